@@ -1,0 +1,12 @@
+#pragma once
+
+#include "platform/controls.h"
+
+namespace mv {
+
+class Form16 : public Form {
+public:
+    explicit Form16(App& app);
+};
+
+}  // namespace mv

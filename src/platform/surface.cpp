@@ -1,0 +1,111 @@
+#include "platform/surface.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace mv {
+
+namespace {
+// Half-width: ASCII and the half-width katakana block; everything else takes a full em.
+bool halfWidth(unsigned cp) { return cp < 0x80 || (cp >= 0xFF61 && cp <= 0xFF9F); }
+
+std::string num(double v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%g", v);
+    return buf;
+}
+}  // namespace
+
+double FixedPitchWidth(const std::string& s, double fontSizePt) {
+    double em = fontSizePt * 20.0;
+    double w = 0;
+    size_t i = 0;
+    while (i < s.size()) {
+        unsigned char c = static_cast<unsigned char>(s[i]);
+        unsigned cp = c;
+        size_t len = 1;
+        if (c >= 0xF0) { len = 4; cp = c & 0x07; }
+        else if (c >= 0xE0) { len = 3; cp = c & 0x0F; }
+        else if (c >= 0xC0) { len = 2; cp = c & 0x1F; }
+        for (size_t k = 1; k < len && i + k < s.size(); ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+        w += halfWidth(cp) ? em / 2 : em;
+        i += len;
+    }
+    return w;
+}
+
+double LineHeight(double fontSizePt) { return std::round(fontSizePt * 20.0); }
+
+void Surface::Print(const std::vector<std::string>& items) {
+    std::string text;
+    for (const auto& it : items) text += it;
+    if (!text.empty()) drawText(CurrentX, CurrentY, text, items);
+    CurrentX = 0;
+    CurrentY += LineHeight(FontSize);
+}
+
+void Surface::Cls() {
+    CurrentX = 0;
+    CurrentY = 0;
+    cleared();
+}
+
+void RecordingSurface::drawText(double x, double y, const std::string& text, const std::vector<std::string>& items) {
+    DrawOp op;
+    op.kind = DrawOp::Text;
+    op.x = x;
+    op.y = y;
+    op.text = text;
+    op.items = items;
+    op.color = ForeColor;
+    op.fontName = FontName;
+    op.fontSize = FontSize;
+    pages.back().push_back(op);
+    onChange();
+}
+
+void RecordingSurface::drawLine(double x1, double y1, double x2, double y2) {
+    DrawOp op;
+    op.kind = DrawOp::Line;
+    op.x = x1;
+    op.y = y1;
+    op.x2 = x2;
+    op.y2 = y2;
+    op.color = ForeColor;
+    op.width = DrawWidth;
+    pages.back().push_back(op);
+    onChange();
+}
+
+void RecordingSurface::cleared() {
+    pages.clear();
+    pages.emplace_back();
+    onChange();
+}
+
+std::string RecordingSurface::dump() const {
+    std::string out;
+    for (size_t p = 0; p < pages.size(); ++p) {
+        out += "page " + std::to_string(p + 1) + "\n";
+        for (const DrawOp& op : pages[p]) {
+            if (op.kind == DrawOp::Text) {
+                out += "text " + num(op.x) + " " + num(op.y);
+                if (op.color != 0) out += " color " + std::to_string(op.color);
+                out += " size " + num(op.fontSize) + " |" + op.text + "|\n";
+            } else {
+                out += "line " + num(op.x) + " " + num(op.y) + " " + num(op.x2) + " " + num(op.y2) + " width " + std::to_string(op.width) + "\n";
+            }
+        }
+    }
+    return out;
+}
+
+std::vector<std::string> RecordingSurface::textLines() const {
+    std::vector<std::string> out;
+    for (const auto& page : pages)
+        for (const DrawOp& op : page)
+            if (op.kind == DrawOp::Text) out.push_back(op.text);
+    return out;
+}
+
+}  // namespace mv

@@ -1,0 +1,10 @@
+#include "qt/qt_front.h"
+
+#include <QApplication>
+
+namespace mv {
+int RunQtProgram(int argc, char** argv) {
+    QApplication a(argc, argv);
+    return 0;
+}
+}  // namespace mv

@@ -1,0 +1,44 @@
+// A check's stored elements: a table of values indexed by field (1..F) and slot (1..N).
+#pragma once
+
+#include <vector>
+
+#include "platform/datafile.h"
+
+namespace mv {
+
+class RecordTable {
+public:
+    RecordTable(int fields, int slots) : fields_(fields), slots_(slots), cells_((fields + 1) * (slots + 1)) {}
+    int fields() const { return fields_; }
+    int slots() const { return slots_; }
+    // Out-of-range cells read as no value and write nowhere, so no routine can reach outside the table.
+    Value& operator()(int field, int slot) {
+        if (field < 1 || field > fields_ || slot < 1 || slot > slots_) {
+            scratch_ = Value();
+            return scratch_;
+        }
+        return cells_[static_cast<size_t>(slot) * (fields_ + 1) + field];
+    }
+    const Value& at(int field, int slot) const {
+        static const Value none;
+        if (field < 1 || field > fields_ || slot < 1 || slot > slots_) return none;
+        return cells_[static_cast<size_t>(slot) * (fields_ + 1) + field];
+    }
+    std::vector<Value> row(int slot) const {
+        std::vector<Value> r;
+        for (int f = 1; f <= fields_; ++f) r.push_back(at(f, slot));
+        return r;
+    }
+    void setRow(int slot, const std::vector<Value>& r) {
+        for (int f = 1; f <= fields_; ++f) (*this)(f, slot) = f <= static_cast<int>(r.size()) ? r[f - 1] : Value();
+    }
+    void clear() { cells_.assign(cells_.size(), Value()); }
+
+private:
+    int fields_, slots_;
+    std::vector<Value> cells_;
+    Value scratch_;
+};
+
+}  // namespace mv
