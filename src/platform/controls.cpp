@@ -200,6 +200,12 @@ void CheckBox::setValue(int v) {
     form_->fire(name_ + "_Click");
 }
 
+void CheckBox::assign(int v) {
+    if (value_ == v) return;
+    value_ = v;
+    changed();
+}
+
 std::string CheckBox::property(const std::string& p) const {
     if (p == "Value") return std::to_string(value_);
     return Control::property(p);

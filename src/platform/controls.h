@@ -129,6 +129,7 @@ public:
         : Control(f, ControlKind::CheckBox, std::move(name), l, t, w, h) { caption_ = std::move(caption); }
     int Value() const { return value_; }
     void setValue(int v);  // a change runs its Click
+    void assign(int v);    // a value read from a file: no Click
     std::string property(const std::string& prop) const override;
     bool userLocked = false;  // a mark that only shows state: a user's click does nothing
 
@@ -270,7 +271,7 @@ public:
     virtual void Form_QueryUnload(int& /*cancel*/, int /*mode*/) {}
     virtual void Form_Unload() {}
 
-protected:
+    // Registers a handler by the name its event carries.
     void on(const std::string& handler, std::function<void()> fn);
     void onKey(const std::string& handler, std::function<void(int&)> fn);
     void onKeyDown(const std::string& handler, std::function<void(int&, int)> fn);

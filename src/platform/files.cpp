@@ -29,8 +29,9 @@ bool WriteFileAtomic(const path& file, std::string_view bytes, std::string& erro
     path temp;
     int fd = -1;
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        temp = dir / ("." + file.filename().string() + ".tmp" + std::to_string(::getpid()) + "-" +
-                      std::to_string(counter++));
+        // A short name of its own, so any target name that fits also has a temporary file;
+        // the leading "." keeps it out of the project list.
+        temp = dir / (".mv-write-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
         fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0 && errno != EEXIST) break;
     }

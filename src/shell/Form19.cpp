@@ -7,4 +7,6 @@ namespace mv {
 Form19::Form19(App& app) : Form(app, "Form19", 10920, 7350, "") {
 }
 
+void Form19::FileSave() {}
+
 }  // namespace mv

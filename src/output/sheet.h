@@ -1,0 +1,42 @@
+// What every calculation sheet shares: the margins, title and section lines, the verdict colour,
+// and the steps that open and close a print job or the preview page.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace mv {
+
+class App;
+class Surface;
+
+constexpr int NgColour = 13;
+
+// Five empty lines before anything else of a sheet.
+void SheetTopMargin(Surface& s);
+// Four empty lines after a new page inside a print-all run.
+void PageBreakMargin(Surface& s);
+// "            §" + section number + ".基礎の設計" + kind ("（べた基礎）" / "（独立基礎）"), then one empty line.
+void SheetTitleLine(Surface& s, const std::string& sectionNumber, const std::string& kind);
+// The heading as given (it carries its own leading spaces), then one empty line.
+void SheetSectionLine(Surface& s, const std::string& heading);
+// A failing verdict line: drawn in NgColour, then the beep, then black again.
+void PrintNgLine(App& app, Surface& s, const std::vector<std::string>& items);
+
+// The preview page: loads Form24 when needed, places it at (0, 0), shows it, clears the page, disables
+// Men_Nex, points TargetObject at the page and returns it.
+Surface& OpenPreviewPage(App& app);
+
+// The printer dialog. On OK a job is started (app.printer(), TargetObject) and true is returned.
+// A cancel returns false silently; any other failure says "印刷できませんでした。" with the reason.
+bool PrintDialogStep(App& app);
+// The printer's font: 11 points, "ＭＳ 明朝".
+void SheetFont(App& app);
+// Points TargetObject at the printer of the job in progress and returns it.
+Surface& PrinterTarget(App& app);
+// Sends the job; a failure aborts it and says so. The job is finished either way.
+bool EndPrintJob(App& app);
+// Drops a job that could not be completed, sending nothing.
+void AbortPrintJob(App& app);
+
+}  // namespace mv

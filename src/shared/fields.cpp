@@ -1,0 +1,47 @@
+#include "shared/fields.h"
+
+#include "shared/app.h"
+
+namespace mv {
+
+void ErrorBox(App& app, const std::string& message) { app.platform().MsgBox(message, 256, "エラーメッセージ"); }
+
+int ConfirmBox(App& app, const std::string& message, int style, const std::string& title) {
+    return app.platform().MsgBox(message, style, title);
+}
+
+void FieldBehaviour(TextBox& box, FieldOptions o) {
+    Form& f = box.form();
+    TextBox* b = &box;
+    const std::string& n = box.name();
+    f.on(n + "_GotFocus", [b] { b->selectAll(); });
+    f.on(n + "_Click", [b, o] {
+        if (o.selectOnClick) b->selectAll();
+        if (o.invalidate) o.invalidate();
+    });
+    f.on(n + "_DblClick", [b] {
+        b->setSelStart(10);
+        b->setSelLength(static_cast<int>(b->Text().size()));
+    });
+    f.onKey(n + "_KeyPress", [o](int& key) {
+        if (key == 13) {
+            key = 0;
+            if (o.everyKeyInvalidates && o.invalidate) o.invalidate();
+            if (o.next) o.next();
+            return;
+        }
+        if (o.everyKeyInvalidates && o.invalidate) o.invalidate();
+    });
+}
+
+void MoveTo(Control& target) {
+    target.SetFocus();
+    if (target.kind() == ControlKind::TextBox && target.hasFocus()) static_cast<TextBox&>(target).selectAll();
+}
+
+void FocusForCorrection(Control& target) {
+    target.SetFocus();
+    if (target.kind() == ControlKind::TextBox) static_cast<TextBox&>(target).setSelStart(0);
+}
+
+}  // namespace mv

@@ -1,0 +1,36 @@
+// The conventions of every window in which the user types: how a box behaves when entered, clicked,
+// double-clicked and left with Enter; the error and confirmation boxes; the focus after a failed check.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/controls.h"
+
+namespace mv {
+
+class App;
+
+// The error box: OK only, no icon, title "エラーメッセージ".
+void ErrorBox(App& app, const std::string& message);
+// The confirmations; the answer (kOk, kCancel, kYes, kNo).
+int ConfirmBox(App& app, const std::string& message, int style, const std::string& title);
+
+struct FieldOptions {
+    std::function<void()> invalidate;  // what a click (and, where the window says so, every key) runs
+    std::function<void()> next;        // the field chain's move on Enter; none: Enter is swallowed only
+    bool everyKeyInvalidates = false;  // windows in which typing clears the results at once
+    bool selectOnClick = true;
+};
+
+// GotFocus selects all; Click selects all then invalidates; DblClick selects from the eleventh character;
+// Enter is swallowed and moves on.
+void FieldBehaviour(TextBox& box, FieldOptions options);
+
+// A move of the field chain: focus, and the whole text selected when it is a text box.
+void MoveTo(Control& target);
+// After a failed input check: focus on the field with the caret at its start (option buttons and lists
+// get the focus only).
+void FocusForCorrection(Control& target);
+
+}  // namespace mv

@@ -1,0 +1,270 @@
+#include "shared/slot_panel.h"
+
+#include "platform/datafile.h"
+#include "platform/files.h"
+#include "platform/numbers.h"
+#include "shared/app.h"
+#include "shared/fields.h"
+#include "shell/Form19.h"
+#include "shell/Form2.h"
+
+namespace mv {
+
+bool LineFile::LineInput(App& app, std::string& line) {
+    if (pos_ >= lines_.size()) {
+        short_ = true;
+        line.clear();
+        app.state.LineInputBuffer.clear();
+        app.state.LineInputCopy.clear();
+        return false;
+    }
+    app.state.LineInputBuffer = lines_[pos_++];
+    app.state.LineInputCopy = app.state.LineInputBuffer;
+    line = app.state.LineInputCopy;
+    return true;
+}
+
+void ShowWriteError(App& app, const std::string& fileName, const std::string& reason) {
+    std::string msg = "ファイルに書き込めません。\n" + fileName;
+    if (!reason.empty()) msg += "\n" + reason;
+    ErrorBox(app, msg);
+}
+
+void ShowFormatError(App& app, const std::string& fileName) { ErrorBox(app, "ファイルの形式が正しくありません。\n" + fileName); }
+
+SlotPanel::SlotPanel(Form& form, RecordTable& table, int& currentSlot, SlotPanelSpec spec)
+    : cmd_H(&form, "cmd_H", 0, 0, 0, 0, spec.saveCaption),
+      cmd_I(&form, "cmd_I", 0, 0, 0, 0, "表示"),
+      cmd_C(&form, "cmd_C", 0, 0, 0, 0, "変更"),
+      cmd_E(&form, "cmd_E", 0, 0, 0, 0, "削除"),
+      cmd_P(&form, "cmd_P", 0, 0, 0, 0, spec.printCaption),
+      cmd_P1(&form, "cmd_P1", 0, 0, 0, 0, "表示頁印刷"),
+      form_(form),
+      table_(table),
+      current_(currentSlot),
+      spec_(std::move(spec)) {
+    for (int k = 1; k <= spec_.slots; ++k) {
+        opts_.push_back(std::make_unique<OptionButton>(&form, "opt_h" + std::to_string(k), 0, 0, 0, 0, "", "SlotPanel"));
+        chks_.push_back(std::make_unique<CheckBox>(&form, "chk_h" + std::to_string(k), 0, 0, 0, 0));
+        form.on("opt_h" + std::to_string(k) + "_Click", [this, k] { Select(k); });
+    }
+    form.on("cmd_H_Click", [this] { Save(); });
+    form.on("cmd_C_Click", [this] { Change(); });
+    form.on("cmd_E_Click", [this] { Delete(); });
+}
+
+App& SlotPanel::app() const { return form_.app(); }
+
+int SlotPanel::selected() const {
+    for (int k = 1; k <= spec_.slots; ++k)
+        if (opts_[k - 1]->Value()) return k;
+    return 0;
+}
+
+std::string SlotPanel::dataFileName() const { return app().state.ProjectTitle + spec_.suffix; }
+
+CheckBox& SlotPanel::mark() const { return static_cast<CheckBox&>(*app().form2().find(spec_.markName)); }
+
+void SlotPanel::Hyouji_2() { mark().setValue(1); }
+
+void SlotPanel::Hyouji_1() {
+    // The file goes only when no slot holds an element any more, saved or changed.
+    for (int k = 1; k <= spec_.slots; ++k)
+        if (!opt_h(k).Caption().empty()) return;
+    mark().setValue(0);
+    app().currentFolder = app().dataFolder();
+    std::string err;
+    RemoveFile(app().inCurrent(dataFileName()), err);
+}
+
+void SlotPanel::MarkUnsaved() {
+    cmd_I.setEnabled(false);
+    cmd_P.setEnabled(false);
+    cmd_P1.setEnabled(false);
+    for (int k = 1; k <= spec_.slots; ++k) {
+        if (opt_h(k).Value() && !opt_h(k).Caption().empty()) {
+            chk_h(k).setValue(0);
+            return;
+        }
+    }
+}
+
+void SlotPanel::enableAll(bool on) {
+    for (CommandButton* b : {&cmd_H, &cmd_I, &cmd_C, &cmd_E, &cmd_P, &cmd_P1}) b->setEnabled(on);
+}
+
+bool SlotPanel::Kakunou() {
+    const int n = spec_.slots;
+    if (current_ > n || current_ < 1) return true;
+    std::vector<Value> old = table_.row(current_);
+    if (storeRow) table_.setRow(current_, storeRow());
+    std::vector<std::string> lines;
+    bool storable = true;
+    for (int k = 1; k <= n; ++k) {
+        auto row = table_.row(k);
+        for (const Value& v : row)
+            if (v.kind == Value::Kind::Text && !StorableText(v.text)) storable = false;
+        lines.push_back(EncodeLine(row));
+    }
+    std::string err;
+    bool ok = storable;
+    if (!storable) err = "cannot encode";
+    if (ok) {
+        std::error_code ec;
+        std::filesystem::create_directories(app().dataFolder(), ec);
+        app().currentFolder = app().dataFolder();
+        ok = WriteCp932LinesAtomic(app().inCurrent(dataFileName()), lines, err);
+    }
+    if (!ok) {
+        table_.setRow(current_, old);
+        ShowWriteError(app(), dataFileName(), err == "cannot encode" ? std::string() : err);
+        return false;
+    }
+    current_ = n + 1;
+    return true;
+}
+
+void SlotPanel::Yomitori(LineFile& file) {
+    const int n = spec_.slots;
+    for (current_ = 1; current_ <= n; ++current_) {
+        std::string line;
+        std::vector<Value> row;
+        if (!file.LineInput(app(), line)) {
+            table_.setRow(current_, {});
+            continue;
+        }
+        if (!DecodeLine(line, table_.fields(), row)) file.markDamaged();
+        table_.setRow(current_, row);
+    }
+}
+
+bool SlotPanel::ReadDataFile() {
+    auto path = app().inCurrent(dataFileName());
+    if (!FileExists(path)) return false;
+    std::vector<std::string> lines;
+    bool clean = ReadCp932Lines(path, lines);
+    LineFile file(std::move(lines));
+    Yomitori(file);
+    if (!clean || file.shortRead()) ShowFormatError(app(), dataFileName());
+    return true;
+}
+
+void SlotPanel::Opn(LineFile& file) {
+    for (int k = 1; k <= spec_.slots; ++k) {
+        std::string line;
+        file.LineInput(app(), line);
+        opt_h(k).setCaption(line);
+    }
+    for (int k = 1; k <= spec_.slots; ++k) {
+        std::string line;
+        bool had = file.LineInput(app(), line);
+        std::string t;
+        for (char c : line)
+            if (c != ' ' && c != '\t') t += c;
+        if (had && t != "0" && t != "1" && t != "-1") file.markDamaged();
+        chk_h(k).assign(had && Val(t) != 0 ? 1 : 0);
+    }
+}
+
+void SlotPanel::Sav(std::vector<std::string>& out) const {
+    for (int k = 1; k <= spec_.slots; ++k) out.push_back(opts_[k - 1]->Caption());
+    for (int k = 1; k <= spec_.slots; ++k) out.push_back(chks_[k - 1]->Value() ? " 1 " : " 0 ");
+}
+
+void SlotPanel::Save() {
+    if (saveChecks && !saveChecks()) return;
+    if (refreshTables) refreshTables();
+    const int n = spec_.slots;
+    int target = 0;
+    bool moved = false;
+    for (int k = 1; k <= n && !target; ++k)
+        if (opt_h(k).Value() && chk_h(k).Value() == 0) target = k;
+    if (!target) {
+        for (int k = 1; k <= n && !target; ++k)
+            if (chk_h(k).Value() == 0) target = k;
+        moved = target != 0;
+    }
+    if (!target) {
+        ErrorBox(app(), "保存できる空きがありません。");
+        return;
+    }
+    std::string oldCaption = opt_h(target).Caption();
+    int oldFlag = chk_h(target).Value();
+    chk_h(target).setValue(1);
+    opt_h(target).setCaption(elementMark ? elementMark() : std::string());
+    current_ = target;
+    if (!Kakunou()) {
+        chk_h(target).assign(oldFlag);
+        opt_h(target).setCaption(oldCaption);
+        return;
+    }
+    if (moved) opt_h(target).setValue(true);
+    if (afterStore) afterStore();
+    mark().setValue(1);
+    app().form19().FileSave();
+    for (CommandButton* b : {&cmd_I, &cmd_C, &cmd_E, &cmd_P, &cmd_P1}) b->setEnabled(true);
+}
+
+void SlotPanel::Change() {
+    int k = selected();
+    if (k) chk_h(k).setValue(0);
+    cmd_I.setEnabled(false);
+}
+
+void SlotPanel::Delete() {
+    int k = selected();
+    if (!k || opt_h(k).Caption().empty()) {
+        ErrorBox(app(), "計算データがありません。");
+        return;
+    }
+    std::string oldCaption = opt_h(k).Caption();
+    int oldFlag = chk_h(k).Value();
+    chk_h(k).setValue(0);
+    opt_h(k).setCaption("");
+    if (Syoukyo) Syoukyo();
+    if (Hensuu) Hensuu();
+    current_ = k;
+    if (!Kakunou()) {
+        chk_h(k).assign(oldFlag);
+        opt_h(k).setCaption(oldCaption);
+        return;
+    }
+    Hyouji_1();
+    app().form19().FileSave();
+}
+
+void SlotPanel::Select(int k) {
+    if (k < 1 || k > spec_.slots) return;
+    if (!ReadDataFile()) return;
+    current_ = k;
+    if (Hiraku) Hiraku();
+    bool captioned = !opt_h(k).Caption().empty();
+    if (recalcWhen == Recalc::BeforeTickAlways || (recalcWhen == Recalc::BeforeTickWhenTicked && chk_h(k).Value() == 1)) {
+        if (recalcOnSelect) recalcOnSelect();
+    }
+    if (captioned) {
+        chk_h(k).setValue(1);
+        cmd_I.setEnabled(true);
+        cmd_P.setEnabled(true);
+        cmd_P1.setEnabled(true);
+    }
+    if (recalcWhen == Recalc::AfterTickWhenTicked && chk_h(k).Value() == 1) {
+        if (recalcOnSelect) recalcOnSelect();
+    }
+    Hyouji_2();
+}
+
+void SlotPanel::FirstSavedSlotStep(bool focus) {
+    for (int k = 1; k <= spec_.slots; ++k) {
+        if (chk_h(k).Value() == 1) {
+            opt_h(k).setValue(true);
+            if (focus) opt_h(k).SetFocus();
+            enableAll(true);
+            return;
+        }
+    }
+    opt_h(1).setValue(true);
+    enableAll(false);
+}
+
+}  // namespace mv

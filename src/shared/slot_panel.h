@@ -1,0 +1,116 @@
+// The element slots every design window carries: the slot options and saved marks, the six commands,
+// the check's data file (one comma-separated line per slot) and its block of the project index file.
+// The window supplies what differs (its record, its restore and recalculation, its save checks);
+// the frame of save, change, delete and select lives here once.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/controls.h"
+#include "shared/record_table.h"
+
+namespace mv {
+
+class App;
+
+struct SlotPanelSpec {
+    int slots = 6;               // N
+    std::string suffix;          // "_Beta_b1.text"
+    std::string markName;        // the check's saved mark on the column: "chk_b1"
+    std::string saveCaption;     // cmd_H
+    std::string printCaption = "印　刷";
+};
+
+// The lines of the file open as file number 1 (the project index or a data file), read one by one.
+class LineFile {
+public:
+    LineFile() = default;
+    explicit LineFile(std::vector<std::string> lines) : lines_(std::move(lines)) {}
+    // Reads the next line through LineInputBuffer and LineInputCopy; false (and "" given) past the end.
+    bool LineInput(App& app, std::string& line);
+    bool atEnd() const { return pos_ >= lines_.size(); }
+    bool shortRead() const { return short_; }
+    void markDamaged() { short_ = true; }
+
+private:
+    std::vector<std::string> lines_;
+    size_t pos_ = 0;
+    bool short_ = false;
+};
+
+class SlotPanel {
+public:
+    SlotPanel(Form& form, RecordTable& table, int& currentSlot, SlotPanelSpec spec);
+
+    // The controls, named opt_h1.., chk_h1.. and cmd_H, cmd_I, cmd_C, cmd_E, cmd_P, cmd_P1 on the window.
+    OptionButton& opt_h(int k) { return *opts_.at(k - 1); }
+    CheckBox& chk_h(int k) { return *chks_.at(k - 1); }
+    CommandButton cmd_H, cmd_I, cmd_C, cmd_E, cmd_P, cmd_P1;
+    int slots() const { return spec_.slots; }
+    const SlotPanelSpec& spec() const { return spec_; }
+
+    // What the window supplies.
+    std::function<bool()> saveChecks;        // the save's input checks; false stops the save (message shown)
+    std::function<void()> refreshTables;     // material tables refreshed before storing, where the window has any
+    std::function<std::string()> elementMark;  // the caption a saved slot takes
+    std::function<std::vector<Value>()> storeRow;  // the window as a record (Kakunou step 2)
+    std::function<void()> Hiraku;            // restore row CurrentSlot into the window
+    std::function<void()> Syoukyo;           // clear the window
+    std::function<void()> Hensuu;            // read the (cleared) window into the variables before a delete
+    std::function<void()> recalcOnSelect;    // the select's recalculation
+    enum class Recalc { AfterTickWhenTicked, BeforeTickAlways, BeforeTickWhenTicked };
+    Recalc recalcWhen = Recalc::AfterTickWhenTicked;
+    std::function<void()> afterStore;        // window-specific step after storing (Form3 hides Form20)
+
+    // Selected slot (1..N) or 0.
+    int selected() const;
+    std::string dataFileName() const;  // ProjectTitle + suffix
+
+    // The check's saved mark on the column.
+    CheckBox& mark() const;
+    void Hyouji_2();  // mark := 1
+    void Hyouji_1();  // after a delete: withdraw the mark and remove the file when no slot is saved
+    void MarkUnsaved();  // disables the sheet commands and unticks the selected captioned slot
+    void enableAll(bool on);  // the six commands together
+
+    // Stores the window into row CurrentSlot and rewrites the whole data file; false when it could not be written
+    // (the message is shown and the table row is put back).
+    bool Kakunou();
+    // Reads the data file of the open project into the table; false when there is none.
+    // A damaged file is read as far as it goes and reported once.
+    bool ReadDataFile();
+    // The rows of the open LineFile (file number 1) into the table.
+    void Yomitori(LineFile& file);
+
+    // The check's block of the project index file.
+    void Opn(LineFile& file);
+    void Sav(std::vector<std::string>& out) const;
+
+    // The commands.
+    void Save();    // cmd_H
+    void Change();  // cmd_C
+    void Delete();  // cmd_E
+    void Select(int k);  // opt_hK_Click
+    // Selects the first saved slot (or slot 1), enabling or disabling the six commands; focus on it when asked.
+    void FirstSavedSlotStep(bool focus);
+
+    App& app() const;
+
+private:
+    Form& form_;
+    RecordTable& table_;
+    int& current_;
+    SlotPanelSpec spec_;
+    std::vector<std::unique_ptr<OptionButton>> opts_;
+    std::vector<std::unique_ptr<CheckBox>> chks_;
+};
+
+// Shown when a file cannot be written, read or has the wrong form.
+void ShowWriteError(App& app, const std::string& fileName, const std::string& reason);
+void ShowFormatError(App& app, const std::string& fileName);
+
+}  // namespace mv
