@@ -2,6 +2,7 @@
 // and the steps that open and close a print job or the preview page.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -38,5 +39,18 @@ Surface& PrinterTarget(App& app);
 bool EndPrintJob(App& app);
 // Drops a job that could not be completed, sending nothing.
 void AbortPrintJob(App& app);
+
+// The whole frame of a print command: PrintDialogStep, SheetFont, TargetObject at the printer, the
+// drawing, EndPrintJob. A cancel ends it silently; a failure while drawing aborts the job and says so.
+// True when the job was sent. The drawing may point TargetObject elsewhere (a recalculation does);
+// it calls PrinterTarget again before it draws on.
+bool PrintJob(App& app, const std::function<void(Surface& printer)>& draw);
+
+// Height of n lines in the surface's current font, twips.
+double LinesHeight(const Surface& s, int lines);
+// Before a block that needs this much height: when it would run past the printable area, continue
+// on a new page after PageBreakMargin. A page holding no more than its top margin is kept (a new
+// page would give no more room), and the preview is always one page, so there it does nothing.
+void EnsureRoom(Surface& s, double twipsNeeded);
 
 }  // namespace mv

@@ -262,6 +262,11 @@ std::string ListBox::property(const std::string& p) const {
     if (p == "ListIndex") return std::to_string(index_);
     if (p == "ListCount") return std::to_string(ListCount());
     if (p == "FileName") return FileName();
+    if (p == "List") {
+        std::string all;
+        for (size_t i = 0; i < items_.size(); ++i) all += (i ? "|" : "") + items_[i];
+        return all;
+    }
     return Control::property(p);
 }
 

@@ -8,7 +8,9 @@
 #include "checks/mat_beam/vars_b3.h"
 #include "checks/strip/vars_n.h"
 #include "checks/isolated/vars_d1.h"
+#include "shared/bar_tables.h"
 #include "shared/record_table.h"
+#include "shared/stress_tables.h"
 
 namespace mv {
 
@@ -22,7 +24,9 @@ struct TargetRef {
     Surface* surface = nullptr;
 };
 
-struct SharedState {
+// The bar tables (SlabBarName1 ..), the allowable-stress tables (SteelAllowLong ..) and ConcreteStrength
+// are members of the state itself, so every window reads them by the names the calculations use.
+struct SharedState : BarTables, StressTables {
     std::string ProjectTitle;
     int FoundationKind = 0;
     std::string LineInputBuffer, LineInputCopy;

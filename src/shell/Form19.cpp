@@ -1,12 +1,307 @@
 #include "shell/Form19.h"
 
+#include <filesystem>
+#include <functional>
+
+#include "checks/beam_calc/Form5.h"
+#include "checks/isolated/Form16.h"
+#include "checks/mat_beam/Form8.h"
+#include "checks/mat_contact/Form3.h"
+#include "checks/mat_slab/Form4.h"
+#include "checks/strip/Form10.h"
+#include "checks/strip/Form11.h"
+#include "platform/files.h"
+#include "platform/numbers.h"
 #include "shared/app.h"
+#include "shared/fields.h"
+#include "shared/slot_panel.h"
+#include "shell/Form2.h"
+#include "shell/MDIForm1.h"
 
 namespace mv {
 
-Form19::Form19(App& app) : Form(app, "Form19", 10920, 7350, "") {
+namespace {
+
+// The checks that keep a slot block in the index file, in file order.
+struct CheckBlock {
+    int mark;  // index into the column's marks
+    int kind;  // FoundationKind of the check
+    std::function<void(App&, LineFile&)> open;
+    std::function<void(App&, std::vector<std::string>&)> save;
+};
+
+const std::vector<CheckBlock>& checkBlocks() {
+    static const std::vector<CheckBlock> blocks = {
+        {0, 1, [](App& a, LineFile& f) { a.form3().Opn_Beta_b1(f); }, [](App& a, std::vector<std::string>& l) { a.form3().Sav_Beta_b1(l); }},
+        {1, 1, [](App& a, LineFile& f) { a.form4().Opn_Beta_b2(f); }, [](App& a, std::vector<std::string>& l) { a.form4().Sav_Beta_b2(l); }},
+        {2, 1, [](App& a, LineFile& f) { a.form8().Opn_Beta_b3(f); }, [](App& a, std::vector<std::string>& l) { a.form8().Sav_Beta_b3(l); }},
+        {3, 2, [](App& a, LineFile& f) { a.form10().Opn_Nuno_n1(f); }, [](App& a, std::vector<std::string>& l) { a.form10().Sav_Nuno_n1(l); }},
+        {4, 2, [](App& a, LineFile& f) { a.form11().Opn_Nuno_n2(f); }, [](App& a, std::vector<std::string>& l) { a.form11().Sav_Nuno_n2(l); }},
+        {6, 3, [](App& a, LineFile& f) { a.form16().Opn_Dokuritu_d1(f); }, [](App& a, std::vector<std::string>& l) { a.form16().Sav_Dokuritu_d1(l); }},
+    };
+    return blocks;
 }
 
-void Form19::FileSave() {}
+// A flag line: a whole number with blanks around it. Anything else marks the file damaged.
+int readFlag(App& app, LineFile& file) {
+    std::string line;
+    bool had = file.LineInput(app, line);
+    std::string t;
+    for (char c : line)
+        if (c != ' ' && c != '\t') t += c;
+    if (had && t != "0" && t != "1" && t != "-1") file.markDamaged();
+    return had && Val(t) != 0 ? 1 : 0;
+}
+
+std::filesystem::path under(const std::filesystem::path& folder, const std::string& name) { return folder / std::filesystem::u8path(name); }
+
+}  // namespace
+
+Form19::Form19(App& app) : Form(app, "Form19", 10920, 7350, "") {
+    Label1.FontSize = 24;
+    Label1.Alignment = 2;
+    txt_Kenmei.FontSize = 9.75;
+    txt_Kenmei.imeMode = 2;
+    lbl3.setVisible(false);
+    lbl2.setVisible(false);
+    lbl1.setVisible(false);
+    File1.setEnabled(false);
+    Dir1.setVisible(false);
+    Drive1.setVisible(false);
+    File1.source = [this] { return ListProjectFiles(this->app().programFolder, this->app().programFile); };
+
+    on("opt1_Click", [this] { opt1_Click(); });
+    on("opt2_Click", [this] { opt2_Click(); });
+    on("opt3_Click", [this] { opt3_Click(); });
+    on("cmd1_Click", [this] { cmd1_Click(); });
+    on("cmd2_Click", [this] { cmd2_Click(); });
+    on("File1_Click", [this] { File1_Click(); });
+    on("Dir1_Change", [] {});
+    on("Drive1_Change", [] {});
+    FieldBehaviour(txt_Kenmei, {nullptr, [this] { MoveTo(cmd1); }});
+}
+
+void Form19::Form_Load() {
+    app().currentFolder = app().programFolder;
+    File1.Refresh();
+}
+
+void Form19::Form_Activate() {
+    app().currentFolder = app().programFolder;
+    app().mdiForm1().Men_S.setEnabled(false);
+}
+
+// Nothing of the project the windows hold may reach the next one: its rows, its column and design
+// windows, and its horizontal-load dialog go.
+void Form19::discardProject() {
+    App& a = app();
+    a.state.resetProjectData();
+    a.Unload("Form20");
+    a.Unload("Form2");
+    for (const char* n : kDesignWindows) a.Unload(n);
+    windowsTitle_.clear();
+}
+
+// ---- modes ----
+
+void Form19::opt1_Click() {
+    discardProject();
+    app().Unload("Form22");
+    app().Unload("Form24");
+    File1.setEnabled(false);
+    txt_Kenmei.setText("");
+    txt_Kenmei.setEnabled(true);
+    txt_Kenmei.BorderStyle = 1;
+    txt_Kenmei.changed();
+    txt_Kenmei.SetFocus();
+    lbl3.setVisible(true);
+    lbl2.setVisible(false);
+    lbl1.setVisible(false);
+    cmd1.setEnabled(true);
+}
+
+void Form19::opt2_Click() {
+    File1.setEnabled(true);
+    File1.Refresh();
+    txt_Kenmei.setText("");
+    txt_Kenmei.setEnabled(false);
+    txt_Kenmei.BorderStyle = 0;
+    txt_Kenmei.changed();
+    lbl3.setVisible(false);
+    lbl2.setVisible(true);
+    lbl1.setVisible(false);
+    cmd1.setEnabled(true);
+}
+
+void Form19::opt3_Click() {
+    File1.setEnabled(true);
+    File1.Refresh();
+    txt_Kenmei.setText("");
+    txt_Kenmei.BorderStyle = 0;
+    txt_Kenmei.changed();
+    lbl3.setVisible(false);
+    lbl2.setVisible(false);
+    lbl1.setVisible(true);
+    cmd1.setEnabled(false);
+}
+
+// ---- 計　算 ----
+
+void Form19::cmd1_Click() {
+    App& a = app();
+    const std::string title = txt_Kenmei.Text();
+    if (title.empty()) {
+        ErrorBox(a, "件名を入力又は選択してください。");
+        if (opt2.Value())
+            File1.SetFocus();
+        else
+            FocusForCorrection(txt_Kenmei);
+        return;
+    }
+    // The title names files: only a title that can name a file in the program's folder is taken.
+    if (!IsSafeTitle(title)) {
+        ErrorBox(a, "件名に使えない文字が含まれています。");
+        FocusForCorrection(txt_Kenmei);
+        return;
+    }
+    // Another title than the one whose slots the windows hold opens a project of its own; the same
+    // title after "＜ 起動画面" keeps everything.
+    if (title != windowsTitle_) discardProject();
+
+    HideDesignWindows(a);
+    Hide();
+    Form2& col = a.form2();
+    col.Move(0, 0);
+    col.Show();
+    a.state.ProjectTitle = title;
+    std::error_code ec;
+    std::filesystem::create_directories(a.dataFolder(), ec);
+    a.currentFolder = a.dataFolder();
+    windowsTitle_ = title;
+
+    auto place = [](Form& f, int top) {
+        f.Move(1815, top);
+        f.Show();
+    };
+    if (col.opt_b1.Value())
+        place(a.form3(), 0);
+    else if (col.opt_b2.Value())
+        place(a.form4(), 0);
+    else if (col.opt_b3.Value()) {
+        place(a.form5(), 0);
+        place(a.form8(), 6000);
+    }
+    if (col.chk_b1.Value() == 1) col.Beta_b1();
+    if (col.chk_b2.Value() == 1) col.Beta_b2();
+    if (col.chk_b3.Value() == 1) col.Beta_b3();
+
+    if (col.opt_n1.Value())
+        place(a.form10(), 0);
+    else if (col.opt_n2.Value())
+        place(a.form11(), 0);
+    if (col.chk_n1.Value() == 1) col.Nuno_n1();
+    if (col.chk_n2.Value() == 1) col.Nuno_n2();
+
+    if (col.opt_d1.Value()) place(a.form16(), 0);
+    if (col.chk_d1.Value() == 1) col.Dokuritu_d1();
+
+    MDIForm1& m = a.mdiForm1();
+    m.Men_F.setEnabled(true);
+    m.Men_S.setEnabled(true);
+}
+
+void Form19::cmd2_Click() {
+    if (ConfirmBox(app(), "終了してもよろしいですか？", 260, "確認") == kNo) return;
+    app().End();
+}
+
+// ---- the project list ----
+
+void Form19::File1_Click() {
+    App& a = app();
+    const std::string name = File1.FileName();
+    if (name.empty()) return;
+    discardProject();
+    txt_Kenmei.setEnabled(true);
+    txt_Kenmei.setText(name);
+    a.state.ProjectIndexPath = under(a.programFolder, name).string();
+    if (opt2.Value())
+        readIndex(name);
+    else if (opt3.Value())
+        deleteProject(name);
+}
+
+void Form19::readIndex(const std::string& name) {
+    App& a = app();
+    const auto path = under(a.programFolder, name);
+    std::vector<std::string> lines;
+    if (!FileExists(path)) {
+        // Gone since the list was read: the list shows the folder as it is now.
+        ErrorBox(a, "ファイルが見つかりません。\n" + name);
+        File1.Refresh();
+        return;
+    }
+    bool clean = ReadCp932Lines(path, lines);
+    LineFile file(std::move(lines));
+
+    Form2& col = a.form2();
+    for (int i = 0; i < 8; ++i) col.mark(i).assign(readFlag(a, file));
+    for (OptionButton* o : col.options()) o->setValue(false);
+    for (const CheckBlock& b : checkBlocks()) {
+        if (col.mark(b.mark).Value() != 1) continue;
+        a.state.FoundationKind = b.kind;
+        b.open(a, file);
+    }
+    col.Hide();
+    HideDesignWindows(a);
+    windowsTitle_ = name;
+    if (!clean || file.shortRead()) ShowFormatError(a, name);
+}
+
+void Form19::deleteProject(const std::string& title) {
+    App& a = app();
+    a.state.ProjectTitle = title;
+    a.platform().Beep();
+    if (ConfirmBox(a, "削除しますか？", 4, "Teskolu") != kYes) return;
+
+    auto remove = [&a](const std::filesystem::path& p, const std::string& shown) {
+        std::string err;
+        if (!RemoveFile(p, err)) ErrorBox(a, "ファイルを削除できません。\n" + shown + "\n" + err);
+    };
+    remove(under(a.programFolder, title), title);
+    a.currentFolder = a.dataFolder();
+    for (const char* suffix : kDataSuffixes) {
+        const std::string n = title + suffix;
+        if (FileExists(a.inCurrent(n))) remove(a.inCurrent(n), n);
+    }
+    txt_Kenmei.setText("");
+    File1.Refresh();
+    a.currentFolder = a.programFolder;
+}
+
+// ---- the index file ----
+
+bool Form19::FileSave() {
+    App& a = app();
+    const std::string& title = a.state.ProjectTitle;
+    const auto path = under(a.programFolder, title);
+    a.state.ProjectIndexPath = path.string();
+    if (!IsSafeTitle(title)) {
+        ShowWriteError(a, title, "");
+        return false;
+    }
+    Form2& col = a.form2();
+    std::vector<std::string> lines;
+    for (int i = 0; i < 8; ++i) lines.push_back(col.mark(i).Value() ? " 1 " : " 0 ");
+    for (const CheckBlock& b : checkBlocks())
+        if (col.mark(b.mark).Value() == 1) b.save(a, lines);
+    std::string err;
+    if (!WriteCp932LinesAtomic(path, lines, err)) {
+        ShowWriteError(a, title, err == "cannot encode" ? std::string() : err);
+        return false;
+    }
+    File1.Refresh();
+    return true;
+}
 
 }  // namespace mv

@@ -1,10 +1,53 @@
 #include "checks/strip/Form10.h"
 
 #include "shared/app.h"
+#include "shared/fields.h"
 
 namespace mv {
 
-Form10::Form10(App& app) : Form(app, "Form10", 9105, 7350, "") {
+namespace {
+void bounds(Control& c, int l, int t, int w, int h) {
+    c.Left = l;
+    c.Top = t;
+    c.Width = w;
+    c.Height = h;
 }
+}  // namespace
+
+Form10::Form10(App& app)
+    : Form(app, "Form10", 9105, 7350, ""),
+      slots(*this, app.state.n1.RecordTable_n1, app.state.n1.CurrentSlot_n1, {4, "_Nuno_n1.text", "chk_n1", "接地圧の検討の保存"}) {
+    bounds(slots.cmd_H, 2520, 5700, 2055, 375);
+    bounds(slots.cmd_I, 4560, 5700, 675, 375);
+    bounds(slots.cmd_C, 5220, 5700, 675, 375);
+    bounds(slots.cmd_E, 5880, 5700, 675, 375);
+    bounds(slots.cmd_P, 6960, 6360, 915, 375);
+    bounds(slots.cmd_P1, 7860, 6360, 1095, 375);
+    slots.cmd_H.setBackColor(Rgb(192, 255, 192));
+    slots.cmd_I.setBackColor(Rgb(128, 255, 255));
+    slots.cmd_C.setBackColor(Rgb(255, 255, 128));
+    slots.cmd_E.setBackColor(Rgb(255, 192, 192));
+    slots.cmd_P.setBackColor(Rgb(192, 192, 255));
+    slots.cmd_P1.setBackColor(Rgb(192, 192, 255));
+    for (int k = 1; k <= 4; ++k) {
+        const int x = k <= 2 ? 2520 : 4620, y = (k - 1) % 2 * 300;
+        bounds(slots.chk_h(k), x + 120, 6180 + y, 195, 255);
+        bounds(slots.opt_h(k), x + 360, 6120 + y, 1575, 315);
+    }
+    for (Label* l : {&Label1, &Label2}) l->setForeColor(Rgb(0, 128, 0));
+    lbl_S.setForeColor(Rgb(0, 128, 0));
+    Label20.setForeColor(Rgb(0, 0, 128));
+    Label7.setForeColor(Rgb(0, 0, 128));
+
+    slots.storeRow = [] { return std::vector<Value>{}; };
+    slots.saveChecks = [this] {
+        if (!lbl5.Caption().empty()) return true;
+        ErrorBox(this->app(), "「接地圧の検討」をしてください。");
+        return false;
+    };
+}
+
+void Form10::Hensuu() {}
+void Form10::Keisan() {}
 
 }  // namespace mv

@@ -1,0 +1,346 @@
+#include "checks/mat_contact/contact_pressure_sheet.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "checks/mat_contact/vars_b1.h"
+#include "output/sheet.h"
+#include "platform/numbers.h"
+#include "platform/surface.h"
+
+namespace mv::contact {
+
+namespace {
+
+// The text sheet places its columns by half-width and ideographic spaces in a fixed-pitch font.
+std::string sp(int n) { return std::string(static_cast<size_t>(n), ' '); }
+std::string is(int n) {
+    std::string s;
+    for (int i = 0; i < n; ++i) s += "\u3000";
+    return s;
+}
+
+const std::string kMark = sp(13) + is(2) + "◇ ";
+const std::string kLongHead = sp(19) + "( 長期 )";
+const std::string kShortHead = sp(19) + "( 短期 )";
+const std::string kLongCapacity = sp(12) + is(2) + sp(1) + is(1) + "長期許容地耐力度 fe=";
+const std::string kShortCapacity = sp(12) + is(2) + sp(1) + is(1) + "短期許容地耐力度 fe=";
+const std::string kThickness = sp(12) + is(5) + sp(3) + "基礎スラブ厚 t=";
+const std::string kEffective = sp(12) + is(5) + sp(1) + is(1) + "有効地耐力 fe'=fe-24t=";
+const std::string kAreaWithText = sp(12) + is(3) + sp(1) + is(1) + "基礎スラブ面積  A=";
+const std::string kAreaPlain = sp(12) + is(2) + sp(5) + "基礎スラブ面積  A=";
+const std::string kColumnW1 = sp(12) + is(2) + sp(9) + "長期柱軸力 W1=";
+const std::string kFloorW2 = sp(12) + is(2) + sp(5) + is(2) + "１Ｆ床荷重 W2=";
+const std::string kSelfW3 = sp(12) + is(2) + sp(7) + is(2) + "基礎自重 W3=";
+const std::string kBuildingW1 = sp(12) + is(2) + sp(7) + is(2) + "建物荷重 W1=";
+const std::string kSelfW2 = sp(12) + is(2) + sp(7) + is(2) + "基礎自重 W2=";
+const std::string kSum = sp(12) + is(2) + sp(17) + is(1) + "∑W=";
+const std::string kLongPressure = sp(12) + is(2) + sp(3) + "接地圧σe=∑W/A=";
+const std::string kColumnW4 = sp(12) + is(2) + sp(3) + "水平荷重時柱軸力 W4=";
+const std::string kShortPressure = sp(12) + is(2) + sp(3) + "接地圧σe=∑(W＋Wh)/A=(";
+const std::string kHorizontalHead = is(9) + sp(1) + "水平荷重の算定";
+const std::string kSeismicHead = is(10) + sp(1) + "地震荷重時";
+const std::string kWindHead = is(10) + sp(1) + "風荷重時";
+const std::string kIndent = sp(12) + is(2) + sp(3) + is(2);
+const std::string kModulus = kIndent + "基礎と地盤が接する部分の断面形状による断面係数 Z=";
+const std::string kSeismicMoment = kIndent + "Mte=∑(Pei･Hi)=";
+const std::string kWindMoment = kIndent + "Mtw=∑(Pwi･Hi)=";
+const std::string kSeismicNote = sp(12) + is(2) + sp(3) + is(6) + "Pei：各階の地震荷重　Hi：階の高さ";
+const std::string kWindNote = sp(12) + is(2) + sp(3) + is(6) + "Pwi：各階の風荷重　Hi：階の高さ";
+const std::string kSeismicLoad = kIndent + "Whe=(Mte/Z)･A=(";
+const std::string kWindLoad = kIndent + "Whw=(Mtw/Z)･A=(";
+const std::string kTypedSeismic = kIndent + "Whe=";
+const std::string kTypedWind = kIndent + "Whw=";
+const std::string kSeismicGoverns = sp(12) + is(2) + sp(5) + "Whe ＞ whwより Wh=";
+const std::string kWindGoverns = sp(12) + is(2) + sp(5) + "Whw ＞ wheより Wh=";
+const std::string kNone = "―";
+
+using Items = std::vector<std::string>;
+
+// Row `slot` of the record table, read by field number.
+struct Record {
+    const RecordTable& t;
+    int slot;
+    double num(int f) const { return t.at(f, slot).toNumber(); }
+    bool flag(int f) const { return t.at(f, slot).toBool(); }
+    std::string text(int f) const { return t.at(f, slot).toText(); }
+};
+
+// A stored value as its pattern shows it; a value no calculation could take prints "―".
+std::string cell(double x, const char* pattern) { return isUsable(x) ? Format(x, pattern) : kNone; }
+// A value derived from stored ones: "―" when it could not be computed.
+std::string derived(bool done, double x, const char* pattern) {
+    return done && std::isfinite(x) ? Format(x, pattern) : kNone;
+}
+
+PressureInputs InputsOf(const Record& r) {
+    PressureInputs in;
+    in.fe = r.num(5);
+    in.t = r.num(9);
+    in.effective = r.num(8) == 1;
+    in.W1 = r.num(11);
+    in.W2 = r.num(13);
+    in.W3 = r.num(15);
+    in.W4 = r.num(17);
+    in.A = r.num(19);
+    in.Whe = r.num(24);
+    in.Whw = r.num(25);
+    in.shortTerm = r.flag(3);
+    in.mode = r.flag(6) ? UpperLoadMode::ColumnForce : r.flag(7) ? UpperLoadMode::BuildingWeight : UpperLoadMode::None;
+    in.source = r.flag(20) ? HorizontalSource::Typed : r.flag(21) ? HorizontalSource::Computed : HorizontalSource::None;
+    return in;
+}
+
+// "W1=" line and its twins: the working text and "=" only when there is a working text.
+Items LoadLine(const std::string& head, const Record& r, int textField, int valueField) {
+    Items items{head};
+    std::string working = r.text(textField);
+    if (!working.empty()) {
+        items.push_back(working);
+        items.push_back("=");
+    }
+    items.push_back(cell(r.num(valueField), "0.00"));
+    items.push_back("kN");
+    return items;
+}
+
+// The verdict line: in black when it passes, in the NG colour with a beep when it fails, left out when
+// there is nothing to judge; a slab that could not be computed shows "―" and no verdict.
+void VerdictLine(App& app, Surface& s, Items items, bool done, double pressure, double allowable, int effectiveField) {
+    if (effectiveField != 0 && effectiveField != 1) return;
+    if (!done) {
+        items.push_back(kNone);
+        items.push_back("kN/m2");
+        s.Print(items);
+        return;
+    }
+    const std::string fe = effectiveField == 1 ? "fe'=" : "fe=";
+    switch (Judge(pressure, allowable)) {
+    case Verdict::Ok:
+        items.insert(items.end(), {Format(pressure, "0.00"), "kN/m2 ＜ " + fe, Format(allowable, "0.00"), "kN/m2 ∴O.K"});
+        s.Print(items);
+        break;
+    case Verdict::Ng:
+        items.insert(items.end(), {Format(pressure, "0.00"), "kN/m2 ＞ " + fe, Format(allowable, "0.00"), "kN/m2 ∴NG"});
+        PrintNgLine(app, s, items);
+        break;
+    case Verdict::None: break;
+    }
+}
+
+// The moment line of the storey loads: the terms of the storeys that carry a load, highest first.
+void MomentLine(Surface& s, const std::string& head, const StoreyLoads& typed, const StoreyLoads& loads,
+                const StoreyHeights& h, bool done, double moment) {
+    const std::string s3 = cell(h.upTo1st(), "0.00#"), s4 = cell(h.upTo2nd(), "0.00#"), s5 = cell(h.upTo3rd(), "0.00#");
+    Items items{head};
+    auto term = [&](double p, const std::string& height) {
+        items.push_back(cell(p, "0.00"));
+        items.push_back("×");
+        items.push_back(height);
+    };
+    switch (PatternOf(typed)) {
+    case StoreyPattern::OneStorey: term(loads.P1, s3); break;
+    case StoreyPattern::TwoStoreys:
+        term(loads.P2, s4);
+        items.push_back("＋");
+        term(loads.P1, s3);
+        break;
+    case StoreyPattern::ThreeStoreys:
+    case StoreyPattern::Other:
+        term(loads.P3, s5);
+        items.push_back("＋");
+        term(loads.P2, s4);
+        items.push_back("＋");
+        term(loads.P1, s3);
+        break;
+    }
+    items.insert(items.end(), {"=", derived(done, moment, "0.000"), "kNm"});
+    s.Print(items);
+}
+
+void ModulusLine(Surface& s, double first, double second, bool done, double modulus) {
+    s.Print(Items{kModulus, cell(first, "0.00#"), "×", cell(second, "0.00#"), "^2/6=", derived(done, modulus, "0.000"), "m3"});
+}
+
+// How the horizontal load of a building-weight slab was found.
+void HorizontalLoadBlock(Surface& s, const Vars_b1& v, const Record& r) {
+    const int k = r.slot;
+    s.Print(kHorizontalHead);
+    if (r.flag(20)) {
+        s.Print(kSeismicHead);
+        s.Print(Items{kTypedSeismic, cell(r.num(24), "0.00"), "kN"});
+        s.Print(kWindHead);
+        s.Print(Items{kTypedWind, cell(r.num(25), "0.00"), "kN"});
+    } else if (r.flag(21)) {
+        const bool done = v.HorizontalComputed_b1[k];
+        const double L1 = r.num(26), L2 = r.num(27), A = r.num(19);
+        StoreyHeights h{r.num(28), r.num(29), r.num(30), r.num(31), r.num(32)};
+        StoreyLoads typedPe{r.num(34), r.num(35), r.num(36)}, typedPw{r.num(37), r.num(38), r.num(39)};
+        StoreyLoads pe{v.SeismicForce1_b1[k], v.SeismicForce2_b1[k], v.SeismicForce3_b1[k]};
+        StoreyLoads pw{v.WindForce1_b1[k], v.WindForce2_b1[k], v.WindForce3_b1[k]};
+
+        s.Print(kSeismicHead);
+        if (L1 >= L2)
+            ModulusLine(s, L1, L2, done, v.SeismicSectionModulus_b1[k]);
+        else if (L1 < L2)
+            ModulusLine(s, L2, L1, done, v.SeismicSectionModulus_b1[k]);
+        MomentLine(s, kSeismicMoment, typedPe, pe, h, done, v.SeismicMoment_b1[k]);
+        s.Print(kSeismicNote);
+        s.Print(Items{kSeismicLoad, derived(done, v.SeismicMoment_b1[k], "0.000"), "/", derived(done, v.SeismicSectionModulus_b1[k], "0.000"),
+                      ")×", cell(A, "0.00"), "=", derived(done, v.SeismicHorizontalLoad_b1[k], "0.00"), "kN"});
+
+        s.Print(kWindHead);
+        ModulusLine(s, L1, L2, done, v.WindSectionModulus_b1[k]);
+        MomentLine(s, kWindMoment, typedPw, pw, h, done, v.WindMoment_b1[k]);
+        s.Print(kWindNote);
+        s.Print(Items{kWindLoad, derived(done, v.WindMoment_b1[k], "0.000"), "/", derived(done, v.WindSectionModulus_b1[k], "0.000"), ")×",
+                      cell(A, "0.00"), "=", derived(done, v.WindHorizontalLoad_b1[k], "0.00"), "kN"});
+    }
+    const double whe = r.num(24), whw = r.num(25);
+    if (whe >= whw)
+        s.Print(Items{kSeismicGoverns, cell(whe, "0.00"), "kN"});
+    else if (whe < whw)
+        s.Print(Items{kWindGoverns, cell(whw, "0.00"), "kN"});
+}
+
+}  // namespace
+
+bool HoldsSlab(const Vars_b1& v, int slot) {
+    return slot >= 1 && slot <= 6 && !v.RecordTable_b1.at(1, slot).toText().empty();
+}
+
+HorizontalLoadOutcome RecalculateStoredHorizontalLoads(Vars_b1& v, int k) {
+    if (k < 1 || k > 6) return HorizontalLoadOutcome{Problem::NoResult};
+    Record r{v.RecordTable_b1, k};
+    HorizontalLoadInputs in;
+    in.L1 = r.num(26);
+    in.L2 = r.num(27);
+    in.heights = StoreyHeights{r.num(28), r.num(29), r.num(30), r.num(31), r.num(32)};
+    in.seismic = StoreyLoads{r.num(34), r.num(35), r.num(36)};
+    in.wind = StoreyLoads{r.num(37), r.num(38), r.num(39)};
+    in.A = r.num(19);
+    HorizontalLoadOutcome out = CalculateHorizontalLoads(in);
+
+    v.SeismicForce1_b1[k] = in.seismic.P1;
+    v.SeismicForce2_b1[k] = in.seismic.P2;
+    v.SeismicForce3_b1[k] = in.seismic.P3;
+    v.WindForce1_b1[k] = in.wind.P1;
+    v.WindForce2_b1[k] = in.wind.P2;
+    v.WindForce3_b1[k] = in.wind.P3;
+    v.SeismicSectionModulus_b1[k] = out.Ze;
+    v.WindSectionModulus_b1[k] = out.Zw;
+    v.SeismicMoment_b1[k] = out.Mte;
+    v.WindMoment_b1[k] = out.Mtw;
+    v.SeismicHorizontalLoad_b1[k] = out.Whe;
+    v.WindHorizontalLoad_b1[k] = out.Whw;
+    v.HorizontalLoad_b1[k] = out.Wh;
+    v.HorizontalComputed_b1[k] = out.ok();
+    return out;
+}
+
+void RecalculateStoredSlabs(Vars_b1& v) {
+    for (v.CurrentSlot_b1 = 1; v.CurrentSlot_b1 <= 6; ++v.CurrentSlot_b1) {
+        const int k = v.CurrentSlot_b1;
+        if (!HoldsSlab(v, k)) continue;
+        PressureInputs in = InputsOf(Record{v.RecordTable_b1, k});
+        if (in.shortTerm && in.mode == UpperLoadMode::BuildingWeight && in.source == HorizontalSource::Computed) {
+            HorizontalLoadOutcome h = RecalculateStoredHorizontalLoads(v, k);
+            in.computedAvailable = h.ok();
+            in.computedWh = h.Wh;
+        }
+        PressureOutcome out = CalculateContactPressure(in);
+        v.TotalLoad_b1[k] = out.longDone ? out.totalLoad : 0;
+        v.LongTermPressure_b1[k] = out.longDone ? out.longTermPressure : 0;
+        v.LongTermComputed_b1[k] = out.longDone;
+        if (in.shortTerm) {
+            v.HorizontalLoad_b1[k] = out.shortDone ? out.horizontalLoad : 0;
+            v.ShortTermPressure_b1[k] = out.shortDone ? out.shortTermPressure : 0;
+            v.ShortTermComputed_b1[k] = out.shortDone;
+        }
+    }
+}
+
+void DrawSlabSheet(App& app, Surface& s, const Vars_b1& v, int k) {
+    if (k < 1 || k > 6) return;
+    Record r{v.RecordTable_b1, k};
+    const double fe = r.num(5), t = r.num(9), tm = t * 1e-2, A = r.num(19);
+    const int effective = static_cast<int>(r.num(8));
+    const bool effectiveValid = r.num(8) == 0 || r.num(8) == 1;
+    const bool longDone = v.LongTermComputed_b1[k];
+    const bool shortDone = v.ShortTermComputed_b1[k];
+    const std::string total = derived(longDone, v.TotalLoad_b1[k], "0.00");
+    const bool inputsUsable = isUsable(fe) && isUsable(t);
+
+    if (k == 2 || k == 4 || k == 6) s.PrintLines(2);
+    s.Print(Items{kMark, r.text(2)});
+    s.Print();
+    s.Print(kLongHead);
+    s.Print(Items{kLongCapacity, cell(fe, "0.0#"), "kN/m2"});
+    if (effective == 1 && effectiveValid) {
+        s.Print(Items{kThickness, cell(tm, "0.00"), "m"});
+        s.Print(Items{kEffective, cell(fe, "0.0#"), "－24×", cell(tm, "0.00"), "=",
+                      derived(inputsUsable, LongTermAllowable(fe, t, true), "0.00"), "kN/m2"});
+    }
+    s.Print();
+    const std::string areaText = r.text(18);
+    if (!areaText.empty())
+        s.Print(Items{kAreaWithText, areaText, "=", cell(A, "0.00"), "m2"});
+    else
+        s.Print(Items{kAreaPlain, cell(A, "0.00"), "m2"});
+    s.Print();
+    if (r.flag(6)) {
+        s.Print(LoadLine(kColumnW1, r, 10, 11));
+        s.Print(LoadLine(kFloorW2, r, 12, 13));
+        s.Print(LoadLine(kSelfW3, r, 14, 15));
+        s.Print(Items{kSum, cell(r.num(11), "0.00"), "＋", cell(r.num(13), "0.00"), "＋", cell(r.num(15), "0.00"), "=", total, "kN"});
+    } else if (r.flag(7)) {
+        s.Print(LoadLine(kBuildingW1, r, 12, 13));
+        s.Print(LoadLine(kSelfW2, r, 14, 15));
+        s.Print(Items{kSum, cell(r.num(13), "0.00"), "＋", cell(r.num(15), "0.00"), "=", total, "kN"});
+    }
+    if (r.flag(4)) s.Print();
+    VerdictLine(app, s, Items{kLongPressure, total, "/", cell(A, "0.00"), "="}, longDone, v.LongTermPressure_b1[k],
+                LongTermAllowable(fe, t, effective == 1), effectiveValid ? effective : -1);
+
+    if (!r.flag(3)) return;
+    s.Print();
+    s.Print(kShortHead);
+    s.Print(Items{kShortCapacity, derived(isUsable(fe), 2 * fe, "0.0#"), "kN/m2"});
+    if (effective == 1 && effectiveValid) {
+        s.Print(Items{kThickness, cell(tm, "0.00"), "m"});
+        s.Print(Items{kEffective, derived(isUsable(fe), 2 * fe, "0.0#"), "－24×", cell(tm, "0.00"), "=",
+                      derived(inputsUsable, ShortTermAllowable(fe, t, true), "0.00"), "kN/m2"});
+    }
+    s.Print();
+    if (r.flag(6))
+        s.Print(LoadLine(kColumnW4, r, 16, 17));
+    else if (r.flag(7))
+        HorizontalLoadBlock(s, v, r);
+    VerdictLine(app, s,
+                Items{kShortPressure, total, "＋", derived(shortDone, v.HorizontalLoad_b1[k], "0.00"), ")/", cell(A, "0.00"), "="},
+                shortDone, v.ShortTermPressure_b1[k], ShortTermAllowable(fe, t, effective == 1), effectiveValid ? effective : -1);
+}
+
+void PrintStoredSlabs(App& app, Surface& s, Vars_b1& v) {
+    const RecordTable& t = v.RecordTable_b1;
+    for (v.CurrentSlot_b1 = 1; v.CurrentSlot_b1 <= 6; ++v.CurrentSlot_b1) {
+        const int k = v.CurrentSlot_b1;
+        if (!HoldsSlab(v, k) || t.at(19, k).toNumber() == 0) continue;
+        if (k == 3) {
+            // Two long-term-only slabs leave room for the next two on the first page.
+            if (t.at(4, 1).toBool() && t.at(4, 2).toBool()) {
+                s.PrintLines(2);
+            } else {
+                s.NewPage();
+                PageBreakMargin(s);
+            }
+        } else if (k == 5) {
+            s.NewPage();
+            PageBreakMargin(s);
+        }
+        DrawSlabSheet(app, s, v, k);
+    }
+}
+
+}  // namespace mv::contact

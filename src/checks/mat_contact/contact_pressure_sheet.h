@@ -1,0 +1,36 @@
+// The calculation sheet of the contact-pressure check: the print-time recalculation of the stored slabs
+// from their records, the text sheet of one slab, and the slabs of a print-all run two to a page.
+// They read the check's shared variables only, never a window.
+#pragma once
+
+#include "checks/mat_contact/contact_pressure.h"
+
+namespace mv {
+
+class App;
+class Surface;
+struct Vars_b1;
+
+namespace contact {
+
+// A slot holds a slab for the sheet when its § number (field 1) is not empty.
+bool HoldsSlab(const Vars_b1& v, int slot);
+
+// The horizontal loads of the stored slab in `slot` from its record, into element `slot` of the dialog's
+// per-slot results.
+HorizontalLoadOutcome RecalculateStoredHorizontalLoads(Vars_b1& v, int slot);
+
+// Every stored slab from its record into element K of the per-slot results (K = its slot).
+// CurrentSlot_b1 is 7 afterwards.
+void RecalculateStoredSlabs(Vars_b1& v);
+
+// The sheet of the slab in `slot`, one printed line after another; a failing verdict line is drawn in
+// the NG colour with a beep.
+void DrawSlabSheet(App& app, Surface& s, const Vars_b1& v, int slot);
+
+// The stored slabs of a print-all run, two to a page, after the headings and the recalculation.
+// CurrentSlot_b1 is 7 afterwards.
+void PrintStoredSlabs(App& app, Surface& s, Vars_b1& v);
+
+}  // namespace contact
+}  // namespace mv

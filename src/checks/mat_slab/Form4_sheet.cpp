@@ -1,0 +1,387 @@
+// The slab check's sheets: the recalculation of every stored slab, the slab tables (left column with the
+// row captions, right column without), the formula notes, the preview, the shown-page print and the
+// slab part of the print-all run.
+#include <cmath>
+
+#include "checks/mat_slab/Form4.h"
+#include "checks/mat_slab/slab_sheet.h"
+#include "checks/mat_slab/vars_b2.h"
+#include "output/Form26.h"
+#include "output/sheet.h"
+#include "platform/numbers.h"
+#include "platform/surface.h"
+#include "shared/app.h"
+#include "shared/bar_tables.h"
+#include "shared/fields.h"
+
+namespace mv {
+
+namespace {
+
+const char* const kNoData = "計算データがありません。";
+const char* const kSection = "              ２.配筋の検討";
+
+int FirstCondition(const RecordTable& t, int slot) {
+    for (int k = 1; k <= 10; ++k)
+        if (t.at(3 + k, slot).toBool()) return k;
+    return 0;
+}
+
+bool Stored(const RecordTable& t, int slot) { return !t.at(1, slot).toText().empty(); }
+
+// One stored slab as the formulas take it: its own bar choices and covers give dt; the bar areas and the
+// allowable stresses are those stored with it.
+slab::SlabInput StoredInput(const RecordTable& t, int i) {
+    slab::SlabInput in;
+    in.WL = t.at(2, i).toNumber();
+    in.WS = t.at(3, i).toNumber();
+    in.condition = FirstCondition(t, i);
+    in.shortTerm = t.at(14, i).toBool();
+    in.Lx = t.at(18, i).toNumber();
+    in.Ly = t.at(19, i).toNumber();
+    in.t = t.at(20, i).toNumber();
+    for (int p = 1; p <= 4; ++p) {
+        const double choice = t.at(20 + p, i).toNumber();
+        const int index = choice == std::floor(choice) && std::fabs(choice) < 100 ? static_cast<int>(choice) : -1;
+        const SlabBar bar = SlabBarFor(index, t.at(24 + p, i).toNumber());
+        in.bars[p - 1].chosen = bar.valid;
+        in.bars[p - 1].dtMm = bar.dt;
+        in.bars[p - 1].areaCm2 = t.at(38 + 4 * (p - 1), i).toNumber();
+    }
+    in.ftLong = t.at(55, i).toNumber();
+    in.ftShort = t.at(56, i).toNumber();
+    return in;
+}
+
+void PrintAt(Surface& s, double x, double y, const std::vector<std::string>& items) {
+    s.CurrentX = x;
+    s.CurrentY = y;
+    s.Print(items);
+}
+
+// A number by its pattern, placed by MagnitudeAlign.
+void PrintAligned(Surface& s, double base, double y, double v, const char* pattern) {
+    const std::string text = Format(v, pattern);
+    PrintAt(s, MagnitudeAlign(base, Val(text)), y, {text});
+}
+
+void PrintBarCell(Surface& s, const BarCellText& cell) {
+    for (int i = 0; i < cell.lines; ++i) PrintAt(s, cell.x[i], cell.y[i], cell.items[i]);
+}
+
+struct ConditionHeader {
+    const char* title;
+    int titleOffset;
+    bool directions;
+    const char* sub[4];
+};
+
+const ConditionHeader& HeaderOf(int condition) {
+    static const ConditionHeader h[10] = {
+        {" (４辺固定)", 1000, true, {"両端", "中央", "両端", "中央"}},
+        {" (３辺固定１辺ピン)", 600, true, {"端部", "中央", "両端", "中央"}},
+        {" (３辺固定１辺ピン)", 600, true, {"両端", "中央", "端部", "中央"}},
+        {" (２辺固定２辺ピン)", 600, true, {"端部", "中央", "端部", "中央"}},
+        {" (２辺固定２辺ピン)", 1000, true, {"", "中央", "両端", "中央"}},
+        {" (２辺固定２辺ピン)", 1000, true, {"両端", "中央", "", "中央"}},
+        {" (１辺固定３辺ピン)", 1000, true, {"", "中央", "端部", "中央"}},
+        {" (１辺固定３辺ピン)", 1000, true, {"端部", "中央", "", "中央"}},
+        {" (４辺ピン)", 1000, true, {"", "中央", "", "中央"}},
+        {" (片持梁)", 1200, false, {"端部", "", "", ""}},
+    };
+    return h[condition - 1];
+}
+
+const std::vector<std::vector<const char*>>& FormulaBlocks() {
+    static const std::vector<std::vector<const char*>> blocks = {
+        {"(４辺固定スラブ)", "短辺方向：両端部 M=ｗx･Lx^2/12  中央部 M=ｗx･Lx^2/18", "長辺方向：両端部 M=ｗ･Lx^2/24   中央部 M=ｗ･Lx^2/36"},
+        {"(３辺固定１辺ピンスラブ)", "短辺方向：固定端部 M=ｗx･Lx^2/9  中央部 M=ｗx･Lx^2/18", "長辺方向：両端部 M=ｗ･Lx^2/14    中央部 M=ｗ･Lx^2/36"},
+        {"(３辺固定１辺ピンスラブ)", "短辺方向：固定端部 M=ｗx･Lx^2/9  中央部 M=ｗx･Lx^2/18", "長辺方向：両端部 M=ｗ･Lx^2/14    中央部 M=ｗ･Lx^2/36"},
+        {"(２辺固定２辺ピンスラブ)", "短辺方向：固定端部 M=ｗx･Lx^2/8  中央部 M=ｗx･Lx^2/18", "長辺方向：固定端部 M=ｗ･Lx^2/12  中央部 M=ｗ･Lx^2/36"},
+        {"(２辺固定２辺ピンスラブ)", "短辺方向：固定端部 M=0  中央部 M=ｗx･Lx^2/8", "長辺方向：固定端部 M=ｗ･Lx^2/24  中央部 M=ｗ･Lx^2/36"},
+        {"(２辺固定２辺ピンスラブ)", "短辺方向：固定端部 M=M=ｗx･Lx^2/12  中央部 M=ｗx･Lx^2/18", "長辺方向：固定端部 M=0  中央部 M=ｗ･Lx^2/27"},
+        {"(１辺固定３辺ピンスラブ)", "短辺方向：固定端部 M=0  中央部 M=ｗx･Lx^2/8", "長辺方向：固定端部 M=ｗ･Lx^2/12  中央部 M=ｗ･Lx^2/27"},
+        {"(１辺固定３辺ピンスラブ)", "短辺方向：固定端部 M=M=ｗx･Lx^2/8  中央部 M=ｗx･Lx^2/8", "長辺方向：固定端部 M=0  中央部 M=ｗ･Lx^2/27"},
+        {"(４辺ピンスラブ)", "短辺方向：端部 M=0  中央部 M=ｗx･Lx^2/8", "長辺方向：端部 M=0  中央部 M=ｗ･Lx^2/27"},
+        {"(片持ちスラブ)", "固定端部 M=ｗ･Lx^2/2"},
+    };
+    return blocks;
+}
+
+}  // namespace
+
+// ---- the recalculation for sheets ----
+
+void Form4::InsatuHyouji() {
+    Vars_b2& b = v();
+    RecordTable& t = b.RecordTable_b2;
+    for (b.CurrentSlot_b2 = 1; b.CurrentSlot_b2 <= 6; ++b.CurrentSlot_b2) {
+        const int i = b.CurrentSlot_b2;
+        if (!Stored(t, i)) continue;
+        const slab::SlabInput in = StoredInput(t, i);
+        const slab::SlabResult r = slab::ComputeSlab(in);
+        b.SheetComputable_b2[static_cast<size_t>(i)] = r.ok();
+        // A slab that cannot be computed leaves its elements alone: its table prints "―" instead.
+        if (r.ok()) WriteSlabResult(b, i, r, in.shortTerm);
+    }
+}
+
+// ---- the slab table ----
+
+void Form4::DrawTable(Surface& s, double X0, bool captions) {
+    Vars_b2& b = v();
+    const int S = b.CurrentSlot_b2;
+    if (S < 1 || S > 6) return;
+    const RecordTable& t = b.RecordTable_b2;
+    auto f = [&t, S](int field) -> const Value& { return t.at(field, S); };
+    const double T = b.SlabTableTop;
+    const auto e = static_cast<size_t>(S);
+    const bool computed = b.SheetComputable_b2[e];
+
+    for (const TableLine& l : SlabTableFrame(X0, captions)) s.Line(l.x1, T + l.y1, l.x2, T + l.y2);
+
+    if (captions) {
+        const struct {
+            const char* text;
+            int x, y;
+        } caps[] = {
+            {"Ｌ(cm)", 1950, 2450},    {"長期", 1475, 3050},       {"ｗ(kN/㎡)", 2150, 2750}, {"ｗx(kN/㎡)", 2050, 3050},
+            {"Ｍ(kNm/m)", 2150, 3350}, {"短期", 1475, 3950},       {"ｗ(kN/㎡)", 2150, 3650}, {"ｗx(kN/㎡)", 2050, 3950},
+            {"Ｍ(kNm/m)", 2150, 4250}, {"ｔ(cm)", 1950, 4550},      {"ｄ(cm)", 1950, 4850},    {"at(c㎡/m)", 1850, 5150},
+            {"配筋", 1650, 5750},      {"計算", 2550, 5550},       {"設計", 2550, 6050},
+        };
+        for (const auto& c : caps) PrintAt(s, c.x, T + c.y, {c.text});
+    }
+
+    const int condition = FirstCondition(t, S);
+    if (condition) {
+        const ConditionHeader& h = HeaderOf(condition);
+        PrintAt(s, X0 + h.titleOffset, T + 1550, {f(1).toText(), h.title});
+        if (h.directions) {
+            PrintAt(s, X0 + 550, T + 1850, {"短辺方向"});
+            PrintAt(s, X0 + 2550, T + 1850, {"長辺方向"});
+        }
+        for (int p = 1; p <= 4; ++p)
+            if (h.sub[p - 1][0] != '\0') PrintAt(s, X0 + 250 + 1000 * (p - 1), T + 2150, {h.sub[p - 1]});
+    }
+
+    const bool opt5 = f(8).toBool(), cantilever = f(13).toBool();
+    const bool shortTerm = f(14).toBool(), longRows = shortTerm || f(15).toBool();
+    const char* const dash = "―";
+    auto posX = [X0](int p) { return X0 + 350 + 1000 * (p - 1); };
+    // Which positions carry a moment: the computed design moments, or for a slab that could not be
+    // computed, the positions its support condition loads (their cells show "―").
+    auto loaded = [&](int p) {
+        return computed ? b.DesignMoment(p)[e] != 0 : slab::LoadsPosition(condition, p);
+    };
+
+    PrintAt(s, X0 + 700, T + 2450, {Format(f(18).toNumber(), "0.0#")});
+    if (!opt5) PrintAt(s, X0 + 2700, T + 2450, {Format(f(19).toNumber(), "0.0#")});
+
+    if (longRows) {
+        if (computed)
+            PrintAligned(s, X0 + 1700, T + 2750, b.UnitLoad_b2[e], "0.000");
+        else
+            PrintAt(s, X0 + 1700, T + 2750, {dash});
+        if (cantilever)
+            PrintAt(s, X0 + 1700, T + 3050, {"―――"});
+        else if (computed)
+            PrintAligned(s, X0 + 1700, T + 3050, b.ShortDirLoad_b2[e], "0.000");
+        else
+            PrintAt(s, X0 + 1700, T + 3050, {dash});
+        for (int p = 1; p <= 4; ++p) {
+            if (computed) {
+                if (b.LongTermMoment(p)[e] != 0) PrintAligned(s, posX(p), T + 3350, b.LongTermMoment(p)[e], "0.000");
+            } else if (loaded(p)) {
+                PrintAt(s, posX(p), T + 3350, {dash});
+            }
+        }
+    }
+    if (shortTerm) {
+        if (computed) {
+            const std::string ws = Format(b.ShortTermUnitLoad_b2[e], "0.000");
+            PrintAt(s, MagnitudeAlign(X0 + 400, Val(ws)), T + 3650,
+                    {ws, "(長期", Format(b.UnitLoad_b2[e], "0.000"), "＋水平", Format(b.HorizontalUnitLoad_b2[e], "0.000"), ")"});
+        } else {
+            PrintAt(s, X0 + 400, T + 3650, {dash});
+        }
+        if (cantilever)
+            PrintAt(s, X0 + 1700, T + 3950, {"―――"});
+        else if (computed)
+            PrintAligned(s, X0 + 1700, T + 3950, b.ShortDirShortTermLoad_b2[e], "0.000");
+        else
+            PrintAt(s, X0 + 1700, T + 3950, {dash});
+        for (int p = 1; p <= 4; ++p) {
+            if (computed) {
+                if (b.ShortTermMoment(p)[e] != 0) PrintAligned(s, posX(p), T + 4250, b.ShortTermMoment(p)[e], "0.000");
+            } else if (loaded(p)) {
+                PrintAt(s, posX(p), T + 4250, {dash});
+            }
+        }
+    }
+    PrintAligned(s, X0 + 1700, T + 4550, f(20).toNumber(), "0.0#");
+
+    // The right-hand table shows d and at only for a slab with a short-term choice.
+    const bool depthRows = captions || longRows;
+    for (int p = 1; p <= 4; ++p) {
+        if (!depthRows || !loaded(p)) continue;
+        if (computed)
+            PrintAligned(s, posX(p), T + 4850, b.EffectiveDepth(p)[e], "0.000");
+        else
+            PrintAt(s, posX(p), T + 4850, {dash});
+    }
+    for (int p = 1; p <= 4; ++p) {
+        if (!depthRows || !loaded(p)) continue;
+        if (computed)
+            PrintAligned(s, posX(p), T + 5150, b.RequiredSteelArea(p)[e], "0.000");
+        else
+            PrintAt(s, posX(p), T + 5150, {dash});
+    }
+    for (int p = 1; p <= 4; ++p) {
+        if (!loaded(p)) continue;
+        const std::string name = f(37 + 4 * (p - 1)).toText();
+        const Value& choice = f(20 + p);
+        if (computed)
+            PrintBarCell(s, BarCell(X0, T, p, false, name, choice.toNumber(), f(28 + p).toText()));
+        else
+            PrintAt(s, X0 + 50 + 1000 * (p - 1), T + 5550, {dash});
+    }
+    for (int p = 1; p <= 4; ++p) {
+        if (!loaded(p)) continue;
+        const std::string name = f(37 + 4 * (p - 1)).toText();
+        PrintBarCell(s, BarCell(X0, T, p, true, name, f(20 + p).toNumber(), Format(f(32 + p).toNumber(), "0")));
+    }
+}
+
+void Form4::InsatuHyouji_1() {
+    if (Surface* s = app().state.TargetObject.surface) DrawTable(*s, 3200, true);
+}
+
+void Form4::InsatuHyouji_2() {
+    if (Surface* s = app().state.TargetObject.surface) DrawTable(*s, 7200, false);
+}
+
+// ---- the formula notes ----
+
+void Form4::InsatuHyouji_H() {
+    Surface* target = app().state.TargetObject.surface;
+    if (!target) return;
+    Surface& s = *target;
+    Vars_b2& b = v();
+    // A block is kept whole on its page; on the printer a block that would run past the printable
+    // area starts a new page.
+    auto block = [&s](const std::vector<std::string>& lines) {
+        EnsureRoom(s, LinesHeight(s, static_cast<int>(lines.size())));
+        for (const std::string& l : lines) {
+            if (l.empty())
+                s.Print();
+            else
+                s.Print(l);
+        }
+    };
+    const std::string in17(17, ' ');
+    block({"", "", "                  ｗ=(固定荷重(基礎自重を除く)＋積載荷重)/基礎スラブ面積(kN/㎡)",
+           "                 ｗx={Ly^4/(Lx^4+Ly^4)}･ｗ(kN/㎡) \u3000 Lx:短辺(m)\u3000Ly:長辺(m)"});
+
+    for (int k = 1; k <= 10; ++k) b.SupportCaseUsed(k) = 0;
+    for (b.CurrentSlot_b2 = 1; b.CurrentSlot_b2 <= 6; ++b.CurrentSlot_b2) {
+        const int k = FirstCondition(b.RecordTable_b2, b.CurrentSlot_b2);
+        if (k) b.SupportCaseUsed(k) = 1;
+    }
+    block({"", in17 + "底盤の曲げモーメントＭ(kNm/m)"});
+    for (int k = 1; k <= 10; ++k) {
+        if (b.SupportCaseUsed(k) != 1) continue;
+        std::vector<std::string> lines;
+        for (const char* l : FormulaBlocks()[static_cast<size_t>(k - 1)]) lines.push_back(in17 + l);
+        block(lines);
+    }
+    for (int k = 1; k <= 10; ++k) b.SupportCaseUsed(k) = 0;
+
+    const SharedState& st = app().state;
+    const int fk = IsTableElement(st.FoundationKind) ? st.FoundationKind : 0;
+    EnsureRoom(s, LinesHeight(s, 4));
+    s.Print();
+    s.Print({in17 + "鉄筋の許容応力度 長期ft = ", Format(st.SteelAllowLong[static_cast<size_t>(fk)], "0.0"),
+             "kN/c㎡\u3000短期ft = ", Format(st.SteelAllowShort[static_cast<size_t>(fk)], "0.0"), "kN/c㎡"});
+    s.Print(in17 + "基礎スラブ１m幅の鉄筋の必要断面積 ａt=M/ft･j(c㎡/m)  j=(7/8)･d(cm)");
+    s.Print(in17 + "必要鉄筋間隔 ｓ={100/(ａt/Aw)}･10(mm)  Aw:使用鉄筋の断面積(c㎡)");
+}
+
+// ---- the print-all part ----
+
+void Form4::Insatu() {
+    Surface* target = app().state.TargetObject.surface;
+    if (!target) return;
+    SheetTopMargin(*target);
+    SheetSectionLine(*target, kSection);
+    InsatuHyouji();
+    Surface& p = PrinterTarget(app());
+    Vars_b2& b = v();
+    const RecordTable& t = b.RecordTable_b2;
+    bool tableOnPage = false, secondPage = false;
+    for (b.CurrentSlot_b2 = 1; b.CurrentSlot_b2 <= 6; ++b.CurrentSlot_b2) {
+        const int K = b.CurrentSlot_b2;
+        // An empty slot leaves its place on the page empty.
+        if (!Stored(t, K) || t.at(18, K).toNumber() == 0) continue;
+        if (K >= 5 && !secondPage) {
+            // Slabs 5 and 6 share the second page; a first page without a table is not left blank.
+            secondPage = true;
+            if (tableOnPage) {
+                p.NewPage();
+                PageBreakMargin(p);
+            }
+        }
+        b.SlabTableTop = (K == 3 || K == 4) ? 5000 : 0;
+        if (K % 2 == 1)
+            InsatuHyouji_1();
+        else
+            InsatuHyouji_2();
+        tableOnPage = true;
+    }
+    InsatuHyouji_H();
+}
+
+// ---- the sheet commands ----
+
+void Form4::cmd_I_Click() {
+    if (lbl_r1.Caption().empty() && lbl_r2.Caption().empty()) {
+        ErrorBox(app(), kNoData);
+        return;
+    }
+    const int k = slots.selected();
+    if (!k || !Stored(v().RecordTable_b2, k)) {
+        ErrorBox(app(), kNoData);
+        return;
+    }
+    Keisan();
+    InsatuHyouji();
+    Vars_b2& b = v();
+    b.CurrentSlot_b2 = k;
+    Surface& s = OpenPreviewPage(app());
+    SheetTopMargin(s);
+    SheetSectionLine(s, kSection);
+    b.SlabTableTop = 0;
+    InsatuHyouji_1();
+    InsatuHyouji_H();
+}
+
+void Form4::cmd_P_Click() { app().form26().ShowFor(); }
+
+void Form4::cmd_P1_Click() {
+    const int k = slots.selected();
+    if (!k || !Stored(v().RecordTable_b2, k)) {
+        ErrorBox(app(), kNoData);
+        return;
+    }
+    PrintJob(app(), [this, k](Surface& printer) {
+        SheetTopMargin(printer);
+        InsatuHyouji();
+        PrinterTarget(app());
+        Vars_b2& b = v();
+        b.CurrentSlot_b2 = k;
+        b.SlabTableTop = 0;
+        InsatuHyouji_1();
+    });
+}
+
+}  // namespace mv

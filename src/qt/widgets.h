@@ -1,0 +1,114 @@
+// The few widget subclasses the binder needs: widgets that leave every change of state to the
+// control layer and only report what the user did.
+#pragma once
+
+#include <QCheckBox>
+#include <QDialog>
+#include <QImage>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QRadioButton>
+#include <QWidget>
+#include <functional>
+
+namespace mv {
+
+class PictureSurface;
+
+// A text box. Typing goes through the control layer (the binder filters the keys); the widget shows
+// the text and reports the mouse's Click and DblClick.
+class TextBoxWidget : public QLineEdit {
+public:
+    explicit TextBoxWidget(QWidget* parent) : QLineEdit(parent) {}
+    std::function<void()> onClick;
+    std::function<void()> onDblClick;
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+
+private:
+    bool pressed_ = false;
+    bool afterDouble_ = false;
+};
+
+// An option button whose value only the control layer sets (it also clears the others of its group).
+class OptionWidget : public QRadioButton {
+public:
+    explicit OptionWidget(QWidget* parent) : QRadioButton(parent) { setAutoExclusive(false); }
+
+protected:
+    void nextCheckState() override {}
+    // The whole area of the control takes the click, not only the mark and its caption.
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+};
+
+// A check box whose value only the control layer sets.
+class CheckWidget : public QCheckBox {
+public:
+    explicit CheckWidget(QWidget* parent) : QCheckBox(parent) {}
+
+protected:
+    void nextCheckState() override {}
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+};
+
+// A line or a rectangle of a window, drawn in its own small area; transparent for the mouse.
+class ShapeWidget : public QWidget {
+public:
+    explicit ShapeWidget(QWidget* parent);
+    bool isLine = true;
+    QPointF from, to;  // a line, in the widget's coordinates
+    QRectF box;        // a rectangle, in the widget's coordinates
+    int penWidth = 1;
+    QColor colour = Qt::black;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+};
+
+// A picture box: shows what was drawn on its surface. The page is rendered once per change.
+class PictureWidget : public QWidget {
+public:
+    PictureWidget(QWidget* parent, PictureSurface* surface, double dpi);
+    // The control is gone: paint nothing of it any more.
+    void detach() { surface_ = nullptr; }
+    void invalidate();
+    void setBackground(const QColor& c);
+    // The rendered page (for tests and for a look at what the user sees).
+    QImage image();
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    PictureSurface* surface_;
+    double dpi_;
+    QColor background_ = Qt::white;
+    QImage image_;
+    bool dirty_ = true;
+};
+
+// A separate window (the version box, the print selection): its close box and Esc go to the control layer.
+class FormDialog : public QDialog {
+public:
+    explicit FormDialog(QWidget* parent) : QDialog(parent) {}
+    std::function<void()> onClose;
+
+protected:
+    void reject() override {}
+    void closeEvent(QCloseEvent* e) override;
+};
+
+// The main window: its close box asks the program.
+class MainWindow : public QMainWindow {
+public:
+    MainWindow() = default;
+    std::function<void()> onClose;
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+};
+
+}  // namespace mv

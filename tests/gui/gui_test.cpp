@@ -1,0 +1,395 @@
+// The Qt front end driven through its widgets, as a user would: the same handlers as the scenarios,
+// reached by key presses and mouse clicks on the real widgets.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <fstream>
+#include <functional>
+
+#include "output/sheet.h"
+#include "platform/surface.h"
+#include "qt/front_end.h"
+#include "qt/qt_front.h"
+#include "qt/sheet_paint.h"
+#include "qt/widgets.h"
+#include "shared/app.h"
+
+using namespace mv;
+
+namespace {
+
+QApplication& qapp() {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "morvane_gui_tests";
+    static char* argv[] = {name, nullptr};
+    static QApplication app(argc, argv);
+    return app;
+}
+
+void settle() {
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+}
+
+std::filesystem::path pathOf(const QString& s) {
+    std::string u = s.toStdString();
+    return std::filesystem::path(std::u8string(u.begin(), u.end()));
+}
+
+// Key by key, as a keyboard (or an input method, for the Japanese characters) would send them.
+void typeText(QWidget* w, const QString& text) {
+    for (QChar ch : text) {
+        if (ch.unicode() < 0x80)
+            QTest::keyClick(w, ch.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+    }
+}
+
+// A message box as it was seen when it was answered.
+struct SeenMessage {
+    QString text, title;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+    bool seen = false;
+};
+
+// Answers the next message box (found as the active modal widget) with the given button.
+void answerNextMessage(SeenMessage& out, QMessageBox::StandardButton button) {
+    auto* timer = new QTimer;
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [timer, &out, button] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        timer->stop();
+        timer->deleteLater();
+        out.text = box->text();
+        out.title = box->windowTitle();
+        out.icon = box->icon();
+        out.defaultButton = box->standardButton(box->defaultButton());
+        out.seen = true;
+        box->button(button)->click();
+    });
+    timer->start();
+}
+
+class GuiTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        qapp();
+        ASSERT_TRUE(dir_.isValid());
+        ASSERT_TRUE(QDir(dir_.path()).mkdir("DataFile"));
+        std::ofstream(pathOf(dir_.filePath("morvane"))) << "program";
+        program_ = std::make_unique<QtProgram>(pathOf(dir_.path()), pathOf(dir_.filePath("morvane")));
+        program_->start();
+        settle();
+    }
+    void TearDown() override {
+        program_.reset();
+        settle();
+    }
+
+    App& app() { return program_->app(); }
+    QMainWindow* main() { return program_->mainWindow(); }
+    QWidget* form(const char* name) { return program_->frontEnd().formWidget(name); }
+    template <class W> W* widget(const char* formName, const char* controlName) {
+        QWidget* f = form(formName);
+        return f ? f->findChild<W*>(controlName) : nullptr;
+    }
+    QAction* menuAction(const char* name) {
+        return main()->menuBar()->findChild<QAction*>(name);
+    }
+    bool menuBarHas(const char* name) {
+        for (QAction* a : main()->menuBar()->actions())
+            if (a->objectName() == name) return true;
+        return false;
+    }
+
+    // The main window as the user sees it, into $MORVANE_SCREENSHOT_DIR when it is set.
+    void screenshot(const char* name) {
+        QByteArray shots = qgetenv("MORVANE_SCREENSHOT_DIR");
+        if (shots.isEmpty()) return;
+        QString file = QDir(QString::fromLocal8Bit(shots)).filePath(name);
+        EXPECT_TRUE(main()->grab().save(file)) << file.toStdString();
+    }
+
+    QTemporaryDir dir_;
+    std::unique_ptr<QtProgram> program_;
+};
+
+TEST_F(GuiTest, ProjectScreenToColumnAndBackThroughTheWidgets) {
+    ASSERT_TRUE(main()->isVisible());
+    EXPECT_EQ(main()->windowTitle(), "Morvane");
+    QWidget* area = main()->centralWidget();
+    EXPECT_EQ(area->width(), program_->frontEnd().px(10980));
+    EXPECT_EQ(area->height(), program_->frontEnd().px(7710));
+
+    auto* title = widget<QLineEdit>("Form19", "txt_Kenmei");
+    auto* start = widget<QPushButton>("Form19", "cmd1");
+    ASSERT_NE(title, nullptr);
+    ASSERT_NE(start, nullptr);
+    EXPECT_TRUE(title->isVisible());
+    EXPECT_EQ(start->text(), "計　算");
+    EXPECT_TRUE(widget<QRadioButton>("Form19", "opt1")->isChecked());
+    // The start puts the focus in the title box; the formula sheet cannot be called yet.
+    EXPECT_EQ(main()->focusWidget(), title);
+    ASSERT_NE(menuAction("Men_S"), nullptr);
+    EXPECT_FALSE(menuAction("Men_S")->isEnabled());
+    EXPECT_TRUE(menuAction("Men_F")->isEnabled());
+
+    // An empty title is refused with the error box; the focus goes back to the title box.
+    SeenMessage refused;
+    answerNextMessage(refused, QMessageBox::Ok);
+    QTest::mouseClick(start, Qt::LeftButton);
+    settle();
+    ASSERT_TRUE(refused.seen);
+    EXPECT_EQ(refused.text, "件名を入力又は選択してください。");
+    EXPECT_EQ(refused.title, "エラーメッセージ");
+    EXPECT_EQ(refused.icon, QMessageBox::NoIcon);
+    EXPECT_TRUE(form("Form19")->isVisible());
+    EXPECT_EQ(main()->focusWidget(), title);
+
+    // Typing goes key by key through the control layer, and the widget shows what the control holds.
+    typeText(title, "試験ABC1");
+    settle();
+    Control* kenmei = app().formByName("Form19").find("txt_Kenmei");
+    ASSERT_NE(kenmei, nullptr);
+    EXPECT_EQ(kenmei->Caption(), "試験ABC1");
+    EXPECT_EQ(title->text(), "試験ABC1");
+    EXPECT_EQ(kenmei->property("SelStart"), "6");
+    EXPECT_EQ(title->cursorPosition(), 6);
+
+    // A caret moved in the widget is the control's SelStart; a key typed there goes in there.
+    QTest::keyClick(title, Qt::Key_Home);
+    settle();
+    EXPECT_EQ(kenmei->property("SelStart"), "0");
+    QTest::keyClick(title, Qt::Key_Backspace);  // nothing before the caret
+    QTest::keyClick(title, Qt::Key_End);
+    QTest::keyClick(title, Qt::Key_Backspace);
+    QTest::keyClicks(title, "2");
+    settle();
+    EXPECT_EQ(kenmei->Caption(), "試験ABC2");
+
+    // Enter is swallowed by the title box's KeyPress and moves the focus to 計　算.
+    QTest::keyClick(title, Qt::Key_Return);
+    settle();
+    EXPECT_EQ(kenmei->Caption(), "試験ABC2");
+    EXPECT_EQ(main()->focusWidget(), start);
+    EXPECT_EQ(app().focused(), app().formByName("Form19").find("cmd1"));
+
+    QTest::mouseClick(start, Qt::LeftButton);
+    settle();
+    EXPECT_EQ(app().state.ProjectTitle, "試験ABC2");
+    ASSERT_NE(form("Form2"), nullptr);
+    EXPECT_TRUE(form("Form2")->isVisible());
+    EXPECT_FALSE(form("Form19")->isVisible());
+    auto* back = widget<QPushButton>("Form2", "cmd1");
+    ASSERT_NE(back, nullptr);
+    EXPECT_TRUE(back->isVisible());
+    EXPECT_EQ(back->text(), "＜ 起動画面");
+    auto* optB1 = widget<QRadioButton>("Form2", "opt_b1");
+    ASSERT_NE(optB1, nullptr);
+    EXPECT_TRUE(optB1->isVisible());
+    // The hidden groups of the column stay hidden.
+    auto* optN1 = widget<QRadioButton>("Form2", "opt_n1");
+    ASSERT_NE(optN1, nullptr);
+    EXPECT_FALSE(optN1->isVisible());
+    EXPECT_TRUE(menuAction("Men_S")->isEnabled());
+    screenshot("column_screen.png");
+
+    QTest::mouseClick(back, Qt::LeftButton);
+    settle();
+    EXPECT_TRUE(form("Form19")->isVisible());
+    EXPECT_FALSE(form("Form2")->isVisible());
+    EXPECT_EQ(title->text(), "試験ABC2");
+
+    screenshot("project_screen.png");
+}
+
+TEST_F(GuiTest, OptionButtonsAndTabFollowTheControlLayer) {
+    auto* opt1 = widget<QRadioButton>("Form19", "opt1");
+    auto* opt2 = widget<QRadioButton>("Form19", "opt2");
+    auto* list = widget<QWidget>("Form19", "File1");
+    auto* title = widget<QLineEdit>("Form19", "txt_Kenmei");
+    ASSERT_TRUE(opt1 && opt2 && list && title);
+    EXPECT_FALSE(list->isEnabled());
+
+    // The control layer, not Qt, clears the other option of the group and runs the mode's action.
+    QTest::mouseClick(opt2, Qt::LeftButton);
+    settle();
+    EXPECT_TRUE(opt2->isChecked());
+    EXPECT_FALSE(opt1->isChecked());
+    EXPECT_TRUE(list->isEnabled());
+    EXPECT_FALSE(title->isEnabled());
+    // Clicking the selected option again leaves it selected.
+    QTest::mouseClick(opt2, Qt::LeftButton);
+    settle();
+    EXPECT_TRUE(opt2->isChecked());
+
+    QTest::mouseClick(opt1, Qt::LeftButton);
+    settle();
+    EXPECT_TRUE(opt1->isChecked());
+    EXPECT_FALSE(opt2->isChecked());
+    EXPECT_EQ(main()->focusWidget(), title);
+
+    // Tab leaves the title box for the next stop in the window's order (計　算), Shift+Tab comes back.
+    QTest::keyClick(title, Qt::Key_Tab);
+    settle();
+    EXPECT_EQ(app().focused(), app().formByName("Form19").find("cmd1"));
+    EXPECT_EQ(main()->focusWidget(), widget<QWidget>("Form19", "cmd1"));
+    QTest::keyClick(widget<QWidget>("Form19", "cmd1"), Qt::Key_Backtab);
+    settle();
+    EXPECT_EQ(app().focused(), app().formByName("Form19").find("txt_Kenmei"));
+}
+
+TEST_F(GuiTest, PreviewPageScrollsThroughTheControlLayerAndOwnsTheMenuBar) {
+    app().event([&] {
+        Surface& page = OpenPreviewPage(app());
+        page.PrintLines(5);
+        page.Print("              １.接地圧の検討");
+        page.Line(0, 0, 10000, 10000);
+    });
+    program_->frontEnd().afterAction();
+    settle();
+    ASSERT_NE(form("Form24"), nullptr);
+    EXPECT_TRUE(form("Form24")->isVisible());
+    auto* viewport = widget<PictureWidget>("Form24", "Picture1");
+    auto* page = widget<PictureWidget>("Form24", "Picture2");
+    ASSERT_TRUE(viewport && page);
+    EXPECT_EQ(page->parentWidget(), viewport);
+    PageMetrics m = program_->frontEnd().PrinterMetrics();
+    EXPECT_EQ(page->width(), program_->frontEnd().px(m.pageWidth));
+    EXPECT_EQ(page->height(), program_->frontEnd().px(m.pageHeight));
+
+    // Something is drawn where the heading stands, and the page is white elsewhere.
+    QImage img = page->image();
+    auto inked = [&img](QRect r) {
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                if (img.pixelColor(x, y) != Qt::white) return true;
+        return false;
+    };
+    int lineTop = static_cast<int>(5 * LineHeight(11.25) * img.height() / m.scaleHeight);
+    int lineBottom = static_cast<int>(6 * LineHeight(11.25) * img.height() / m.scaleHeight);
+    EXPECT_TRUE(inked(QRect(QPoint(0, lineTop), QPoint(img.width() - 1, lineBottom))));
+    EXPECT_FALSE(inked(QRect(QPoint(img.width() - 100, 0), QPoint(img.width() - 1, 40))));
+
+    // The preview's own menus replace the main window's while it is the active window.
+    EXPECT_TRUE(menuBarHas("Men_Cls"));
+    EXPECT_FALSE(menuBarHas("Men_F"));
+    EXPECT_FALSE(menuAction("Men_Nex")->isEnabled());
+
+    auto* vbar = widget<QScrollBar>("Form24", "VScroll1");
+    ASSERT_NE(vbar, nullptr);
+    Control* vscroll = app().formByName("Form24").find("VScroll1");
+    EXPECT_EQ(vbar->maximum(), std::stoi(vscroll->property("Max")));
+    EXPECT_GT(vbar->maximum(), 0);
+    vbar->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    settle();
+    int value = std::stoi(vscroll->property("Value"));
+    EXPECT_EQ(value, std::stoi(vscroll->property("LargeChange")));
+    EXPECT_EQ(page->y(), -program_->frontEnd().px(value));
+    screenshot("preview_page.png");
+
+    menuAction("Men_Cls")->trigger();
+    settle();
+    EXPECT_EQ(app().loaded("Form24"), nullptr);
+    EXPECT_EQ(form("Form24"), nullptr);
+    EXPECT_TRUE(menuBarHas("Men_F"));
+    EXPECT_FALSE(menuBarHas("Men_Cls"));
+}
+
+std::string pdfText(const QString& file) {
+    QProcess p;
+    p.start("pdftotext", {"-layout", file, "-"});
+    if (!p.waitForFinished(20000)) return "<pdftotext did not finish>";
+    return QString::fromUtf8(p.readAllStandardOutput()).toStdString();
+}
+
+TEST(PrinterSurface, PrintsJapaneseSheetLinesIntoAPdf) {
+    qapp();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QString file = dir.filePath("sheet.pdf");
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(file);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    {
+        QtPrinterSurface s(printer);
+        ASSERT_TRUE(s.ok()) << s.error();
+        PageMetrics m = s.metrics();
+        EXPECT_NEAR(m.pageWidth, 11906, 2);
+        EXPECT_NEAR(m.pageHeight, 16838, 2);
+        s.FontSize = 11;
+        s.FontName = "ＭＳ 明朝";
+        s.PrintLines(5);
+        s.Print("              １.接地圧の検討");
+        s.Print();
+        s.Print({"      σL=", "45.20", "kN/m2 ＜ fe=", "50.00", "kN/m2 ∴O.K"});
+        s.ForeColor = 13;
+        s.Print({"      σS=", "120.00", "kN/m2 ＞ fe=", "100.00", "kN/m2 ∴NG"});
+        s.ForeColor = 0;
+        s.DrawWidth = 2;
+        s.Line(0, 3000, 5000, 3000);
+        s.NewPage();
+        s.Print("２頁目");
+        std::string error;
+        ASSERT_TRUE(s.EndDoc(error)) << error;
+    }
+    ASSERT_TRUE(QFile::exists(file));
+    std::string text = pdfText(file);
+    EXPECT_NE(text.find("１.接地圧の検討"), std::string::npos) << text;
+    EXPECT_NE(text.find("∴O.K"), std::string::npos) << text;
+    EXPECT_NE(text.find("∴NG"), std::string::npos) << text;
+    EXPECT_NE(text.find("45.20kN/m2 ＜ fe=50.00kN/m2"), std::string::npos) << text;
+    // The second page starts after a form feed.
+    size_t ff = text.find('\f');
+    ASSERT_NE(ff, std::string::npos);
+    EXPECT_NE(text.find("２頁目", ff), std::string::npos) << text;
+}
+
+TEST(PrinterSurface, AnAbortedJobLeavesNoFile) {
+    qapp();
+    QTemporaryDir dir;
+    QString file = dir.filePath("dropped.pdf");
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(file);
+    {
+        QtPrinterSurface s(printer);
+        ASSERT_TRUE(s.ok());
+        s.Print("途中まで");
+        s.Abort();
+        std::string error;
+        EXPECT_FALSE(s.EndDoc(error));
+    }
+    EXPECT_FALSE(QFile::exists(file));
+
+    // A job dropped without EndDoc (the run failed halfway) sends nothing either.
+    QString file2 = dir.filePath("unfinished.pdf");
+    printer.setOutputFileName(file2);
+    {
+        QtPrinterSurface s(printer);
+        s.Print("途中まで");
+    }
+    EXPECT_FALSE(QFile::exists(file2));
+}
+
+}  // namespace

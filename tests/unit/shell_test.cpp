@@ -1,0 +1,177 @@
+// The main window's table routines as the design windows use them, and the formula sheet's layout.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <random>
+
+#include "checks/beam_calc/Form5.h"
+#include "checks/beam_calc/Form7.h"
+#include "checks/isolated/Form16.h"
+#include "checks/mat_slab/Form4.h"
+#include "checks/strip/Form11.h"
+#include "shared/app.h"
+#include "shell/Form9.h"
+#include "shell/MDIForm1.h"
+
+namespace mv {
+namespace {
+
+namespace fs = std::filesystem;
+
+class Shell : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::random_device rd;
+        dir_ = fs::temp_directory_path() / ("mv_shell_test_" + std::to_string(rd()) + std::to_string(rd()));
+        fs::create_directories(dir_);
+        app_ = std::make_unique<App>(platform_, dir_);
+    }
+    void TearDown() override {
+        app_.reset();
+        fs::remove_all(dir_);
+    }
+    App& app() { return *app_; }
+    SharedState& s() { return app_->state; }
+
+    HeadlessPlatform platform_;
+    fs::path dir_;
+    std::unique_ptr<App> app_;
+};
+
+TEST_F(Shell, BarAndStressRoutinesReadTheListsOfTheDesignatedWindow) {
+    MDIForm1& m = app().mdiForm1();
+
+    // Beam window: thick middle bar lowers the long-term stress of SD345.
+    Form7& beam = app().form7();
+    beam.cbo11.setListIndex(5);  // D25
+    beam.cbo12.setListIndex(6);  // D29
+    beam.cbo13.setListIndex(5);
+    beam.cbo_S.setListIndex(1);  // SD345
+    beam.cbo_St1.setListIndex(3);
+    s().FoundationKind = 1;
+    s().TargetObject.window = &beam;
+    m.Tekkin_b2(50);
+    m.Ouryokudo_b2();
+    m.Tekkin_St();
+    EXPECT_EQ(s().BeamBarNameMid[1], "D29");
+    EXPECT_DOUBLE_EQ(s().BeamBarAreaMid[1], 6.42);
+    EXPECT_DOUBLE_EQ(s().BeamBarDtMid[1], 64.5);
+    EXPECT_DOUBLE_EQ(s().BeamBarDtLeft[1], 62.5);
+    EXPECT_DOUBLE_EQ(s().SteelAllowLong[1], 19.5);
+    EXPECT_DOUBLE_EQ(s().SteelAllowShort[1], 34.5);
+    EXPECT_EQ(s().StirrupBarName[1], "D19");
+    EXPECT_DOUBLE_EQ(s().StirrupBarArea[1], 2.87);
+    EXPECT_EQ(s().BeamBarNameMid[0], "");  // only element FoundationKind is written
+
+    // Slab window: four positions with their own covers.
+    Form4& slab = app().form4();
+    for (int p = 1; p <= 4; ++p) slab.cbo(p).setListIndex(p == 4 ? 4 : 3);
+    slab.cbo_S.setListIndex(2);
+    s().TargetObject.window = &slab;
+    m.Tekkin_b1({40, 35, 40, 45});
+    m.Ouryokudo_b1();
+    EXPECT_EQ(s().SlabBarName1[1], "D13,16");
+    EXPECT_DOUBLE_EQ(s().SlabBarArea1[1], 1.6265);
+    EXPECT_DOUBLE_EQ(s().SlabBarDt1[1], 48);
+    EXPECT_DOUBLE_EQ(s().SlabBarDt2[1], 43);
+    EXPECT_EQ(s().SlabBarName4[1], "D16");
+    EXPECT_DOUBLE_EQ(s().SlabBarDt4[1], 53);
+    EXPECT_DOUBLE_EQ(s().SteelAllowLong[1], 21.5);
+    EXPECT_DOUBLE_EQ(s().SteelAllowShort[1], 39);
+
+    // Strip slab window at the strip kind.
+    Form11& strip = app().form11();
+    strip.cbo1.setListIndex(1);
+    strip.cbo_S.setListIndex(2);
+    s().FoundationKind = 2;
+    s().TargetObject.window = &strip;
+    m.Tekkin_n1(60);
+    m.Ouryokudo_n1();
+    EXPECT_EQ(s().StripBarName[2], "D10,13");
+    EXPECT_DOUBLE_EQ(s().StripBarDt[2], 66.5);
+    EXPECT_DOUBLE_EQ(s().SteelAllowLong[2], 21.5);
+
+    // Isolated footing with the lists as the window opens them (D16 both ways, SD295), before any
+    // project has been reopened: element 0.
+    Form16& footing = app().form16();
+    s().FoundationKind = 0;
+    s().TargetObject.window = &footing;
+    m.Tekkin_d1(60, 70);
+    m.Ouryokudo_d1();
+    EXPECT_EQ(s().FootingBarNameX[0], "D16");
+    EXPECT_DOUBLE_EQ(s().FootingBarDtX[0], 68);
+    EXPECT_DOUBLE_EQ(s().FootingBarDtY[0], 78);
+    EXPECT_DOUBLE_EQ(s().SteelAllowLong[0], 19.5);
+    EXPECT_DOUBLE_EQ(s().SteelAllowShort[0], 29.5);
+}
+
+TEST_F(Shell, BarRoutinesWriteNothingWithoutTheLists) {
+    MDIForm1& m = app().mdiForm1();
+    s().FoundationKind = 1;
+    s().BeamBarNameLeft[1] = "D22";
+    s().SteelAllowLong[1] = 99;
+    for (Form* target : {static_cast<Form*>(nullptr), static_cast<Form*>(&app().form5())}) {
+        s().TargetObject.window = target;
+        m.Tekkin_b2(50);
+        m.Ouryokudo_b2();
+        EXPECT_EQ(s().BeamBarNameLeft[1], "D22");
+        EXPECT_DOUBLE_EQ(s().SteelAllowLong[1], 99);
+    }
+    // A list with nothing chosen keeps its position's values too.
+    Form7& beam = app().form7();
+    beam.cbo11.setText("");
+    beam.cbo12.setListIndex(0);
+    s().TargetObject.window = &beam;
+    m.Tekkin_b2(30);
+    EXPECT_EQ(s().BeamBarNameLeft[1], "D22");
+    EXPECT_EQ(s().BeamBarNameMid[1], "D10");
+}
+
+// Every formula of the sheet is there as written, each fraction a numerator over a line over its
+// denominator, and nothing runs across the rules into the next case.
+TEST_F(Shell, FormulaSheetHoldsEveryFormulaInItsCase) {
+    Form9& f = app().form9();
+    struct Fraction {
+        const char* num;
+        const char* den;
+    };
+    const Fraction fractions[] = {
+        {"ｗL^2", "12"}, {"ｗL", "4"}, {"ｗ(3L^2－4ａ^2)", "24"}, {"ｗ(L－ａ)", "2"}, {"5ｗL^2", "64"}, {"11√11ｗL^2", "768"},
+        {"11ｗL", "64"}, {"21ｗL", "64"}, {"ｗ(L^3－2a^2L＋a^3)", "8L"}, {"ｗ(3L^3－4aL^2＋2a^2L－a^3)", "8L^2"},
+        {"ｗ(5L^3－4aL^2－2a^2L＋a^3)", "8L^2"}, {"ｗ(3Hx^2－3aHx＋2a)", "6"}, {"5ｗL^2", "96"}, {"ｗL^2", "32"},
+        {"ｗ(L^3－2ａ^2L＋a^3)", "12L"}, {"ｗ(L^3/2－ａ^3)", "12L"}, {"QB", "ｗ"}, {"a", "2"},
+    };
+    std::vector<const Control*> labels, lines;
+    for (const Control* c : f.controls()) {
+        if (c->kind() == ControlKind::Label) labels.push_back(c);
+        if (c->kind() == ControlKind::Line) lines.push_back(c);
+    }
+    for (const Fraction& fr : fractions) {
+        bool found = false;
+        for (const Control* n : labels) {
+            if (n->Caption() != fr.num) continue;
+            for (const Control* d : labels) {
+                if (d->Caption() != fr.den || d->Left != n->Left || d->Top <= n->Top) continue;
+                for (const Control* l : lines)
+                    if (l->Top == l->Height && l->Left == n->Left && l->Top > n->Top + n->Height - 30 && l->Top < d->Top) found = true;
+            }
+        }
+        EXPECT_TRUE(found) << fr.num << " over " << fr.den;
+    }
+    for (const char* text : {"Mmax=", "QA=QB=", "MB=", "QA=", "QB=", "Mmax=QB・Hx－", "－MB", "MA=MB=", "最大M距離 Hx=", "＋", "Hx", "A", "B", "L", "ｗ", "ａ"}) {
+        bool found = false;
+        for (const Control* l : labels) found = found || l->Caption() == text;
+        EXPECT_TRUE(found) << text;
+    }
+    for (const Control* l : labels) {
+        if (l->Caption() == "☆　ＭおよびＱの算出計算式") continue;
+        const int right = l->Left + l->Width;
+        EXPECT_TRUE(right <= 5460 || l->Left >= 5460) << l->Caption() << " crosses the middle rule";
+        EXPECT_LE(right, 10920) << l->Caption();
+        const int bottom = l->Top + l->Height;
+        for (int rule : {2160, 5340}) EXPECT_TRUE(bottom <= rule || l->Top >= rule) << l->Caption() << " crosses the rule at " << rule;
+    }
+}
+
+}  // namespace
+}  // namespace mv

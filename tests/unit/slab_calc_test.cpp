@@ -1,0 +1,234 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "checks/mat_slab/slab_calc.h"
+#include "checks/mat_slab/slab_sheet.h"
+
+using namespace mv;
+using namespace mv::slab;
+
+namespace {
+
+// D13 with a 70 mm cover at every position, SD295A.
+SlabInput Slab(int condition, double WL, double WS, bool shortTerm, double Lx, double Ly, double t) {
+    SlabInput in;
+    in.WL = WL;
+    in.WS = WS;
+    in.condition = condition;
+    in.shortTerm = shortTerm;
+    in.Lx = Lx;
+    in.Ly = Ly;
+    in.t = t;
+    for (auto& b : in.bars) b = PositionBar{true, 70 + 6.5, 1.267};
+    in.ftLong = 19.5;
+    in.ftShort = 29.5;
+    return in;
+}
+
+std::vector<std::string> Captions(const SlabResult& r) {
+    std::vector<std::string> out;
+    for (const auto& p : r.pos) out.push_back(p.reinforced ? SpacingCaption(p.s) : "");
+    return out;
+}
+
+}  // namespace
+
+TEST(SlabCalc, WorkedExampleLongTermGoverns) {
+    const SlabResult r = ComputeSlab(Slab(1, 1000, 300, true, 400, 500, 30));
+    ASSERT_TRUE(r.ok());
+    EXPECT_NEAR(r.w, 50, 1e-9);
+    EXPECT_NEAR(r.wx, 35.471, 5e-4);
+    const double ml[] = {47.295, 31.530, 33.333, 22.222}, ms[] = {61.483, 40.989, 43.333, 28.889};
+    const double at[] = {12.402, 8.268, 8.741, 5.827};
+    for (int p = 0; p < 4; ++p) {
+        EXPECT_NEAR(r.ML[p], ml[p], 5e-4) << p;
+        EXPECT_NEAR(r.MS[p], ms[p], 5e-4) << p;
+        EXPECT_EQ(r.MD[p], r.ML[p]) << p;
+        EXPECT_EQ(r.pos[p].ft, 19.5) << p;
+        EXPECT_NEAR(r.pos[p].d, 22.35, 1e-9);
+        EXPECT_NEAR(r.pos[p].j, 19.55625, 1e-9);
+        EXPECT_NEAR(r.pos[p].at, at[p], 5e-4) << p;
+    }
+    EXPECT_EQ(Captions(r), (std::vector<std::string>{"102", "153", "144", "217"}));
+}
+
+TEST(SlabCalc, WorkedExampleShortTermGoverns) {
+    const SlabResult r = ComputeSlab(Slab(1, 1000, 1500, true, 400, 500, 30));
+    ASSERT_TRUE(r.ok());
+    const double ms[] = {118.237, 78.825, 83.333, 55.556};
+    for (int p = 0; p < 4; ++p) {
+        EXPECT_NEAR(r.MS[p], ms[p], 5e-4) << p;
+        EXPECT_EQ(r.MD[p], r.MS[p]) << p;
+        EXPECT_EQ(r.pos[p].ft, 29.5) << p;
+    }
+    EXPECT_EQ(Captions(r), (std::vector<std::string>{"61", "92", "87", "131"}));
+}
+
+TEST(SlabCalc, CantileverUsesTheWholeLoadAtOnePosition) {
+    const SlabResult r = ComputeSlab(Slab(10, 200, 0, false, 150, 500, 30));
+    ASSERT_TRUE(r.ok());
+    EXPECT_NEAR(r.w, 26.667, 5e-4);
+    EXPECT_NEAR(r.ML[0], 30, 1e-9);
+    EXPECT_EQ(Captions(r), (std::vector<std::string>{"161", "", "", ""}));
+}
+
+TEST(SlabCalc, DesignMomentRule) {
+    struct Case {
+        double ml, ms, design;
+    } cases[] = {
+        {10, 15, 10},    // 1.5·ML equal to MS: the long term
+        {10, 15.01, 15.01},
+        {10, 10, 10},    // WS = 0 with the short term: MS = ML
+        {10, 0, 10},     // no short term
+    };
+    for (const Case& c : cases) EXPECT_EQ(DesignMoment(c.ml, c.ms), c.design) << c.ml << " " << c.ms;
+
+    // Without the short term the short-term moments are 0 and the long-term ft is used.
+    const SlabResult r = ComputeSlab(Slab(1, 1000, 1500, false, 400, 500, 30));
+    ASSERT_TRUE(r.ok());
+    for (int p = 0; p < 4; ++p) {
+        EXPECT_EQ(r.MS[p], 0);
+        EXPECT_EQ(r.pos[p].ft, 19.5);
+    }
+    EXPECT_EQ(Captions(r), (std::vector<std::string>{"102", "153", "144", "217"}));
+}
+
+TEST(SlabCalc, MomentsOfTheTenSupportConditions) {
+    // w = 12, wx = 6, L = 2 m: a cell is load·4/divisor; 0 where the condition gives no moment.
+    const double w = 12, wx = 6, L = 2;
+    struct Case {
+        int condition;
+        double m[4];
+    } cases[] = {
+        {1, {wx * 4 / 12, wx * 4 / 18, w * 4 / 24, w * 4 / 36}},
+        {2, {wx * 4 / 9, wx * 4 / 18, w * 4 / 14, w * 4 / 36}},
+        {3, {wx * 4 / 9, wx * 4 / 18, w * 4 / 14, w * 4 / 36}},
+        {4, {wx * 4 / 8, wx * 4 / 18, w * 4 / 12, w * 4 / 36}},
+        {5, {0, wx * 4 / 8, w * 4 / 24, w * 4 / 36}},
+        {6, {wx * 4 / 12, wx * 4 / 18, 0, w * 4 / 27}},
+        {7, {0, wx * 4 / 8, w * 4 / 12, w * 4 / 27}},
+        {8, {wx * 4 / 8, wx * 4 / 8, 0, w * 4 / 27}},
+        {9, {0, wx * 4 / 8, 0, w * 4 / 27}},
+        {10, {w * 4 / 2, 0, 0, 0}},
+        {0, {0, 0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        const auto m = SupportMoments(c.condition, w, wx, L);
+        for (int p = 0; p < 4; ++p) {
+            EXPECT_DOUBLE_EQ(m[p], c.m[p]) << "opt" << c.condition << " position " << p + 1;
+            EXPECT_EQ(LoadsPosition(c.condition, p + 1), c.m[p] != 0) << "opt" << c.condition << " position " << p + 1;
+        }
+    }
+}
+
+TEST(SlabCalc, LoadsAndShares) {
+    EXPECT_DOUBLE_EQ(UnitLoad(1000, 400, 500), 50);
+    EXPECT_NEAR(ShortDirectionLoad(50, 400, 500), 50 * 625.0 / (256 + 625), 1e-12);
+    // A square slab shares the load equally.
+    EXPECT_DOUBLE_EQ(ShortDirectionLoad(10, 300, 300), 5);
+}
+
+TEST(SlabCalc, TheTypedLongSideCountsUnderOpt5) {
+    const SlabResult a = ComputeSlab(Slab(5, 1000, 0, false, 400, 500, 30));
+    const SlabResult b = ComputeSlab(Slab(5, 1000, 0, false, 400, 800, 30));
+    ASSERT_TRUE(a.ok() && b.ok());
+    EXPECT_NEAR(a.w, 50, 1e-9);
+    EXPECT_NEAR(b.w, 31.25, 1e-9);
+    EXPECT_FALSE(a.pos[0].reinforced);  // position 1 carries no moment
+}
+
+TEST(SlabCalc, SpacingCaptionRoundsDown) {
+    EXPECT_EQ(SpacingCaption(149.97), "149");
+    EXPECT_EQ(SpacingCaption(185.7), "185");
+    EXPECT_EQ(SpacingCaption(200), "200");
+    EXPECT_EQ(SpacingCaption(1200.4), "1200");
+}
+
+TEST(SlabCalc, SlabsThatCannotBeComputedAreRefused) {
+    auto with = [](auto change) {
+        SlabInput in = Slab(1, 1000, 300, true, 400, 500, 30);
+        change(in);
+        return ComputeSlab(in);
+    };
+    struct Case {
+        const char* what;
+        SlabResult r;
+        SlabFault fault;
+        int position;
+    } cases[] = {
+        {"no condition", with([](SlabInput& i) { i.condition = 0; }), SlabFault::NoCondition, 0},
+        {"Lx 0", with([](SlabInput& i) { i.Lx = 0; }), SlabFault::ZeroShortSide, 0},
+        {"Lx and Ly 0", with([](SlabInput& i) { i.Lx = 0, i.Ly = 0; }), SlabFault::ZeroShortSide, 0},
+        {"Ly 0", with([](SlabInput& i) { i.Ly = 0; }), SlabFault::ZeroLongSide, 0},
+        {"t 0", with([](SlabInput& i) { i.t = 0; }), SlabFault::ZeroThickness, 0},
+        {"d 0", with([](SlabInput& i) { i.t = 7.65; }), SlabFault::NoEffectiveDepth, 1},
+        {"d below 0", with([](SlabInput& i) { i.bars[2].dtMm = 400; }), SlabFault::NoEffectiveDepth, 3},
+        {"bar area 0", with([](SlabInput& i) { i.bars[1].areaCm2 = 0; }), SlabFault::ZeroBarArea, 2},
+        {"no bar", with([](SlabInput& i) { i.bars[3].chosen = false; }), SlabFault::NoBar, 4},
+        {"ft 0", with([](SlabInput& i) { i.ftLong = 0; }), SlabFault::ZeroSteelStress, 1},
+        {"huge load", with([](SlabInput& i) { i.WL = 1e308; }), SlabFault::NotFinite, 0},
+        {"load overflowing w", with([](SlabInput& i) { i.WL = 1e299, i.Lx = 1e-10; }), SlabFault::NotFinite, 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.r.fault, c.fault) << c.what;
+        EXPECT_EQ(c.r.faultPosition, c.position) << c.what;
+        EXPECT_FALSE(c.r.ok()) << c.what;
+    }
+    // The short-term ft only matters where the short term governs.
+    EXPECT_TRUE(with([](SlabInput& i) { i.ftShort = 0; }).ok());
+    EXPECT_EQ(with([](SlabInput& i) { i.ftShort = 0, i.WS = 1500; }).fault, SlabFault::ZeroSteelStress);
+    // A position without moment needs no bar; the short-term load is not read without the short term.
+    SlabInput cantilever = Slab(10, 200, 0, false, 150, 500, 30);
+    cantilever.bars[1].chosen = cantilever.bars[2].chosen = false;
+    cantilever.bars[3].areaCm2 = 0;
+    cantilever.WS = 1e308;
+    EXPECT_TRUE(ComputeSlab(cantilever).ok());
+}
+
+TEST(SlabSheet, MagnitudeAlign) {
+    struct Case {
+        double v, x;
+    } cases[] = {{123.456, 4700}, {45.6, 4800}, {5, 4900}, {9.9995, 4900}, {10, 4800}, {99.999, 4800}, {100, 4700}, {-250, 4900}};
+    for (const Case& c : cases) EXPECT_EQ(MagnitudeAlign(4900, c.v), c.x) << c.v;
+}
+
+TEST(SlabSheet, BarCellLines) {
+    // One bar size below 1000: one line.
+    BarCellText a = BarCell(3200, 0, 1, false, "D13", 2, "102");
+    ASSERT_EQ(a.lines, 1);
+    EXPECT_EQ(a.x[0], 3250);
+    EXPECT_EQ(a.y[0], 5550);
+    EXPECT_EQ(a.items[0], (std::vector<std::string>{"D13", "-", "102", "@"}));
+    // A pair of sizes: two lines, the spacing 250 twips to the right.
+    BarCellText b = BarCell(3200, 5000, 2, true, "D13,16", 3, "200");
+    ASSERT_EQ(b.lines, 2);
+    EXPECT_EQ(b.x[0], 4250);
+    EXPECT_EQ(b.y[0], 10950);
+    EXPECT_EQ(b.x[1], 4500);
+    EXPECT_EQ(b.y[1], 11150);
+    EXPECT_EQ(b.items[0], (std::vector<std::string>{"D13,16"}));
+    EXPECT_EQ(b.items[1], (std::vector<std::string>{"-", "200", "@"}));
+    // A spacing of 1000 or more takes two lines whatever the bar.
+    BarCellText c = BarCell(7200, 0, 3, false, "D13", 2, "1200");
+    ASSERT_EQ(c.lines, 2);
+    EXPECT_EQ(c.x[0], 9250);
+    EXPECT_EQ(c.y[0], 5450);
+    EXPECT_EQ(c.x[1], 9500);
+    EXPECT_EQ(c.y[1], 5650);
+    EXPECT_EQ(BarCell(7200, 0, 3, false, "", -1, "1200").lines, 2);
+    // No bar choice below 1000: nothing.
+    EXPECT_EQ(BarCell(3200, 0, 4, true, "", -1, "200").lines, 0);
+}
+
+TEST(SlabSheet, FrameLines) {
+    EXPECT_EQ(SlabTableFrame(3200, true).size(), 33u);
+    const auto right = SlabTableFrame(7200, false);
+    EXPECT_EQ(right.size(), 29u);
+    for (const TableLine& l : right) {
+        EXPECT_GE(std::min(l.x1, l.x2), 7200);
+        EXPECT_FALSE(l.x1 == 7200 && l.x2 == 7200);  // the left table's border stands there
+    }
+}
