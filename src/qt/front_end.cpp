@@ -21,6 +21,7 @@
 #include <QPageSize>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -102,6 +103,24 @@ QStringList itemsOf(const std::vector<std::string>& items) {
     return out;
 }
 
+// The marks of check boxes and option buttons at the 13 pixels the windows were laid out for
+// (a mark box of 195 twips stands right beside its option).
+class MarkStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+        switch (metric) {
+        case PM_IndicatorWidth:
+        case PM_IndicatorHeight:
+        case PM_ExclusiveIndicatorWidth:
+        case PM_ExclusiveIndicatorHeight:
+            return 13;
+        default:
+            return QProxyStyle::pixelMetric(metric, option, widget);
+        }
+    }
+};
+
 }  // namespace
 
 // ---- lifetime ----
@@ -113,6 +132,8 @@ QtFrontEnd::QtFrontEnd() {
     QApplication::setFont(QtFont("ＭＳ ゴシック", 9));
     QApplication::setQuitOnLastWindowClosed(false);
 
+    markStyle_ = new MarkStyle;
+    markStyle_->setParent(this);
     main_ = new MainWindow;
     main_->setObjectName("MDIForm1");
     main_->setWindowTitle("Morvane");
@@ -512,9 +533,7 @@ void QtFrontEnd::createWidget(FormView& v, Control& c) {
         break;
     }
     case ControlKind::Label: {
-        auto* l = new QLabel(parent);
-        l->setTextFormat(Qt::PlainText);
-        l->setWordWrap(true);
+        auto* l = new LabelWidget(parent);
         l->setFocusPolicy(Qt::NoFocus);
         w = l;
         break;
@@ -530,10 +549,12 @@ void QtFrontEnd::createWidget(FormView& v, Control& c) {
     case ControlKind::OptionButton:
         w = new OptionWidget(parent);
         w->setFocusPolicy(Qt::StrongFocus);
+        w->setStyle(markStyle_);
         break;
     case ControlKind::CheckBox:
         w = new CheckWidget(parent);
         w->setFocusPolicy(Qt::StrongFocus);
+        w->setStyle(markStyle_);
         break;
     case ControlKind::ComboBox: {
         auto* cb = new QComboBox(parent);
@@ -784,9 +805,8 @@ void QtFrontEnd::sync(Bound& b) {
         break;
     }
     case ControlKind::Label: {
-        auto* l = static_cast<QLabel*>(w);
-        QString t = qs(c.Caption());
-        if (l->text() != t) l->setText(t);
+        auto* l = static_cast<LabelWidget*>(w);
+        l->setText(qs(c.Caption()));
         if (b.align != c.Alignment) {
             l->setAlignment(horizontal(c.Alignment) | Qt::AlignTop);
             b.align = c.Alignment;
@@ -891,8 +911,20 @@ void QtFrontEnd::syncActive() {
 void QtFrontEnd::syncFocus() {
     if (!app_) return;
     Control* c = app_->focused();
+    Form* active = app_->activeForm();
+    FormView* activeView = active ? viewOf(*active) : nullptr;
+    // A window shown over the one holding the focus becomes the active one; Qt must not bring the
+    // covered window back to the front for the sake of its focused box.
+    if (c && activeView && &c->form() != active) c = nullptr;
     Bound* b = c ? boundOfControl(c) : nullptr;
-    if (!b || !b->widget->isVisible()) return;
+    if (!b || !b->widget->isVisible()) {
+        if (activeView && activeView->client->isVisible() && !activeView->client->isAncestorOf(QApplication::focusWidget())) {
+            ++syncing_;
+            activeView->client->setFocus(Qt::OtherFocusReason);
+            --syncing_;
+        }
+        return;
+    }
     QWidget* w = b->widget;
     if (w->hasFocus() && w->window()->focusWidget() == w) return;
     ++syncing_;
@@ -950,8 +982,6 @@ void QtFrontEnd::rebuildMenus(Form* owner) {
             else
                 static_cast<QMenu*>(where)->addMenu(menu);
             a = menu->menuAction();
-            MenuItem* item = &m;
-            connect(menu, &QMenu::aboutToShow, this, [this, item] { act([this, item] { app_->userMenu(*item); }); });
             for (MenuItem* s : subItems) add(menu, *s);
         } else {
             a = new QAction(qs(m.Caption()), bar);

@@ -31,6 +31,7 @@ class QAction;
 class QPrinter;
 class QWidget;
 class QKeyEvent;
+class QStyle;
 
 namespace mv {
 
@@ -137,6 +138,7 @@ private:
     App* app_ = nullptr;
     MainWindow* main_ = nullptr;
     QMdiArea* area_ = nullptr;
+    QStyle* markStyle_ = nullptr;
     double dpi_ = 96;
     std::map<const Form*, std::unique_ptr<FormView>> views_;
     std::unordered_map<const Control*, Bound*> byControl_;

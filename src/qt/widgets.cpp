@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTextLayout>
 #include <cmath>
 
 #include "platform/surface.h"
@@ -35,6 +36,47 @@ void TextBoxWidget::mouseDoubleClickEvent(QMouseEvent* e) {
     if (e->button() != Qt::LeftButton) return;
     afterDouble_ = true;
     if (onDblClick) onDblClick();
+}
+
+// ---- LabelWidget ----
+
+void LabelWidget::setText(const QString& t) {
+    if (text_ == t) return;
+    text_ = t;
+    update();
+}
+
+void LabelWidget::setAlignment(Qt::Alignment a) {
+    if (align_ == a) return;
+    align_ = a;
+    update();
+}
+
+void LabelWidget::paintEvent(QPaintEvent* e) {
+    QFrame::paintEvent(e);
+    if (text_.isEmpty()) return;
+    QString shown = text_;
+    shown.replace(QStringLiteral("\r\n"), QString(QChar::LineSeparator));
+    shown.replace(QChar('\n'), QChar::LineSeparator);
+    QRectF area = contentsRect();
+    QTextLayout layout(shown, font(), this);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    option.setAlignment(align_);
+    layout.setTextOption(option);
+    const double em = font().pointSizeF() > 0 ? font().pointSizeF() * logicalDpiY() / 72.0 : QFontMetricsF(font()).height();
+    layout.beginLayout();
+    double y = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(area.width());
+        line.setPosition(QPointF(0, y));
+        y += em;
+    }
+    layout.endLayout();
+    QPainter p(this);
+    p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole()));
+    p.setClipRect(contentsRect());
+    layout.draw(&p, area.topLeft());
 }
 
 // ---- ShapeWidget ----

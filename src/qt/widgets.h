@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QDialog>
+#include <QFrame>
 #include <QImage>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -31,6 +32,24 @@ protected:
 private:
     bool pressed_ = false;
     bool afterDouble_ = false;
+};
+
+// A label: its caption wrapped within its width, one line per em of its font as on the windows the
+// captions were laid out for, aligned left, right or centred, from the top.
+class LabelWidget : public QFrame {
+public:
+    explicit LabelWidget(QWidget* parent) : QFrame(parent) {}
+    const QString& text() const { return text_; }
+    void setText(const QString& t);
+    Qt::Alignment alignment() const { return align_; }
+    void setAlignment(Qt::Alignment a);
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    QString text_;
+    Qt::Alignment align_ = Qt::AlignLeft;
 };
 
 // An option button whose value only the control layer sets (it also clears the others of its group).

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -213,6 +214,22 @@ TEST_F(GuiTest, ProjectScreenToColumnAndBackThroughTheWidgets) {
     EXPECT_TRUE(menuAction("Men_S")->isEnabled());
     screenshot("column_screen.png");
 
+    // The formula sheet lies over everything and locks the File menu and itself until it is closed.
+    menuAction("Men_S")->trigger();
+    settle();
+    ASSERT_NE(form("Form9"), nullptr);
+    EXPECT_TRUE(form("Form9")->isVisible());
+    EXPECT_FALSE(menuAction("Men_S")->isEnabled());
+    EXPECT_FALSE(menuAction("Men_F")->isEnabled());
+    EXPECT_TRUE(menuAction("Men_H")->isEnabled());
+    screenshot("formula_sheet.png");
+    QTest::mouseClick(widget<QPushButton>("Form9", "cmd1"), Qt::LeftButton);
+    settle();
+    EXPECT_EQ(form("Form9"), nullptr);
+    EXPECT_TRUE(menuAction("Men_S")->isEnabled());
+    EXPECT_TRUE(menuAction("Men_F")->isEnabled());
+    EXPECT_TRUE(back->isVisible());
+
     QTest::mouseClick(back, Qt::LeftButton);
     settle();
     EXPECT_TRUE(form("Form19")->isVisible());
@@ -290,6 +307,8 @@ TEST_F(GuiTest, PreviewPageScrollsThroughTheControlLayerAndOwnsTheMenuBar) {
     EXPECT_TRUE(inked(QRect(QPoint(0, lineTop), QPoint(img.width() - 1, lineBottom))));
     EXPECT_FALSE(inked(QRect(QPoint(img.width() - 100, 0), QPoint(img.width() - 1, 40))));
 
+    screenshot("preview_page.png");
+
     // The preview's own menus replace the main window's while it is the active window.
     EXPECT_TRUE(menuBarHas("Men_Cls"));
     EXPECT_FALSE(menuBarHas("Men_F"));
@@ -305,7 +324,6 @@ TEST_F(GuiTest, PreviewPageScrollsThroughTheControlLayerAndOwnsTheMenuBar) {
     int value = std::stoi(vscroll->property("Value"));
     EXPECT_EQ(value, std::stoi(vscroll->property("LargeChange")));
     EXPECT_EQ(page->y(), -program_->frontEnd().px(value));
-    screenshot("preview_page.png");
 
     menuAction("Men_Cls")->trigger();
     settle();
@@ -313,6 +331,126 @@ TEST_F(GuiTest, PreviewPageScrollsThroughTheControlLayerAndOwnsTheMenuBar) {
     EXPECT_EQ(form("Form24"), nullptr);
     EXPECT_TRUE(menuBarHas("Men_F"));
     EXPECT_FALSE(menuBarHas("Men_Cls"));
+}
+
+TEST_F(GuiTest, DeletingAProjectPickedInTheListWithTheMouse) {
+    for (const char* name : {"残す", "削除用"}) {
+        std::ofstream out(pathOf(dir_.filePath(QString::fromUtf8(name))), std::ios::binary);
+        for (int i = 0; i < 8; ++i) out << " 0 \r\n";
+    }
+    std::ofstream(pathOf(dir_.filePath("DataFile/削除用_Beta_b1.text")), std::ios::binary) << "\"1\"\r\n";
+
+    QTest::mouseClick(widget<QRadioButton>("Form19", "opt3"), Qt::LeftButton);
+    settle();
+    auto* list = widget<QListWidget>("Form19", "File1");
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(list->isEnabled());
+    QStringList shown;
+    for (int i = 0; i < list->count(); ++i) shown << list->item(i)->text();
+    EXPECT_TRUE(shown.contains("削除用"));
+    EXPECT_TRUE(shown.contains("残す"));
+    EXPECT_FALSE(shown.contains("morvane"));  // never the program itself
+
+    QListWidgetItem* item = list->findItems("削除用", Qt::MatchExactly).value(0);
+    ASSERT_NE(item, nullptr);
+    SeenMessage confirm;
+    answerNextMessage(confirm, QMessageBox::Yes);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+    settle();
+    ASSERT_TRUE(confirm.seen);
+    EXPECT_EQ(confirm.text, "削除しますか？");
+    EXPECT_EQ(confirm.title, "Teskolu");
+    EXPECT_EQ(confirm.defaultButton, QMessageBox::Yes);
+    EXPECT_FALSE(QFile::exists(dir_.filePath("削除用")));
+    EXPECT_FALSE(QFile::exists(dir_.filePath("DataFile/削除用_Beta_b1.text")));
+    EXPECT_TRUE(QFile::exists(dir_.filePath("残す")));
+    EXPECT_TRUE(list->findItems("削除用", Qt::MatchExactly).isEmpty());
+    EXPECT_EQ(list->findItems("残す", Qt::MatchExactly).size(), 1);
+    EXPECT_EQ(widget<QLineEdit>("Form19", "txt_Kenmei")->text(), "");
+}
+
+TEST_F(GuiTest, MessageBoxStylesGiveTheirButtonsIconAndDefault) {
+    struct Case {
+        int style;
+        QMessageBox::StandardButton press;
+        QMessageBox::Icon icon;
+        QMessageBox::StandardButton defaultButton;
+        int answer;
+    } cases[] = {
+        {256, QMessageBox::Ok, QMessageBox::NoIcon, QMessageBox::Ok, kOk},
+        {289, QMessageBox::Cancel, QMessageBox::Question, QMessageBox::Cancel, kCancel},
+        {289, QMessageBox::Ok, QMessageBox::Question, QMessageBox::Cancel, kOk},
+        {260, QMessageBox::No, QMessageBox::NoIcon, QMessageBox::No, kNo},
+        {260, QMessageBox::Yes, QMessageBox::NoIcon, QMessageBox::No, kYes},
+        {4, QMessageBox::Yes, QMessageBox::NoIcon, QMessageBox::Yes, kYes},
+        {4, QMessageBox::No, QMessageBox::NoIcon, QMessageBox::Yes, kNo},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.style);
+        SeenMessage seen;
+        answerNextMessage(seen, c.press);
+        int answer = program_->frontEnd().MsgBox("確認の文", c.style, "確認");
+        ASSERT_TRUE(seen.seen);
+        EXPECT_EQ(seen.text, "確認の文");
+        EXPECT_EQ(seen.title, "確認");
+        EXPECT_EQ(seen.icon, c.icon);
+        EXPECT_EQ(seen.defaultButton, c.defaultButton);
+        EXPECT_EQ(answer, c.answer);
+    }
+}
+
+// Runs `open`, which shows a modal window and returns only when it is gone; `inside` runs in the
+// window's modal loop and must close it. A guard closes it after a while so that a fault fails, not hangs.
+void whileModal(App& app, const char* formName, const std::function<void()>& open, const std::function<void()>& inside) {
+    QTimer::singleShot(0, inside);
+    QTimer::singleShot(5000, [&app, formName] {
+        if (app.loaded(formName)) app.event([&] { app.Unload(formName); });
+    });
+    open();
+}
+
+TEST_F(GuiTest, VersionBoxIsAModalDialogClosedByItsButton) {
+    QAction* version = menuAction("Men_FVer");
+    ASSERT_NE(version, nullptr);
+    QString caption;
+    bool modal = false, blocksMain = false;
+    QSize size;
+    whileModal(app(), "Form22", [&] { version->trigger(); }, [&] {
+        QWidget* box = form("Form22");
+        if (!box) return;
+        caption = box->window()->windowTitle();
+        modal = QApplication::activeModalWidget() == box->window();
+        blocksMain = main()->isEnabled() && QApplication::activeModalWidget() != main();
+        size = box->size();
+        if (QByteArray shots = qgetenv("MORVANE_SCREENSHOT_DIR"); !shots.isEmpty())
+            box->window()->grab().save(QDir(QString::fromLocal8Bit(shots)).filePath("version_box.png"));
+        QTest::mouseClick(box->findChild<QPushButton*>("cmd1"), Qt::LeftButton);
+    });
+    EXPECT_EQ(caption, "バージョン情報");
+    EXPECT_TRUE(modal);
+    EXPECT_TRUE(blocksMain);
+    EXPECT_EQ(size, QSize(program_->frontEnd().px(6255), program_->frontEnd().px(1845)));
+    EXPECT_EQ(app().loaded("Form22"), nullptr);
+    settle();
+    EXPECT_EQ(form("Form22"), nullptr);
+}
+
+TEST_F(GuiTest, PrintSelectionDialogShowsItsBoxesAndClosesByCancel) {
+    bool shown = false;
+    QString tick;
+    whileModal(app(), "Form26", [&] { app().event([&] { app().formByName("Form26").Show(1); }); }, [&] {
+        QWidget* dlg = form("Form26");
+        if (!dlg) return;
+        shown = dlg->isVisible();
+        auto* b1 = dlg->findChild<QCheckBox*>("chk_b1");
+        if (b1) tick = b1->text();
+        if (QByteArray shots = qgetenv("MORVANE_SCREENSHOT_DIR"); !shots.isEmpty())
+            dlg->window()->grab().save(QDir(QString::fromLocal8Bit(shots)).filePath("print_selection.png"));
+        QTest::mouseClick(dlg->findChild<QPushButton*>("cmd2"), Qt::LeftButton);
+    });
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(tick, "接地圧の検討");
+    EXPECT_EQ(app().loaded("Form26"), nullptr);
 }
 
 std::string pdfText(const QString& file) {
@@ -354,6 +492,11 @@ TEST(PrinterSurface, PrintsJapaneseSheetLinesIntoAPdf) {
         ASSERT_TRUE(s.EndDoc(error)) << error;
     }
     ASSERT_TRUE(QFile::exists(file));
+    if (QByteArray shots = qgetenv("MORVANE_SCREENSHOT_DIR"); !shots.isEmpty()) {
+        QString copy = QDir(QString::fromLocal8Bit(shots)).filePath("printed_sheet.pdf");
+        QFile::remove(copy);
+        QFile::copy(file, copy);
+    }
     std::string text = pdfText(file);
     EXPECT_NE(text.find("１.接地圧の検討"), std::string::npos) << text;
     EXPECT_NE(text.find("∴O.K"), std::string::npos) << text;

@@ -126,10 +126,15 @@ private:
 
 class Runner {
 public:
-    explicit Runner(const std::string& file) : file_(file) {}
+    Runner(const std::string& file, const std::string& keepFolder) : file_(file), keep_(!keepFolder.empty()) {
+        if (keep_) {
+            folder_ = keepFolder;
+            fs::create_directories(folder_);
+        }
+    }
     ~Runner() {
         app_.reset();
-        if (!folder_.empty()) {
+        if (!folder_.empty() && !keep_) {
             std::error_code ec;
             fs::remove_all(folder_, ec);
         }
@@ -602,6 +607,7 @@ private:
     }
 
     std::string file_;
+    bool keep_ = false;
     fs::path folder_;
     std::unique_ptr<HeadlessPlatform> platform_;
     std::unique_ptr<App> app_;
@@ -622,8 +628,14 @@ private:
 
 int main(int argc, char** argv) {
     int passed = 0, failed = 0;
+    // --folder DIR runs the scenarios in DIR and keeps it (the benchmark fills a project this way).
+    std::string keepFolder;
     for (int i = 1; i < argc; ++i) {
         std::string file = argv[i];
+        if (file == "--folder" && i + 1 < argc) {
+            keepFolder = argv[++i];
+            continue;
+        }
         std::vector<Scenario> scenarios;
         try {
             scenarios = parse(file);
@@ -634,7 +646,7 @@ int main(int argc, char** argv) {
         }
         for (const Scenario& sc : scenarios) {
             std::string label = file + (sc.name.empty() ? "" : " [" + sc.name + "]");
-            Runner r(file);
+            Runner r(file, keepFolder);
             try {
                 r.run(sc);
                 std::cout << "ok   " << label << "\n";

@@ -24,11 +24,11 @@ public:
     LineControl Line2{this, "Line2", 2400, 840, 2400, 2520};
     LineControl Line3{this, "Line3", 2400, 2520, 1200, 2520};
     LineControl Line4{this, "Line4", 1200, 2520, 1200, 840};
-    LineControl Line5{this, "Line5", 1800, 840, 1800, 2520};  // roof ridge
+    LineControl Line5{this, "Line5", 1800, 840, 1800, 2040};  // roof ridge
     LineControl Line6{this, "Line6", 420, 1680, 1080, 1680};   // wind arrow
     LineControl Line7{this, "Line7", 960, 1620, 1080, 1680};
     LineControl Line8{this, "Line8", 960, 1740, 1080, 1680};
-    Label Label3{this, "Label3", 1320, 1590, 1000, 180, "基礎スラブ"};
+    Label Label3{this, "Label3", 1320, 2190, 1000, 180, "基礎スラブ"};
     Label Label4{this, "Label4", 1860, 1140, 800, 180, "屋根形状"};
     Label Label5{this, "Label5", 420, 1440, 500, 180, "風圧"};
     Label Label6{this, "Label6", 960, 2040, 300, 180, "Ｌ1"};
@@ -39,12 +39,12 @@ public:
     LineControl Line10{this, "Line10", 5340, 1260, 5340, 2280};
     LineControl Line11{this, "Line11", 5340, 2280, 3660, 2280};
     LineControl Line12{this, "Line12", 3660, 2280, 3660, 1260};
-    LineControl Line13{this, "Line13", 3660, 1770, 5340, 1770};  // roof ridge
+    LineControl Line13{this, "Line13", 3660, 1710, 4920, 1710};  // roof ridge
     LineControl Line14{this, "Line14", 2880, 1680, 3540, 1680};  // wind arrow
     LineControl Line15{this, "Line15", 3420, 1620, 3540, 1680};
     LineControl Line16{this, "Line16", 3420, 1740, 3540, 1680};
-    Label Label8{this, "Label8", 4020, 1860, 1000, 180, "基礎スラブ"};
-    Label Label9{this, "Label9", 4140, 1380, 800, 180, "屋根形状"};
+    Label Label8{this, "Label8", 4020, 1920, 1000, 180, "基礎スラブ"};
+    Label Label9{this, "Label9", 4080, 1440, 800, 180, "屋根形状"};
     Label Label10{this, "Label10", 2880, 1440, 500, 180, "風圧"};
     Label Label11{this, "Label11", 3360, 1980, 300, 180, "Ｌ1"};
     Label Label12{this, "Label12", 4350, 2340, 300, 180, "Ｌ2"};

@@ -49,6 +49,8 @@ Form3::Form3(App& app)
     FontSize = 9;
     showThicknessRow(false);
     for (Label* l : {&lbl1, &lbl3, &lbl5, &lbl8, &lbl21, &lbl23, &lbl25, &lbl28}) l->Alignment = 1;
+    // The row captions end in "＝" right before their boxes.
+    for (Label* l : {&lbl_A1, &lbl_W11, &lbl_W15, &lbl_W21, &lbl_W31, &lbl_W41}) l->Alignment = 1;
     // Number boxes take no input method; the mark and the § number take full-width alphanumerics.
     for (TextBox* b : {&txt_FE, &txt_T, &txt_A11, &txt_A12, &txt_W11, &txt_W12, &txt_W21, &txt_W22, &txt_W31, &txt_W32,
                        &txt_W41, &txt_W42})

@@ -62,40 +62,40 @@ public:
     Label Label8{this, "Label8", 6300, 2070, 600, 180, "合計"};
 
     // Slab area.
-    Label lbl_A1{this, "lbl_A1", 120, 2325, 2000, 180, "基礎スラブ面積 A ＝"};
-    TextBox txt_A11{this, "txt_A11", 2160, 2280, 3600, 270};
+    Label lbl_A1{this, "lbl_A1", 0, 2325, 2250, 180, "基礎スラブ面積 A ＝"};
+    TextBox txt_A11{this, "txt_A11", 2280, 2280, 3480, 270};
     Label lbl_A2{this, "lbl_A2", 5820, 2325, 200, 180, "＝"};
     TextBox txt_A12{this, "txt_A12", 6060, 2280, 1200, 270};
     Label lbl_A3{this, "lbl_A3", 7320, 2325, 300, 180, "m2"};
 
     // W1 row (column axial force).
-    Label lbl_W14{this, "lbl_W14", 2160, 2775, 3600, 180, "検討する基礎スラブにかかる柱の軸力を加算"};
-    Label lbl_W11{this, "lbl_W11", 120, 3045, 1800, 180, "長期柱軸力 W1＝"};
-    Label lbl_W15{this, "lbl_W15", 1950, 3045, 200, 180, "＝"};
-    TextBox txt_W11{this, "txt_W11", 2160, 3000, 3600, 270};
+    Label lbl_W14{this, "lbl_W14", 2280, 2775, 3720, 180, "検討する基礎スラブにかかる柱の軸力を加算"};
+    Label lbl_W11{this, "lbl_W11", 0, 3045, 2250, 180, "長期柱軸力 W1＝"};
+    Label lbl_W15{this, "lbl_W15", 2070, 3045, 180, 180, "＝"};  // on the "＝" that ends the caption
+    TextBox txt_W11{this, "txt_W11", 2280, 3000, 3480, 270};
     Label lbl_W12{this, "lbl_W12", 5820, 3045, 200, 180, "＝"};
     TextBox txt_W12{this, "txt_W12", 6060, 3000, 1200, 270};
     Label lbl_W13{this, "lbl_W13", 7320, 3045, 300, 180, "kN"};
 
     // W2 row.
-    Label lbl_W24{this, "lbl_W24", 2160, 3375, 3600, 180, "１Ｆ固定荷重＋１Ｆ積載荷重"};
-    Label lbl_W21{this, "lbl_W21", 120, 3645, 2000, 180, "１Ｆ床荷重 W2＝"};
-    TextBox txt_W21{this, "txt_W21", 2160, 3600, 3600, 270};
+    Label lbl_W24{this, "lbl_W24", 2280, 3375, 3720, 180, "１Ｆ固定荷重＋１Ｆ積載荷重"};
+    Label lbl_W21{this, "lbl_W21", 0, 3645, 2250, 180, "１Ｆ床荷重 W2＝"};
+    TextBox txt_W21{this, "txt_W21", 2280, 3600, 3480, 270};
     Label lbl_W22{this, "lbl_W22", 5820, 3645, 200, 180, "＝"};
     TextBox txt_W22{this, "txt_W22", 6060, 3600, 1200, 270};
     Label lbl_W23{this, "lbl_W23", 7320, 3645, 300, 180, "kN"};
 
     // W3 row.
-    Label lbl_W31{this, "lbl_W31", 120, 4005, 2000, 180, "基礎自重 W3＝"};
-    TextBox txt_W31{this, "txt_W31", 2160, 3960, 3600, 270};
+    Label lbl_W31{this, "lbl_W31", 0, 4005, 2250, 180, "基礎自重 W3＝"};
+    TextBox txt_W31{this, "txt_W31", 2280, 3960, 3480, 270};
     Label lbl_W32{this, "lbl_W32", 5820, 4005, 200, 180, "＝"};
     TextBox txt_W32{this, "txt_W32", 6060, 3960, 1200, 270};
     Label lbl_W33{this, "lbl_W33", 7320, 4005, 300, 180, "kN"};
 
     // Horizontal load: the W4 row and the two sources of Whe, Whw.
     Label lbl_H{this, "lbl_H", 120, 4425, 4000, 180, "水平荷重(地震、風)に対する接地圧の算定"};
-    Label lbl_W41{this, "lbl_W41", 120, 4725, 2000, 180, "水平荷重時柱軸力 W4＝"};
-    TextBox txt_W41{this, "txt_W41", 2160, 4680, 3600, 270};
+    Label lbl_W41{this, "lbl_W41", 0, 4725, 2250, 180, "水平荷重時柱軸力 W4＝"};
+    TextBox txt_W41{this, "txt_W41", 2280, 4680, 3480, 270};
     Label lbl_W42{this, "lbl_W42", 5820, 4725, 200, 180, "＝"};
     TextBox txt_W42{this, "txt_W42", 6060, 4680, 1200, 270};
     Label lbl_W43{this, "lbl_W43", 7320, 4725, 300, 180, "kN"};

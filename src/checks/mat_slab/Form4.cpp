@@ -94,12 +94,12 @@ Form4::Form4(App& app)
         o.Left = 7800, o.Top = 660 + 300 * (k - 1), o.Width = 1200, o.Height = 285;
     }
     auto place = [](CommandButton& b, int l, int t, int w, int h) { b.Left = l, b.Top = t, b.Width = w, b.Height = h; };
-    place(slots.cmd_H, 6240, 3960, 2745, 375);
-    place(slots.cmd_C, 6240, 4440, 1320, 375);
-    place(slots.cmd_E, 7665, 4440, 1320, 375);
-    place(slots.cmd_I, 6240, 4920, 1320, 375);
-    place(slots.cmd_P, 7665, 4920, 1320, 375);
-    place(slots.cmd_P1, 6240, 5400, 2745, 375);
+    place(slots.cmd_H, 6240, 4170, 2745, 375);
+    place(slots.cmd_C, 6240, 4650, 1320, 375);
+    place(slots.cmd_E, 7665, 4650, 1320, 375);
+    place(slots.cmd_I, 6240, 5130, 1320, 375);
+    place(slots.cmd_P, 7665, 5130, 1320, 375);
+    place(slots.cmd_P1, 6240, 5610, 2745, 375);
 
     // Drawings of the support conditions: a 660 x 420 slab with "Ｆ" in it, fixed sides thick.
     for (int k = 1; k <= 9; ++k) {
@@ -114,10 +114,10 @@ Form4::Form4(App& app)
         drawings_.push_back(std::make_unique<Label>(this, "lbl_F" + std::to_string(k), x + 240, y + 105, 180, 210, "Ｆ"));
     }
     // The cantilever: a thick line under a thin grey one.
-    auto grey = std::make_unique<LineControl>(this, "Line_opt10a", 7500, 3060, 8160, 3060, 1);
+    auto grey = std::make_unique<LineControl>(this, "Line_opt10a", 7500, 2820, 8100, 2820, 1);
     grey->setForeColor(Rgb(128, 128, 128));
     drawings_.push_back(std::move(grey));
-    drawings_.push_back(std::make_unique<LineControl>(this, "Line_opt10b", 7500, 3180, 8160, 3180, 2));
+    drawings_.push_back(std::make_unique<LineControl>(this, "Line_opt10b", 7500, 2940, 8100, 2940, 2));
 
     // ---- handlers ----
     for (int k = 1; k <= 10; ++k) on("opt" + std::to_string(k) + "_Click", [this, k] { opt_Click(k); });
@@ -377,11 +377,7 @@ slab::SlabInput Form4::WindowInput() {
     return in;
 }
 
-namespace {
-
-// Element `e` of the result arrays from one slab's calculation. A position without moment keeps its
-// reinforcement values; without the short term the short-term loads keep theirs.
-void WriteResult(Vars_b2& b, int e, const slab::SlabResult& r, bool shortTerm) {
+void WriteSlabResult(Vars_b2& b, int e, const slab::SlabResult& r, bool shortTerm) {
     b.UnitLoad_b2[e] = r.w;
     b.ShortDirLoad_b2[e] = r.wx;
     if (shortTerm) {
@@ -403,10 +399,8 @@ void WriteResult(Vars_b2& b, int e, const slab::SlabResult& r, bool shortTerm) {
     }
 }
 
-}  // namespace
-
 void Form4::Apply(const slab::SlabResult& r) {
-    WriteResult(v(), 1, r, opt_ls.Value());
+    WriteSlabResult(v(), 1, r, opt_ls.Value());
     for (int p = 1; p <= 4; ++p) {
         const slab::PositionResult& q = r.pos[p - 1];
         if (!q.reinforced) {
