@@ -9,7 +9,6 @@
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLayout>
 #include <QListWidget>
 #include <QMdiArea>

@@ -333,6 +333,24 @@ TEST_F(GuiTest, PreviewPageScrollsThroughTheControlLayerAndOwnsTheMenuBar) {
     EXPECT_FALSE(menuBarHas("Men_Cls"));
 }
 
+TEST_F(GuiTest, ClickAndDoubleClickInATextBoxSelectAsTheWindowSays) {
+    auto* title = widget<QLineEdit>("Form19", "txt_Kenmei");
+    ASSERT_NE(title, nullptr);
+    typeText(title, "0123456789ABCDEF");
+    settle();
+    // A click selects the whole title.
+    QTest::mouseClick(title, Qt::LeftButton, {}, QPoint(5, title->height() / 2));
+    settle();
+    EXPECT_EQ(title->selectedText(), "0123456789ABCDEF");
+    // A double click selects from the eleventh character: the second click is no Click of its own.
+    QTest::mouseDClick(title, Qt::LeftButton, {}, QPoint(5, title->height() / 2));
+    settle();
+    Control* box = app().formByName("Form19").find("txt_Kenmei");
+    EXPECT_EQ(box->property("SelStart"), "10");
+    EXPECT_EQ(box->property("SelLength"), "6");
+    EXPECT_EQ(title->selectedText(), "ABCDEF");
+}
+
 TEST_F(GuiTest, DeletingAProjectPickedInTheListWithTheMouse) {
     for (const char* name : {"残す", "削除用"}) {
         std::ofstream out(pathOf(dir_.filePath(QString::fromUtf8(name))), std::ios::binary);
