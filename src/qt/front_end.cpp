@@ -24,6 +24,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QThread>
 #include <cmath>
 #include <iostream>
 
@@ -892,7 +893,17 @@ void QtFrontEnd::sync(Bound& b) {
 void QtFrontEnd::syncAll() {
     for (auto& [f, v] : views_) {
         for (auto& b : v->controls) sync(*b);
-        if (v->sub && v->sub->isHidden() == f->Visible()) v->sub->setVisible(f->Visible());
+        // Size and place may have been set as plain fields, without a notice.
+        QSize size(px(f->Width), px(f->Height));
+        if (v->client->size() != size) {
+            v->client->setFixedSize(size);
+            v->window->setFixedSize(size);
+        }
+        if (v->sub) {
+            QPoint at(px(f->Left), px(f->Top));
+            if (v->sub->pos() != at) v->sub->move(at);
+            if (v->sub->isHidden() == f->Visible()) v->sub->setVisible(f->Visible());
+        }
     }
 }
 
@@ -1181,9 +1192,6 @@ QPrinter& QtFrontEnd::printer() {
         printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
         printer_->setPageSize(QPageSize(QPageSize::A4));
         printer_->setPageOrientation(QPageLayout::Portrait);
-        // A file has no unprintable edge; give it the common 5 mm so that sheets stand where they would on paper.
-        if (printer_->outputFormat() == QPrinter::PdfFormat && printer_->pageLayout().margins().isNull())
-            printer_->setPageMargins(QMarginsF(5, 5, 5, 5), QPageLayout::Millimeter);
     }
     return *printer_;
 }
@@ -1242,7 +1250,8 @@ void QtFrontEnd::Quit() {
     for (auto& [f, v] : views_)
         if (v->window) v->window->hide();
     main_->hide();
-    QCoreApplication::exit(0);
+    // Leaves the program's event loop; with none running (a test drives the program) there is nothing to leave.
+    if (QThread::currentThread()->loopLevel() > 0) QCoreApplication::exit(0);
 }
 
 }  // namespace mv

@@ -5,6 +5,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -35,14 +37,28 @@ using namespace mv;
 
 namespace {
 
-QApplication& qapp() {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "morvane_gui_tests";
-    static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-    return app;
-}
+// One QApplication for the whole run, gone before the program's static objects are (Qt's own input
+// devices must not outlive it).
+class QtEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        static int argc = 1;
+        static char name[] = "morvane_gui_tests";
+        static char* argv[] = {name, nullptr};
+        app_ = new QApplication(argc, argv);
+    }
+    void TearDown() override {
+        delete app_;
+        app_ = nullptr;
+    }
+
+private:
+    QApplication* app_ = nullptr;
+};
+[[maybe_unused]] ::testing::Environment* const qtEnvironment = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
+
+void qapp() { ASSERT_NE(QCoreApplication::instance(), nullptr); }
 
 void settle() {
     for (int i = 0; i < 5; ++i) QApplication::processEvents();
@@ -63,6 +79,13 @@ void typeText(QWidget* w, const QString& text) {
     }
 }
 
+std::string pdfText(const QString& file) {
+    QProcess p;
+    p.start("pdftotext", {"-layout", file, "-"});
+    if (!p.waitForFinished(20000)) return "<pdftotext did not finish>";
+    return QString::fromUtf8(p.readAllStandardOutput()).toStdString();
+}
+
 // A message box as it was seen when it was answered.
 struct SeenMessage {
     QString text, title;
@@ -71,9 +94,16 @@ struct SeenMessage {
     bool seen = false;
 };
 
+// The answering timers of one test; a box that never came must not be answered in the next test.
+QObject& answerers() {
+    static QObject owner;
+    return owner;
+}
+void dropUnusedAnswers() { qDeleteAll(answerers().findChildren<QTimer*>(Qt::FindDirectChildrenOnly)); }
+
 // Answers the next message box (found as the active modal widget) with the given button.
 void answerNextMessage(SeenMessage& out, QMessageBox::StandardButton button) {
-    auto* timer = new QTimer;
+    auto* timer = new QTimer(&answerers());
     timer->setInterval(10);
     QObject::connect(timer, &QTimer::timeout, [timer, &out, button] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -102,6 +132,7 @@ protected:
         settle();
     }
     void TearDown() override {
+        dropUnusedAnswers();
         program_.reset();
         settle();
     }
@@ -214,6 +245,14 @@ TEST_F(GuiTest, ProjectScreenToColumnAndBackThroughTheWidgets) {
     EXPECT_TRUE(menuAction("Men_S")->isEnabled());
     screenshot("column_screen.png");
 
+    // Choosing a check shows its design window beside the column.
+    QTest::mouseClick(optB1, Qt::LeftButton);
+    settle();
+    ASSERT_NE(form("Form3"), nullptr);
+    EXPECT_TRUE(form("Form3")->isVisible());
+    EXPECT_EQ(form("Form3")->parentWidget()->pos(), QPoint(program_->frontEnd().px(1815), 0));
+    screenshot("contact_pressure_window.png");
+
     // The formula sheet lies over everything and locks the File menu and itself until it is closed.
     menuAction("Men_S")->trigger();
     settle();
@@ -290,7 +329,14 @@ TEST_F(GuiTest, PreviewPageScrollsThroughTheControlLayerAndOwnsTheMenuBar) {
     auto* page = widget<PictureWidget>("Form24", "Picture2");
     ASSERT_TRUE(viewport && page);
     EXPECT_EQ(page->parentWidget(), viewport);
+    // The page is the printer's: A4 unless the user chose otherwise, with its printable area inside.
     PageMetrics m = program_->frontEnd().PrinterMetrics();
+    EXPECT_NEAR(m.pageWidth, 11906, 1);
+    EXPECT_NEAR(m.pageHeight, 16838, 1);
+    EXPECT_GT(m.scaleWidth, 0);
+    EXPECT_LE(m.scaleWidth, m.pageWidth);
+    EXPECT_GT(m.scaleHeight, 0);
+    EXPECT_LE(m.scaleHeight, m.pageHeight);
     EXPECT_EQ(page->width(), program_->frontEnd().px(m.pageWidth));
     EXPECT_EQ(page->height(), program_->frontEnd().px(m.pageHeight));
 
@@ -349,6 +395,54 @@ TEST_F(GuiTest, ClickAndDoubleClickInATextBoxSelectAsTheWindowSays) {
     EXPECT_EQ(box->property("SelStart"), "10");
     EXPECT_EQ(box->property("SelLength"), "6");
     EXPECT_EQ(title->selectedText(), "ABCDEF");
+}
+
+TEST_F(GuiTest, TheCloseBoxOfTheMainWindowAsksBeforeTheProgramEnds) {
+    SeenMessage kept;
+    answerNextMessage(kept, QMessageBox::No);
+    main()->close();
+    settle();
+    ASSERT_TRUE(kept.seen);
+    EXPECT_EQ(kept.text, "終了してもよろしいですか?");
+    EXPECT_EQ(kept.title, "Teskolu");
+    EXPECT_EQ(kept.defaultButton, QMessageBox::Yes);
+    EXPECT_FALSE(app().ended());
+    EXPECT_TRUE(main()->isVisible());
+    EXPECT_TRUE(form("Form19")->isVisible());
+
+    SeenMessage ended;
+    answerNextMessage(ended, QMessageBox::Yes);
+    main()->close();
+    settle();
+    ASSERT_TRUE(ended.seen);
+    EXPECT_TRUE(app().ended());
+    EXPECT_FALSE(main()->isVisible());
+    // Nothing a user does reaches the program any more.
+    QTest::mouseClick(widget<QPushButton>("Form19", "cmd1"), Qt::LeftButton);
+    settle();
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST_F(GuiTest, AListChoiceByTheKeysReachesTheControl) {
+    typeText(widget<QLineEdit>("Form19", "txt_Kenmei"), "一覧");
+    QTest::mouseClick(widget<QPushButton>("Form19", "cmd1"), Qt::LeftButton);
+    settle();
+    QTest::mouseClick(widget<QRadioButton>("Form2", "opt_b2"), Qt::LeftButton);
+    settle();
+    auto* combo = widget<QComboBox>("Form4", "cbo_S");
+    ASSERT_NE(combo, nullptr);
+    auto* grade = static_cast<ComboBox*>(app().formByName("Form4").find("cbo_S"));
+    ASSERT_GT(grade->ListCount(), 1);
+    EXPECT_EQ(combo->count(), grade->ListCount());
+    for (int i = 0; i < combo->count(); ++i) EXPECT_EQ(combo->itemText(i).toStdString(), grade->items()[i]);
+    EXPECT_EQ(combo->currentIndex(), grade->ListIndex());
+
+    int before = grade->ListIndex();
+    QTest::keyClick(combo, before + 1 < grade->ListCount() ? Qt::Key_Down : Qt::Key_Up);
+    settle();
+    EXPECT_NE(grade->ListIndex(), before);
+    EXPECT_EQ(combo->currentIndex(), grade->ListIndex());
+    EXPECT_EQ(app().focused(), grade);
 }
 
 TEST_F(GuiTest, DeletingAProjectPickedInTheListWithTheMouse) {
@@ -417,6 +511,44 @@ TEST_F(GuiTest, MessageBoxStylesGiveTheirButtonsIconAndDefault) {
     }
 }
 
+// The whole print command: the print dialog (answered as a user would), a job on the printer the
+// dialog chose, the drawing and the end of the document.
+TEST_F(GuiTest, PrintCommandGoesThroughThePrintDialogToThePrinter) {
+    QString file = dir_.filePath("job.pdf");
+    QPrinter& printer = program_->frontEnd().printer();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(file);
+    auto draw = [](Surface& s) {
+        s.PrintLines(5);
+        s.Print("              １.接地圧の検討");
+    };
+
+    // Cancelled: nothing is sent and nothing is said.
+    auto answerDialog = [](bool accept, bool& seen) {
+        QTimer::singleShot(0, [accept, &seen] {
+            auto* dlg = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!dlg) return;
+            seen = true;
+            accept ? dlg->accept() : dlg->reject();
+        });
+    };
+    bool seen = false;
+    bool printed = true;
+    answerDialog(false, seen);
+    app().event([&] { printed = PrintJob(app(), draw); });
+    EXPECT_TRUE(seen);
+    EXPECT_FALSE(printed);
+    EXPECT_FALSE(QFile::exists(file));
+
+    seen = false;
+    answerDialog(true, seen);
+    app().event([&] { printed = PrintJob(app(), draw); });
+    EXPECT_TRUE(seen);
+    EXPECT_TRUE(printed);
+    ASSERT_TRUE(QFile::exists(file));
+    EXPECT_NE(pdfText(file).find("１.接地圧の検討"), std::string::npos);
+}
+
 // Runs `open`, which shows a modal window and returns only when it is gone; `inside` runs in the
 // window's modal loop and must close it. A guard closes it after a while so that a fault fails, not hangs.
 void whileModal(App& app, const char* formName, const std::function<void()>& open, const std::function<void()>& inside) {
@@ -469,13 +601,6 @@ TEST_F(GuiTest, PrintSelectionDialogShowsItsBoxesAndClosesByCancel) {
     EXPECT_TRUE(shown);
     EXPECT_EQ(tick, "接地圧の検討");
     EXPECT_EQ(app().loaded("Form26"), nullptr);
-}
-
-std::string pdfText(const QString& file) {
-    QProcess p;
-    p.start("pdftotext", {"-layout", file, "-"});
-    if (!p.waitForFinished(20000)) return "<pdftotext did not finish>";
-    return QString::fromUtf8(p.readAllStandardOutput()).toStdString();
 }
 
 TEST(PrinterSurface, PrintsJapaneseSheetLinesIntoAPdf) {
