@@ -37,6 +37,12 @@ public:
     const std::string& container() const { return container_; }  // the frame an option button groups in
 
     int Left, Top, Width, Height;
+    void setBounds(int left, int top, int width, int height) {
+        Left = left;
+        Top = top;
+        Width = width;
+        Height = height;
+    }
 
     bool Visible() const { return visible_; }
     void setVisible(bool v);

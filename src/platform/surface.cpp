@@ -50,7 +50,7 @@ void Surface::Cls() {
     cleared();
 }
 
-void RecordingSurface::drawText(double x, double y, const std::string& text, const std::vector<std::string>& items) {
+DrawOp Surface::textOp(double x, double y, const std::string& text, const std::vector<std::string>& items) const {
     DrawOp op;
     op.kind = DrawOp::Text;
     op.x = x;
@@ -60,11 +60,10 @@ void RecordingSurface::drawText(double x, double y, const std::string& text, con
     op.color = ForeColor;
     op.fontName = FontName;
     op.fontSize = FontSize;
-    pages.back().push_back(op);
-    onChange();
+    return op;
 }
 
-void RecordingSurface::drawLine(double x1, double y1, double x2, double y2) {
+DrawOp Surface::lineOp(double x1, double y1, double x2, double y2) const {
     DrawOp op;
     op.kind = DrawOp::Line;
     op.x = x1;
@@ -73,7 +72,16 @@ void RecordingSurface::drawLine(double x1, double y1, double x2, double y2) {
     op.y2 = y2;
     op.color = ForeColor;
     op.width = DrawWidth;
-    pages.back().push_back(op);
+    return op;
+}
+
+void RecordingSurface::drawText(double x, double y, const std::string& text, const std::vector<std::string>& items) {
+    pages.back().push_back(textOp(x, y, text, items));
+    onChange();
+}
+
+void RecordingSurface::drawLine(double x1, double y1, double x2, double y2) {
+    pages.back().push_back(lineOp(x1, y1, x2, y2));
     onChange();
 }
 

@@ -16,6 +16,17 @@ double FixedPitchWidth(const std::string& utf8, double fontSizePt);
 // One line height of a font, in twips.
 double LineHeight(double fontSizePt);
 
+struct DrawOp {
+    enum Kind { Text, Line } kind = Text;
+    double x = 0, y = 0, x2 = 0, y2 = 0;
+    std::string text;
+    std::vector<std::string> items;
+    int color = 0;
+    int width = 1;
+    std::string fontName;
+    double fontSize = 0;
+};
+
 class Surface {
 public:
     virtual ~Surface() = default;
@@ -46,20 +57,12 @@ protected:
     virtual void drawText(double x, double y, const std::string& text, const std::vector<std::string>& items) = 0;
     virtual void drawLine(double x1, double y1, double x2, double y2) = 0;
     virtual void cleared() {}
+    // The operation a text or a line makes in the current colour, font and width.
+    DrawOp textOp(double x, double y, const std::string& text, const std::vector<std::string>& items) const;
+    DrawOp lineOp(double x1, double y1, double x2, double y2) const;
 };
 
 // Keeps every page as a list of operations; the tests read it and the Qt front end paints it.
-struct DrawOp {
-    enum Kind { Text, Line } kind = Text;
-    double x = 0, y = 0, x2 = 0, y2 = 0;
-    std::string text;
-    std::vector<std::string> items;
-    int color = 0;
-    int width = 1;
-    std::string fontName;
-    double fontSize = 0;
-};
-
 class RecordingSurface : public Surface {
 public:
     explicit RecordingSurface(PageMetrics m = PageMetrics{}) : metrics_(m) { pages.emplace_back(); }

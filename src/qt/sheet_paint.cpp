@@ -117,30 +117,12 @@ QtPrinterSurface::~QtPrinterSurface() {
     if (!finished_) Abort();
 }
 
-void QtPrinterSurface::drawText(double x, double y, const std::string& text, const std::vector<std::string>&) {
-    if (finished_) return;
-    DrawOp op;
-    op.kind = DrawOp::Text;
-    op.x = x;
-    op.y = y;
-    op.text = text;
-    op.color = ForeColor;
-    op.fontName = FontName;
-    op.fontSize = FontSize;
-    PaintDrawOp(*painter_, op, scale_);
+void QtPrinterSurface::drawText(double x, double y, const std::string& text, const std::vector<std::string>& items) {
+    if (!finished_) PaintDrawOp(*painter_, textOp(x, y, text, items), scale_);
 }
 
 void QtPrinterSurface::drawLine(double x1, double y1, double x2, double y2) {
-    if (finished_) return;
-    DrawOp op;
-    op.kind = DrawOp::Line;
-    op.x = x1;
-    op.y = y1;
-    op.x2 = x2;
-    op.y2 = y2;
-    op.color = ForeColor;
-    op.width = DrawWidth;
-    PaintDrawOp(*painter_, op, scale_);
+    if (!finished_) PaintDrawOp(*painter_, lineOp(x1, y1, x2, y2), scale_);
 }
 
 void QtPrinterSurface::NewPage() {

@@ -93,6 +93,15 @@ void SlotPanel::enableAll(bool on) {
     for (CommandButton* b : {&cmd_H, &cmd_I, &cmd_C, &cmd_E, &cmd_P, &cmd_P1}) b->setEnabled(on);
 }
 
+void SlotPanel::colourCommands() {
+    cmd_H.setBackColor(Rgb(192, 255, 192));
+    cmd_I.setBackColor(Rgb(128, 255, 255));
+    cmd_C.setBackColor(Rgb(255, 255, 128));
+    cmd_E.setBackColor(Rgb(255, 192, 192));
+    cmd_P.setBackColor(Rgb(192, 192, 255));
+    cmd_P1.setBackColor(Rgb(192, 192, 255));
+}
+
 bool SlotPanel::Kakunou() {
     const int n = spec_.slots;
     if (current_ > n || current_ < 1) return true;

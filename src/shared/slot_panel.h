@@ -76,6 +76,7 @@ public:
     void Hyouji_1();  // after a delete: withdraw the mark and remove the file when no slot is saved
     void MarkUnsaved();  // disables the sheet commands and unticks the selected captioned slot
     void enableAll(bool on);  // the six commands together
+    void colourCommands();    // the faces the slot commands wear on every window
 
     // Stores the window into row CurrentSlot and rewrites the whole data file; false when it could not be written
     // (the message is shown and the table row is put back).

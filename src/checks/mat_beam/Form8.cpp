@@ -5,32 +5,21 @@
 
 namespace mv {
 
-namespace {
-void bounds(Control& c, int l, int t, int w, int h) {
-    c.Left = l;
-    c.Top = t;
-    c.Width = w;
-    c.Height = h;
-}
-}  // namespace
-
 Form8::Form8(App& app)
     : Form(app, "Form8", 9105, 1350, ""),
       slots(*this, app.state.b3.RecordTable_b3, app.state.b3.CurrentSlot_b3, {6, "_Beta_b3.text", "chk_b3", "計算結果の保存", "印刷"}) {
     struct Cmd {
         CommandButton& b;
-        int left, width, r, g, bl;
+        int left, width;
     };
-    for (const Cmd& c : {Cmd{slots.cmd_H, 60, 1095, 192, 255, 192}, Cmd{slots.cmd_I, 1140, 435, 128, 255, 255},
-                         Cmd{slots.cmd_C, 1560, 435, 255, 255, 128}, Cmd{slots.cmd_E, 1980, 435, 255, 192, 192},
-                         Cmd{slots.cmd_P, 2400, 795, 192, 192, 255}, Cmd{slots.cmd_P1, 3180, 795, 192, 192, 255}}) {
-        bounds(c.b, c.left, 60, c.width, 615);
-        c.b.setBackColor(Rgb(c.r, c.g, c.bl));
-    }
+    for (const Cmd& c : {Cmd{slots.cmd_H, 60, 1095}, Cmd{slots.cmd_I, 1140, 435}, Cmd{slots.cmd_C, 1560, 435},
+                         Cmd{slots.cmd_E, 1980, 435}, Cmd{slots.cmd_P, 2400, 795}, Cmd{slots.cmd_P1, 3180, 795}})
+        c.b.setBounds(c.left, 60, c.width, 615);
+    slots.colourCommands();
     for (int k = 1; k <= 6; ++k) {
         const int col = (k - 1) / 2, row = (k - 1) % 2;
-        bounds(slots.opt_h(k), 4380 + 1680 * col, 60 + 300 * row, 1275, 315);
-        bounds(slots.chk_h(k), 4140 + 1680 * col, 120 + 300 * row, 195, 255);
+        slots.opt_h(k).setBounds(4380 + 1680 * col, 60 + 300 * row, 1275, 315);
+        slots.chk_h(k).setBounds(4140 + 1680 * col, 120 + 300 * row, 195, 255);
     }
     Label20.setForeColor(Rgb(0, 0, 128));
     Label14.setForeColor(Rgb(0, 0, 128));

@@ -136,16 +136,17 @@ void Form3::placeSlotPanel() {
     for (int k = 1; k <= 6; ++k) {
         CheckBox& c = slots.chk_h(k);
         OptionButton& o = slots.opt_h(k);
-        c.Left = 120 + (k - 1) * 1500, c.Top = 6600, c.Width = 200, c.Height = 220;
-        o.Left = 340 + (k - 1) * 1500, o.Top = 6570, o.Width = 1200, o.Height = 270;
+        c.setBounds(120 + (k - 1) * 1500, 6600, 200, 220);
+        o.setBounds(340 + (k - 1) * 1500, 6570, 1200, 270);
     }
     const std::pair<CommandButton*, int> commands[] = {{&slots.cmd_H, 1800}, {&slots.cmd_I, 1200}, {&slots.cmd_C, 1200},
                                                        {&slots.cmd_E, 1200}, {&slots.cmd_P, 1200}, {&slots.cmd_P1, 1500}};
     int left = 120;
     for (auto [b, width] : commands) {
-        b->Left = left, b->Top = 6930, b->Width = width, b->Height = 360;
+        b->setBounds(left, 6930, width, 360);
         left += width + 120;
     }
+    slots.colourCommands();
 }
 
 // ---- the field chain ----

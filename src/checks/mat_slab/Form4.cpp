@@ -93,13 +93,13 @@ Form4::Form4(App& app)
         c.Left = 7560, c.Top = 690 + 300 * (k - 1), c.Width = 195, c.Height = 255;
         o.Left = 7800, o.Top = 660 + 300 * (k - 1), o.Width = 1200, o.Height = 285;
     }
-    auto place = [](CommandButton& b, int l, int t, int w, int h) { b.Left = l, b.Top = t, b.Width = w, b.Height = h; };
-    place(slots.cmd_H, 6240, 4170, 2745, 375);
-    place(slots.cmd_C, 6240, 4650, 1320, 375);
-    place(slots.cmd_E, 7665, 4650, 1320, 375);
-    place(slots.cmd_I, 6240, 5130, 1320, 375);
-    place(slots.cmd_P, 7665, 5130, 1320, 375);
-    place(slots.cmd_P1, 6240, 5610, 2745, 375);
+    slots.cmd_H.setBounds(6240, 4170, 2745, 375);
+    slots.cmd_C.setBounds(6240, 4650, 1320, 375);
+    slots.cmd_E.setBounds(7665, 4650, 1320, 375);
+    slots.cmd_I.setBounds(6240, 5130, 1320, 375);
+    slots.cmd_P.setBounds(7665, 5130, 1320, 375);
+    slots.cmd_P1.setBounds(6240, 5610, 2745, 375);
+    slots.colourCommands();
 
     // Drawings of the support conditions: a 660 x 420 slab with "Ｆ" in it, fixed sides thick.
     for (int k = 1; k <= 9; ++k) {
