@@ -4,6 +4,16 @@
 
 namespace mv {
 
+namespace {
+// Characters, not bytes: selections count characters.
+int CharCount(const std::string& s) {
+    int n = 0;
+    for (unsigned char c : s)
+        if ((c & 0xC0) != 0x80) ++n;
+    return n;
+}
+}  // namespace
+
 void ErrorBox(App& app, const std::string& message) { app.platform().MsgBox(message, 256, "エラーメッセージ"); }
 
 int ConfirmBox(App& app, const std::string& message, int style, const std::string& title) {
@@ -21,7 +31,7 @@ void FieldBehaviour(TextBox& box, FieldOptions o) {
     });
     f.on(n + "_DblClick", [b] {
         b->setSelStart(10);
-        b->setSelLength(static_cast<int>(b->Text().size()));
+        b->setSelLength(CharCount(b->Text()));
     });
     f.onKey(n + "_KeyPress", [o](int& key) {
         if (key == 13) {

@@ -180,6 +180,35 @@ void SlotPanel::Sav(std::vector<std::string>& out) const {
     for (int k = 1; k <= spec_.slots; ++k) out.push_back(chks_[k - 1]->Value() ? " 1 " : " 0 ");
 }
 
+SlotPanel::Undo SlotPanel::remember(int k) const {
+    Undo u;
+    u.slot = k;
+    u.caption = opts_[k - 1]->Caption();
+    u.flag = chks_[k - 1]->Value();
+    u.row = table_.row(k);
+    u.mark = mark().Value();
+    const auto path = app().dataFolder() / std::filesystem::u8path(dataFileName());
+    u.fileExisted = FileExists(path);
+    u.fileKnown = !u.fileExisted || ReadFile(path, u.fileBytes);
+    return u;
+}
+
+// The write that failed has been reported; putting the data file back is best effort (it is replaced
+// whole or not at all, so at worst it stays whole and newer than the index).
+void SlotPanel::restore(const Undo& u, bool filesWritten) {
+    chk_h(u.slot).assign(u.flag);
+    opt_h(u.slot).setCaption(u.caption);
+    table_.setRow(u.slot, u.row);
+    mark().assign(u.mark);
+    if (!filesWritten || !u.fileKnown) return;
+    const auto path = app().dataFolder() / std::filesystem::u8path(dataFileName());
+    std::string err;
+    if (u.fileExisted)
+        WriteFileAtomic(path, u.fileBytes, err);
+    else
+        RemoveFile(path, err);
+}
+
 void SlotPanel::Save() {
     if (saveChecks && !saveChecks()) return;
     if (refreshTables) refreshTables();
@@ -197,20 +226,21 @@ void SlotPanel::Save() {
         ErrorBox(app(), "保存できる空きがありません。");
         return;
     }
-    std::string oldCaption = opt_h(target).Caption();
-    int oldFlag = chk_h(target).Value();
+    const Undo undo = remember(target);
     chk_h(target).setValue(1);
     opt_h(target).setCaption(elementMark ? elementMark() : std::string());
     current_ = target;
     if (!Kakunou()) {
-        chk_h(target).assign(oldFlag);
-        opt_h(target).setCaption(oldCaption);
+        restore(undo, false);
         return;
     }
     if (moved) opt_h(target).setValue(true);
     if (afterStore) afterStore();
     mark().setValue(1);
-    app().form19().FileSave();
+    if (!app().form19().FileSave()) {
+        restore(undo, true);
+        return;
+    }
     for (CommandButton* b : {&cmd_I, &cmd_C, &cmd_E, &cmd_P, &cmd_P1}) b->setEnabled(true);
 }
 
@@ -226,20 +256,23 @@ void SlotPanel::Delete() {
         ErrorBox(app(), "計算データがありません。");
         return;
     }
-    std::string oldCaption = opt_h(k).Caption();
-    int oldFlag = chk_h(k).Value();
+    const Undo undo = remember(k);
     chk_h(k).setValue(0);
     opt_h(k).setCaption("");
     if (Syoukyo) Syoukyo();
     if (Hensuu) Hensuu();
     current_ = k;
-    if (!Kakunou()) {
-        chk_h(k).assign(oldFlag);
-        opt_h(k).setCaption(oldCaption);
-        return;
+    bool written = Kakunou();
+    bool ok = written;
+    if (ok) {
+        Hyouji_1();
+        ok = app().form19().FileSave();
     }
-    Hyouji_1();
-    app().form19().FileSave();
+    if (ok) return;
+    // The element stays: its slot, row and file as they were, and the window shows it again.
+    restore(undo, written);
+    form_.fire("opt_h" + std::to_string(k) + "_Click");  // the window's own select
+    chk_h(k).assign(undo.flag);
 }
 
 void SlotPanel::Select(int k) {

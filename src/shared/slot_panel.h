@@ -102,6 +102,21 @@ public:
     App& app() const;
 
 private:
+    // What a save or a delete changes before its files are written, so that a write that fails leaves
+    // the slot, the column's mark, the row and the data file as they were.
+    struct Undo {
+        int slot = 0;
+        std::string caption;
+        int flag = 0;
+        std::vector<Value> row;
+        int mark = 0;
+        bool fileKnown = false;  // the data file's content could be read (or it did not exist)
+        bool fileExisted = false;
+        std::string fileBytes;
+    };
+    Undo remember(int k) const;
+    void restore(const Undo& undo, bool filesWritten);
+
     Form& form_;
     RecordTable& table_;
     int& current_;

@@ -55,7 +55,28 @@ int readFlag(App& app, LineFile& file) {
 
 std::filesystem::path under(const std::filesystem::path& folder, const std::string& name) { return folder / std::filesystem::u8path(name); }
 
+bool sameFileName(const std::string& a, const std::string& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+        if (lower(a[i]) != lower(b[i])) return false;
+    }
+    return true;
+}
+
 }  // namespace
+
+// The title names the project's index file in the program's folder: besides holding only what a file
+// name can, it must not be the name of the program itself or of the data folder, which the index file
+// would overwrite or collide with. Compared without regard to case, as file systems that ignore case
+// would.
+bool Form19::TitleCanNameProject(const std::string& title) const {
+    if (!IsSafeTitle(title)) return false;
+    if (sameFileName(title, "DataFile")) return false;
+    const std::u8string name = app().programFile.filename().u8string();
+    const std::string program(name.begin(), name.end());
+    return program.empty() || !sameFileName(title, program);
+}
 
 Form19::Form19(App& app) : Form(app, "Form19", 10920, 7350, "") {
     Label1.FontSize = 24;
@@ -158,8 +179,8 @@ void Form19::cmd1_Click() {
             FocusForCorrection(txt_Kenmei);
         return;
     }
-    // The title names files: only a title that can name a file in the program's folder is taken.
-    if (!IsSafeTitle(title)) {
+    // The title names files: only a title that can name a project file in the program's folder is taken.
+    if (!TitleCanNameProject(title)) {
         ErrorBox(a, "件名に使えない文字が含まれています。");
         FocusForCorrection(txt_Kenmei);
         return;
@@ -286,7 +307,7 @@ bool Form19::FileSave() {
     const std::string& title = a.state.ProjectTitle;
     const auto path = under(a.programFolder, title);
     a.state.ProjectIndexPath = path.string();
-    if (!IsSafeTitle(title)) {
+    if (!TitleCanNameProject(title)) {
         ShowWriteError(a, title, "");
         return false;
     }

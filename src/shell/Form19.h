@@ -45,6 +45,10 @@ public:
     // false (and the message shown) when it could not be written.
     bool FileSave();
 
+    // A title that can name a project: safe as a file name, and neither the program's own file nor the
+    // data folder.
+    bool TitleCanNameProject(const std::string& title) const;
+
 private:
     void discardProject();
     void readIndex(const std::string& name);

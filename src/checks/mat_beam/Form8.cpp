@@ -1,5 +1,6 @@
 #include "checks/mat_beam/Form8.h"
 
+#include "platform/files.h"
 #include "shared/app.h"
 #include "shared/fields.h"
 
@@ -24,6 +25,8 @@ Form8::Form8(App& app)
     Label20.setForeColor(Rgb(0, 0, 128));
     Label14.setForeColor(Rgb(0, 0, 128));
 
+    for (int k = 1; k <= 6; ++k) on("opt_h" + std::to_string(k) + "_Click", [this, k] { opt_h_Click(k); });
+
     // Until the beam windows carry their fields, a deleted slot stores an empty beam.
     slots.storeRow = [] { return std::vector<Value>{}; };
     // The beam is calculated on the reinforcement window; until a beam has been calculated there is
@@ -32,6 +35,26 @@ Form8::Form8(App& app)
         ErrorBox(this->app(), "配筋の計算をしてください。");
         return false;
     };
+}
+
+void Form8::opt_h_Click(int k) {
+    App& a = app();
+    auto sheetCommands = [this](bool on) {
+        for (CommandButton* b : {&slots.cmd_I, &slots.cmd_P, &slots.cmd_P1}) b->setEnabled(on);
+    };
+    if (FileExists(a.inCurrent(slots.dataFileName())) && !slots.opt_h(k).Caption().empty()) {
+        slots.ReadDataFile();
+        a.state.b3.CurrentSlot_b3 = k;
+        // Restoring the beam into the beam windows and recalculating it there arrive with those windows.
+        slots.chk_h(k).setValue(1);
+        sheetCommands(true);
+        return;
+    }
+    // Clearing the beam windows arrives with them; the member-force and reinforcement windows go out of
+    // view, the input window stays.
+    if (Form* f = a.loaded("Form7")) f->Hide();
+    if (Form* f = a.loaded("Form6")) f->Hide();
+    sheetCommands(false);
 }
 
 }  // namespace mv

@@ -30,6 +30,10 @@ public:
     void Sav_Beta_b3(std::vector<std::string>& lines) { slots.Sav(lines); }
     void Yomitori(LineFile& file1) { slots.Yomitori(file1); }
     void Hyouji_2() { slots.Hyouji_2(); }
+    // The select of slot K (opt_h1_Click .. opt_h6_Click): the beam list reads the data file only for a
+    // slot that holds a beam; any other slot clears the beam windows and leaves the input window in view.
+    // It never touches the check's mark on the column.
+    void opt_h_Click(int k);
     // The beam part of the print-all run; the beam sheets come with the beam list's own work, and until
     // then the part prints nothing.
     void Insatu() {}

@@ -1,6 +1,7 @@
 #include "checks/mat_contact/contact_pressure_sheet.h"
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,9 @@ const std::string kWindGoverns = sp(12) + is(2) + sp(5) + "Whw ＞ wheより Wh=
 const std::string kNone = "―";
 
 using Items = std::vector<std::string>;
+// How a failing verdict line goes out: on a sheet in the NG colour with its beep, plainly when a slab is
+// only being measured.
+using NgLine = std::function<void(Surface&, const Items&)>;
 
 // Row `slot` of the record table, read by field number.
 struct Record {
@@ -107,7 +111,8 @@ Items LoadLine(const std::string& head, const Record& r, int textField, int valu
 
 // The verdict line: in black when it passes, in the NG colour with a beep when it fails, left out when
 // there is nothing to judge; a slab that could not be computed shows "―" and no verdict.
-void VerdictLine(App& app, Surface& s, Items items, bool done, double pressure, double allowable, int effectiveField) {
+void VerdictLine(const NgLine& ngLine, Surface& s, Items items, bool done, double pressure, double allowable,
+                 int effectiveField) {
     if (effectiveField != 0 && effectiveField != 1) return;
     if (!done) {
         items.push_back(kNone);
@@ -123,15 +128,19 @@ void VerdictLine(App& app, Surface& s, Items items, bool done, double pressure, 
         break;
     case Verdict::Ng:
         items.insert(items.end(), {Format(pressure, "0.00"), "kN/m2 ＞ " + fe, Format(allowable, "0.00"), "kN/m2 ∴NG"});
-        PrintNgLine(app, s, items);
+        ngLine(s, items);
         break;
     case Verdict::None: break;
     }
 }
 
-// The moment line of the storey loads: the terms of the storeys that carry a load, highest first.
+// The moment line of the storey loads: the terms of the storeys that carry a load, highest first. Only the
+// one-, two- and three-storey patterns of the typed loads can be spelt out term by term; any other pattern
+// has no moment line (the horizontal-load line after it still gives the moment).
 void MomentLine(Surface& s, const std::string& head, const StoreyLoads& typed, const StoreyLoads& loads,
                 const StoreyHeights& h, bool done, double moment) {
+    const StoreyPattern pattern = PatternOf(typed);
+    if (pattern == StoreyPattern::Other) return;
     const std::string s3 = cell(h.upTo1st(), "0.00#"), s4 = cell(h.upTo2nd(), "0.00#"), s5 = cell(h.upTo3rd(), "0.00#");
     Items items{head};
     auto term = [&](double p, const std::string& height) {
@@ -139,7 +148,7 @@ void MomentLine(Surface& s, const std::string& head, const StoreyLoads& typed, c
         items.push_back("×");
         items.push_back(height);
     };
-    switch (PatternOf(typed)) {
+    switch (pattern) {
     case StoreyPattern::OneStorey: term(loads.P1, s3); break;
     case StoreyPattern::TwoStoreys:
         term(loads.P2, s4);
@@ -147,13 +156,13 @@ void MomentLine(Surface& s, const std::string& head, const StoreyLoads& typed, c
         term(loads.P1, s3);
         break;
     case StoreyPattern::ThreeStoreys:
-    case StoreyPattern::Other:
         term(loads.P3, s5);
         items.push_back("＋");
         term(loads.P2, s4);
         items.push_back("＋");
         term(loads.P1, s3);
         break;
+    case StoreyPattern::Other: break;
     }
     items.insert(items.end(), {"=", derived(done, moment, "0.000"), "kNm"});
     s.Print(items);
@@ -261,7 +270,10 @@ void RecalculateStoredSlabs(Vars_b1& v) {
     }
 }
 
-void DrawSlabSheet(App& app, Surface& s, const Vars_b1& v, int k) {
+namespace {
+
+// The sheet of slab k; `gapBefore` gives the two empty lines that part an even slot from the slab above it.
+void DrawSlab(Surface& s, const Vars_b1& v, int k, bool gapBefore, const NgLine& ngLine) {
     if (k < 1 || k > 6) return;
     Record r{v.RecordTable_b1, k};
     const double fe = r.num(5), t = r.num(9), tm = t * 1e-2, A = r.num(19);
@@ -272,7 +284,7 @@ void DrawSlabSheet(App& app, Surface& s, const Vars_b1& v, int k) {
     const std::string total = derived(longDone, v.TotalLoad_b1[k], "0.00");
     const bool inputsUsable = isUsable(fe) && isUsable(t);
 
-    if (k == 2 || k == 4 || k == 6) s.PrintLines(2);
+    if (gapBefore) s.PrintLines(2);
     s.Print(Items{kMark, r.text(2)});
     s.Print();
     s.Print(kLongHead);
@@ -300,7 +312,7 @@ void DrawSlabSheet(App& app, Surface& s, const Vars_b1& v, int k) {
         s.Print(Items{kSum, cell(r.num(13), "0.00"), "＋", cell(r.num(15), "0.00"), "=", total, "kN"});
     }
     if (r.flag(4)) s.Print();
-    VerdictLine(app, s, Items{kLongPressure, total, "/", cell(A, "0.00"), "="}, longDone, v.LongTermPressure_b1[k],
+    VerdictLine(ngLine, s, Items{kLongPressure, total, "/", cell(A, "0.00"), "="}, longDone, v.LongTermPressure_b1[k],
                 LongTermAllowable(fe, t, effective == 1), effectiveValid ? effective : -1);
 
     if (!r.flag(3)) return;
@@ -317,9 +329,27 @@ void DrawSlabSheet(App& app, Surface& s, const Vars_b1& v, int k) {
         s.Print(LoadLine(kColumnW4, r, 16, 17));
     else if (r.flag(7))
         HorizontalLoadBlock(s, v, r);
-    VerdictLine(app, s,
+    VerdictLine(ngLine, s,
                 Items{kShortPressure, total, "＋", derived(shortDone, v.HorizontalLoad_b1[k], "0.00"), ")/", cell(A, "0.00"), "="},
                 shortDone, v.ShortTermPressure_b1[k], ShortTermAllowable(fe, t, effective == 1), effectiveValid ? effective : -1);
+}
+
+NgLine InNgColour(App& app) {
+    return [&app](Surface& to, const Items& items) { PrintNgLine(app, to, items); };
+}
+
+// Height of slab k's sheet in the surface's font, drawn on a scratch surface.
+double SlabHeight(const Surface& s, const Vars_b1& v, int k, bool gapBefore) {
+    RecordingSurface scratch;
+    scratch.FontSize = s.FontSize;
+    DrawSlab(scratch, v, k, gapBefore, [](Surface& to, const Items& items) { to.Print(items); });
+    return scratch.CurrentY;
+}
+
+}  // namespace
+
+void DrawSlabSheet(App& app, Surface& s, const Vars_b1& v, int k) {
+    DrawSlab(s, v, k, k == 2 || k == 4 || k == 6, InNgColour(app));
 }
 
 void PrintStoredSlabs(App& app, Surface& s, Vars_b1& v) {
@@ -339,7 +369,13 @@ void PrintStoredSlabs(App& app, Surface& s, Vars_b1& v) {
             s.NewPage();
             PageBreakMargin(s);
         }
-        DrawSlabSheet(app, s, v, k);
+        // A slab that would run past the foot of the page starts the next one whole, like a slab after a
+        // fixed break: after the page margin, without the gap that parts it from a slab above.
+        bool gapBefore = k == 2 || k == 4 || k == 6;
+        const double top = s.CurrentY;
+        EnsureRoom(s, SlabHeight(s, v, k, gapBefore));
+        if (s.CurrentY < top) gapBefore = false;
+        DrawSlab(s, v, k, gapBefore, InNgColour(app));
     }
 }
 

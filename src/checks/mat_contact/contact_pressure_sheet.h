@@ -28,8 +28,8 @@ void RecalculateStoredSlabs(Vars_b1& v);
 // the NG colour with a beep.
 void DrawSlabSheet(App& app, Surface& s, const Vars_b1& v, int slot);
 
-// The stored slabs of a print-all run, two to a page, after the headings and the recalculation.
-// CurrentSlot_b1 is 7 afterwards.
+// The stored slabs of a print-all run, two to a page, after the headings and the recalculation; a slab
+// that would run past the foot of the page starts the next page. CurrentSlot_b1 is 7 afterwards.
 void PrintStoredSlabs(App& app, Surface& s, Vars_b1& v);
 
 }  // namespace contact

@@ -540,6 +540,7 @@ std::vector<Value> Form4::StoreRow() {
     Vars_b2& b = v();
     const SharedState& s = app().state;
     const auto k = static_cast<size_t>(FoundationElement(app()));
+    b.CheckDataFileName_b2 = slots.dataFileName();
     std::vector<Value> r;
     r.reserve(58);
     r.push_back(Value::Text(b.SlabMark_b2));
@@ -580,7 +581,10 @@ void Form4::Kakunou() { slots.Kakunou(); }
 
 void Form4::Yomitori(LineFile& file) { slots.Yomitori(file); }
 
-bool Form4::LoadDataFile() { return slots.ReadDataFile(); }
+bool Form4::LoadDataFile() {
+    v().CheckDataFileName_b2 = slots.dataFileName();
+    return slots.ReadDataFile();
+}
 
 void Form4::Opn_Beta_b2(LineFile& file) { slots.Opn(file); }
 
@@ -598,6 +602,7 @@ void Form4::Hiraku() {
     SharedState& s = app().state;
     const int slot = b.CurrentSlot_b2;
     if (slot < 1 || slot > 6) return;
+    b.CheckDataFileName_b2 = slots.dataFileName();  // the file the row was just read from
     // A copy: the click handling of the options and lists below must not see a row that changes under it.
     const std::vector<Value> row = b.RecordTable_b2.row(slot);
     auto f = [&row](int field) -> const Value& { return row[static_cast<size_t>(field - 1)]; };

@@ -198,6 +198,9 @@ private:
     // The spacings of the window's own last calculation: what the save compares the design spacings with.
     // Kept apart from the per-slot arrays, which a sheet's recalculation overwrites.
     std::array<std::optional<double>, 4> shownSpacing_{};
+    // The stored slab whose allowable stresses the formula notes state (the previewed slab, or the first
+    // computable slab of a print-all); 0 while no sheet is being drawn.
+    int notesSlot_ = 0;
     std::vector<std::unique_ptr<Control>> drawings_;
 };
 

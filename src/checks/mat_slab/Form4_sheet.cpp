@@ -165,7 +165,7 @@ void Form4::DrawTable(Surface& s, double X0, bool captions) {
             if (h.sub[p - 1][0] != '\0') PrintAt(s, X0 + 250 + 1000 * (p - 1), T + 2150, {h.sub[p - 1]});
     }
 
-    const bool opt5 = f(8).toBool(), cantilever = f(13).toBool();
+    const bool cantilever = f(13).toBool();
     const bool shortTerm = f(14).toBool(), longRows = shortTerm || f(15).toBool();
     const char* const dash = "―";
     auto posX = [X0](int p) { return X0 + 350 + 1000 * (p - 1); };
@@ -175,8 +175,10 @@ void Form4::DrawTable(Surface& s, double X0, bool captions) {
         return computed ? b.DesignMoment(p)[e] != 0 : slab::LoadsPosition(condition, p);
     };
 
+    // Every condition divides the load by the typed long side, opt5 included, so the sheet always shows
+    // it: a reader must be able to check w from the table.
     PrintAt(s, X0 + 700, T + 2450, {Format(f(18).toNumber(), "0.0#")});
-    if (!opt5) PrintAt(s, X0 + 2700, T + 2450, {Format(f(19).toNumber(), "0.0#")});
+    PrintAt(s, X0 + 2700, T + 2450, {Format(f(19).toNumber(), "0.0#")});
 
     if (longRows) {
         if (computed)
@@ -297,12 +299,24 @@ void Form4::InsatuHyouji_H() {
     }
     for (int k = 1; k <= 10; ++k) b.SupportCaseUsed(k) = 0;
 
+    // The allowable stresses stated are those the tables above were calculated with: the stored ft of the
+    // slab the notes belong to. The shared tables hold whatever the last calculation of any window left
+    // (or nothing yet in this run), so they serve only when no slab on the sheet could be computed.
     const SharedState& st = app().state;
-    const int fk = IsTableElement(st.FoundationKind) ? st.FoundationKind : 0;
+    double ftLong, ftShort;
+    const int ns = notesSlot_;
+    if (ns >= 1 && ns <= 6 && Stored(b.RecordTable_b2, ns) && b.SheetComputable_b2[static_cast<size_t>(ns)]) {
+        ftLong = b.RecordTable_b2.at(55, ns).toNumber();
+        ftShort = b.RecordTable_b2.at(56, ns).toNumber();
+    } else {
+        const auto fk = static_cast<size_t>(IsTableElement(st.FoundationKind) ? st.FoundationKind : 0);
+        ftLong = st.SteelAllowLong[fk];
+        ftShort = st.SteelAllowShort[fk];
+    }
+    auto stress = [](double v) { return isUsable(v) && v > 0 ? Format(v, "0.0") : std::string("―"); };
     EnsureRoom(s, LinesHeight(s, 4));
     s.Print();
-    s.Print({in17 + "鉄筋の許容応力度 長期ft = ", Format(st.SteelAllowLong[static_cast<size_t>(fk)], "0.0"),
-             "kN/c㎡\u3000短期ft = ", Format(st.SteelAllowShort[static_cast<size_t>(fk)], "0.0"), "kN/c㎡"});
+    s.Print({in17 + "鉄筋の許容応力度 長期ft = ", stress(ftLong), "kN/c㎡\u3000短期ft = ", stress(ftShort), "kN/c㎡"});
     s.Print(in17 + "基礎スラブ１m幅の鉄筋の必要断面積 ａt=M/ft･j(c㎡/m)  j=(7/8)･d(cm)");
     s.Print(in17 + "必要鉄筋間隔 ｓ={100/(ａt/Aw)}･10(mm)  Aw:使用鉄筋の断面積(c㎡)");
 }
@@ -318,27 +332,27 @@ void Form4::Insatu() {
     Surface& p = PrinterTarget(app());
     Vars_b2& b = v();
     const RecordTable& t = b.RecordTable_b2;
-    bool tableOnPage = false, secondPage = false;
+    bool secondPage = false;
+    notesSlot_ = 0;
     for (b.CurrentSlot_b2 = 1; b.CurrentSlot_b2 <= 6; ++b.CurrentSlot_b2) {
         const int K = b.CurrentSlot_b2;
         // An empty slot leaves its place on the page empty.
         if (!Stored(t, K) || t.at(18, K).toNumber() == 0) continue;
         if (K >= 5 && !secondPage) {
-            // Slabs 5 and 6 share the second page; a first page without a table is not left blank.
+            // Slabs 5 and 6 always share the second page, also when slab 5 is missing.
             secondPage = true;
-            if (tableOnPage) {
-                p.NewPage();
-                PageBreakMargin(p);
-            }
+            p.NewPage();
+            PageBreakMargin(p);
         }
         b.SlabTableTop = (K == 3 || K == 4) ? 5000 : 0;
         if (K % 2 == 1)
             InsatuHyouji_1();
         else
             InsatuHyouji_2();
-        tableOnPage = true;
+        if (!notesSlot_ && b.SheetComputable_b2[static_cast<size_t>(K)]) notesSlot_ = K;
     }
     InsatuHyouji_H();
+    notesSlot_ = 0;
 }
 
 // ---- the sheet commands ----
@@ -362,7 +376,9 @@ void Form4::cmd_I_Click() {
     SheetSectionLine(s, kSection);
     b.SlabTableTop = 0;
     InsatuHyouji_1();
+    notesSlot_ = k;
     InsatuHyouji_H();
+    notesSlot_ = 0;
 }
 
 void Form4::cmd_P_Click() { app().form26().ShowFor(); }

@@ -31,6 +31,13 @@ Form11::Form11(App& app)
     for (const BarCatalogueEntry& e : SlabBarCatalogue()) cbo1.AddItem(std::string(e.listItem));
 
     slots.storeRow = [] { return std::vector<Value>{}; };
+    // A selected footing is recalculated while it is still ticked after the restore, before the re-tick.
+    slots.recalcWhen = SlotPanel::Recalc::BeforeTickWhenTicked;
+    slots.recalcOnSelect = [this] {
+        Hensuu1();
+        Hensuu2();
+        Keisan();
+    };
     // The spacing is typed after the calculation; until the check calculates there is nothing to save.
     slots.saveChecks = [this] {
         if (!lbl_r1.Caption().empty()) return true;
