@@ -11,7 +11,10 @@ namespace mv {
 
 namespace {
 
-const char* const kPrintFailed = "印刷できませんでした。\n";
+// The failure message, with the reason on its own line when there is one.
+std::string PrintFailed(const std::string& reason) {
+    return reason.empty() ? "印刷できませんでした。" : "印刷できませんでした。\n" + reason;
+}
 
 void ClearTarget(App& app, const Surface* job) {
     if (app.state.TargetObject.surface == job) app.state.TargetObject.surface = nullptr;
@@ -59,14 +62,14 @@ bool PrintDialogStep(App& app) {
     case PrintDialogResult::Cancelled:
         return false;
     case PrintDialogResult::Failed:
-        ErrorBox(app, kPrintFailed + error);
+        ErrorBox(app, PrintFailed(error));
         return false;
     case PrintDialogResult::Ok:
         break;
     }
     std::unique_ptr<Surface> job = app.platform().StartPrintJob(error);
     if (!job) {
-        ErrorBox(app, kPrintFailed + error);
+        ErrorBox(app, PrintFailed(error));
         return false;
     }
     app.setPrinter(std::move(job));
@@ -95,7 +98,7 @@ bool EndPrintJob(App& app) {
     std::string error;
     if (job->EndDoc(error)) return true;
     job->Abort();
-    ErrorBox(app, kPrintFailed + error);
+    ErrorBox(app, PrintFailed(error));
     return false;
 }
 
@@ -113,7 +116,7 @@ bool PrintJob(App& app, const std::function<void(Surface& printer)>& draw) {
         draw(PrinterTarget(app));
     } catch (const std::exception& e) {
         AbortPrintJob(app);
-        ErrorBox(app, kPrintFailed + std::string(e.what()));
+        ErrorBox(app, PrintFailed(e.what()));
         return false;
     } catch (...) {
         AbortPrintJob(app);

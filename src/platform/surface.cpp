@@ -6,8 +6,6 @@
 namespace mv {
 
 namespace {
-// Half-width: ASCII and the half-width katakana block; everything else takes a full em.
-bool halfWidth(unsigned cp) { return cp < 0x80 || (cp >= 0xFF61 && cp <= 0xFF9F); }
 
 std::string num(double v) {
     char buf[32];
@@ -15,6 +13,9 @@ std::string num(double v) {
     return buf;
 }
 }  // namespace
+
+// Half-width: ASCII and the half-width katakana block; everything else takes a full em.
+int FixedPitchCells(char32_t cp) { return cp < 0x80 || (cp >= 0xFF61 && cp <= 0xFF9F) ? 1 : 2; }
 
 double FixedPitchWidth(const std::string& s, double fontSizePt) {
     double em = fontSizePt * 20.0;
@@ -28,7 +29,7 @@ double FixedPitchWidth(const std::string& s, double fontSizePt) {
         else if (c >= 0xE0) { len = 3; cp = c & 0x0F; }
         else if (c >= 0xC0) { len = 2; cp = c & 0x1F; }
         for (size_t k = 1; k < len && i + k < s.size(); ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
-        w += halfWidth(cp) ? em / 2 : em;
+        w += FixedPitchCells(cp) * em / 2;
         i += len;
     }
     return w;

@@ -13,6 +13,8 @@ namespace mv {
 
 // Width of a text in the fixed-pitch sheet fonts: a half-width character is half an em, any other a full em.
 double FixedPitchWidth(const std::string& utf8, double fontSizePt);
+// The cells of one character in those fonts: 1 for a half-width character (ASCII, half-width katakana), else 2.
+int FixedPitchCells(char32_t codePoint);
 // One line height of a font, in twips.
 double LineHeight(double fontSizePt);
 

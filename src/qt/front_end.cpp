@@ -115,6 +115,11 @@ public:
         case PM_ExclusiveIndicatorWidth:
         case PM_ExclusiveIndicatorHeight:
             return 13;
+        // The caption begins right after the mark: the windows give an option just the width of
+        // its mark and its caption.
+        case PM_CheckBoxLabelSpacing:
+        case PM_RadioButtonLabelSpacing:
+            return 4;
         default:
             return QProxyStyle::pixelMetric(metric, option, widget);
         }
@@ -260,7 +265,7 @@ void QtFrontEnd::activateByMouse(QObject* watched) {
         for (auto& [f, v] : views_) {
             if (v->client != w) continue;
             Form* form = v->form;
-            if (v->sub && form->Visible() && app_->activeForm() != form) act([this, form] { app_->activate(*form); });
+            if (v->sub && form->Visible() && app_->activeForm() != form) act([this, form] { app_->userActivate(*form); });
             return;
         }
     }
@@ -539,7 +544,7 @@ void QtFrontEnd::createWidget(FormView& v, Control& c) {
         break;
     }
     case ControlKind::CommandButton: {
-        auto* p = new QPushButton(parent);
+        auto* p = new ButtonWidget(parent);
         p->setAutoDefault(false);
         p->setDefault(false);
         p->setFocusPolicy(Qt::StrongFocus);
@@ -657,10 +662,7 @@ void QtFrontEnd::connectWidget(Bound& bound) {
     case ControlKind::ScrollBar:
         connect(static_cast<QScrollBar*>(b->widget), &QScrollBar::valueChanged, this, [this, c](int value) {
             if (syncing_) return;
-            act([c, value] {
-                auto& sb = static_cast<ScrollBar&>(*c);
-                if (sb.reachable()) sb.setValue(value);
-            });
+            act([this, c, value] { app_->userScroll(static_cast<ScrollBar&>(*c), value); });
         });
         break;
     default:
@@ -746,13 +748,22 @@ void QtFrontEnd::sync(Bound& b) {
         bool hasBack = b.back != -1;
         switch (c.kind()) {
         case ControlKind::TextBox:
+            set(QPalette::Text, fore);
+            if (hasBack) set(QPalette::Base, back);
+            // A box that cannot be used keeps its background; only its text is greyed.
+            pal.setColor(QPalette::Disabled, QPalette::Base, pal.color(QPalette::Active, QPalette::Base));
+            break;
         case ControlKind::ListBox:
             set(QPalette::Text, fore);
             if (hasBack) set(QPalette::Base, back);
             break;
         case ControlKind::CommandButton:
             set(QPalette::ButtonText, fore);
-            if (hasBack) set(QPalette::Button, back);
+            if (hasBack) {
+                set(QPalette::Button, back);
+                // A coloured face stays coloured when the command is not available; its caption is greyed.
+                pal.setColor(QPalette::Disabled, QPalette::Button, back);
+            }
             break;
         case ControlKind::ComboBox:
             set(QPalette::Text, fore);

@@ -7,6 +7,8 @@
 #include <QPen>
 #include <QPrinter>
 #include <cmath>
+#include <string>
+#include <unordered_map>
 
 #include "platform/controls.h"
 
@@ -34,13 +36,61 @@ QColor QtColour(int colour) {
     return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
 }
 
+namespace {
+
+// The text sheets line their columns up by counting cells: a half-width character takes one, any other
+// two. The sheet fonts keep to that grid, but a character they lack comes from a fallback font with an
+// advance of its own (the summation sign "∑" is one), which would shift everything after it. So the text
+// is drawn in runs that keep the grid, and a character off the grid is centred in its own cells.
+// Advances of single characters by font and resolution: a print-all measures the same few hundred
+// characters thousands of times.
+double AdvanceOf(const QFontMetricsF& fm, const QString& fontKey, char32_t cp) {
+    static std::unordered_map<std::string, std::unordered_map<char32_t, double>> cache;
+    auto& byChar = cache[fontKey.toStdString()];
+    auto it = byChar.find(cp);
+    if (it != byChar.end()) return it->second;
+    const double advance = fm.horizontalAdvance(QString::fromUcs4(&cp, 1));
+    byChar.emplace(cp, advance);
+    return advance;
+}
+
+void PaintText(QPainter& p, const DrawOp& op, const SheetScale& s) {
+    const double points = op.fontSize > 0 ? op.fontSize : 11.25;
+    const QFont font = QtFont(op.fontName.empty() ? "ＭＳ 明朝" : op.fontName, points);
+    p.setFont(font);
+    p.setPen(QtColour(op.color));
+    const QFontMetricsF fm(font, p.device());
+    const QChar ideographicSpace(0x3000);
+    const double cell = fm.inFont(ideographicSpace) ? fm.horizontalAdvance(ideographicSpace) / 2
+                                                    : points * p.device()->logicalDpiX() / 144.0;
+    const QString fontKey = font.key() + QLatin1Char('@') + QString::number(p.device()->logicalDpiX());
+    const double baseline = op.y * s.yPerTwip + fm.ascent();
+    double x = op.x * s.xPerTwip, runX = x;
+    QString run;
+    auto flush = [&] {
+        if (!run.isEmpty()) p.drawText(QPointF(runX, baseline), run);
+        run.clear();
+    };
+    for (char32_t cp : QString::fromStdString(op.text).toUcs4()) {
+        const double want = FixedPitchCells(cp) * cell;
+        const double advance = AdvanceOf(fm, fontKey, cp);
+        if (std::abs(advance - want) <= want * 0.01) {
+            if (run.isEmpty()) runX = x;
+            run += QString::fromUcs4(&cp, 1);
+        } else {
+            flush();
+            p.drawText(QPointF(x + (want - advance) / 2, baseline), QString::fromUcs4(&cp, 1));
+        }
+        x += want;
+    }
+    flush();
+}
+
+}  // namespace
+
 void PaintDrawOp(QPainter& p, const DrawOp& op, const SheetScale& s) {
     if (op.kind == DrawOp::Text) {
-        if (op.text.empty()) return;
-        p.setFont(QtFont(op.fontName.empty() ? "ＭＳ 明朝" : op.fontName, op.fontSize > 0 ? op.fontSize : 11.25));
-        p.setPen(QtColour(op.color));
-        QFontMetricsF fm(p.font(), p.device());
-        p.drawText(QPointF(op.x * s.xPerTwip, op.y * s.yPerTwip + fm.ascent()), QString::fromStdString(op.text));
+        if (!op.text.empty()) PaintText(p, op, s);
         return;
     }
     // The sheets give line widths in screen pixels; on a printer a pixel is a 96th of an inch.
@@ -135,6 +185,12 @@ void QtPrinterSurface::NewPage() {
 bool QtPrinterSurface::EndDoc(std::string& error) {
     if (finished_) {
         error = error_.empty() ? "印刷は終了しています。" : error_;
+        return false;
+    }
+    if (!error_.empty()) {
+        // A page went missing on the way: the document is dropped, not sent with a gap in it.
+        Abort();
+        error = error_;
         return false;
     }
     finished_ = true;

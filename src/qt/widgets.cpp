@@ -3,7 +3,9 @@
 #include <QCloseEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QTextLayout>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+#include <QFontMetricsF>
 #include <cmath>
 
 #include "platform/surface.h"
@@ -52,31 +54,146 @@ void LabelWidget::setAlignment(Qt::Alignment a) {
     update();
 }
 
+namespace {
+
+// A caption is broken into lines as the windows it was laid out for break them: at a blank between
+// words, or between any two characters where one is not ASCII (Japanese text breaks anywhere, a
+// punctuation mark included); a word wider than the whole line is broken where it runs out.
+QStringList WrapCaption(const QString& text, const QFontMetricsF& fm, double width) {
+    QStringList lines;
+    for (const QString& paragraph : text.split(QChar('\n'))) {
+        QString line;
+        double used = 0;
+        int i = 0;
+        const int n = static_cast<int>(paragraph.size());
+        auto nextToken = [&](int at) {
+            // An ASCII word, one blank, or one other character (with its low surrogate).
+            int j = at;
+            const QChar c = paragraph.at(j);
+            if (c.unicode() < 0x80 && c != QChar(' ')) {
+                while (j < n && paragraph.at(j).unicode() < 0x80 && paragraph.at(j) != QChar(' ')) ++j;
+            } else {
+                ++j;
+                if (c.isHighSurrogate() && j < n) ++j;
+            }
+            return j;
+        };
+        while (i < n) {
+            const int j = nextToken(i);
+            QString token = paragraph.mid(i, j - i);
+            double w = fm.horizontalAdvance(token);
+            if (used + w <= width + 0.01 || line.isEmpty()) {
+                if (line.isEmpty() && w > width + 0.01 && token.size() > 1) {
+                    // A word longer than the line: as much of it as fits, the rest on the next lines.
+                    int k = 1;
+                    while (k < token.size() && fm.horizontalAdvance(token.left(k + 1)) <= width + 0.01) ++k;
+                    lines << token.left(k);
+                    i += k;
+                    continue;
+                }
+                line += token;
+                used += w;
+                i = j;
+                continue;
+            }
+            // The line is full: blanks at its end are dropped, and none starts the next one.
+            while (line.endsWith(QChar(' '))) line.chop(1);
+            lines << line;
+            line.clear();
+            used = 0;
+            while (i < n && paragraph.at(i) == QChar(' ')) ++i;
+        }
+        lines << line;
+    }
+    return lines;
+}
+
+}  // namespace
+
+QStringList LabelWidget::lines() const {
+    if (text_.isEmpty()) return {};
+    QString shown = text_;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    shown.replace(QChar('\r'), QChar('\n'));
+    return WrapCaption(shown, QFontMetricsF(font(), this), contentsRect().width());
+}
+
+// One line per em of the font, as on the windows the captions were laid out for.
+double LabelWidget::lineHeight() const {
+    return font().pointSizeF() > 0 ? font().pointSizeF() * logicalDpiY() / 72.0 : QFontMetricsF(font(), this).height();
+}
+
+bool LabelWidget::captionFits() const {
+    const QStringList l = lines();
+    const QFontMetricsF fm(font(), this);
+    // Across, what counts is the ink: a digit in a label narrower than its advance is whole, and a
+    // pixel of its edge past the box is the rounding of the glyph, not a cut caption.
+    for (const QString& line : l)
+        if (!line.isEmpty() && fm.tightBoundingRect(line).right() > contentsRect().width() + 1) return false;
+    // The last line needs its glyphs, not a whole em: the ideographs end a little above the em's foot.
+    return l.isEmpty() || (l.size() - 1) * lineHeight() + fm.ascent() <= contentsRect().height() + 0.5;
+}
+
 void LabelWidget::paintEvent(QPaintEvent* e) {
     QFrame::paintEvent(e);
     if (text_.isEmpty()) return;
-    QString shown = text_;
-    shown.replace(QStringLiteral("\r\n"), QString(QChar::LineSeparator));
-    shown.replace(QChar('\n'), QChar::LineSeparator);
-    QRectF area = contentsRect();
-    QTextLayout layout(shown, font(), this);
-    QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    option.setAlignment(align_);
-    layout.setTextOption(option);
-    const double em = font().pointSizeF() > 0 ? font().pointSizeF() * logicalDpiY() / 72.0 : QFontMetricsF(font()).height();
-    layout.beginLayout();
-    double y = 0;
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(area.width());
-        line.setPosition(QPointF(0, y));
-        y += em;
-    }
-    layout.endLayout();
+    const QRectF area = contentsRect();
+    const QFontMetricsF fm(font(), this);
+    const double em = lineHeight();
     QPainter p(this);
+    p.setFont(font());
     p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole()));
     p.setClipRect(contentsRect());
-    layout.draw(&p, area.topLeft());
+    double y = area.top();
+    for (const QString& line : lines()) {
+        const double w = fm.horizontalAdvance(line);
+        double x = area.left();
+        if (align_ & Qt::AlignRight)
+            x = area.left() + area.width() - w;
+        else if (align_ & Qt::AlignHCenter)
+            x = area.left() + (area.width() - w) / 2;
+        p.drawText(QPointF(x, y + fm.ascent()), line);
+        y += em;
+    }
+}
+
+// ---- ButtonWidget ----
+
+namespace {
+QRect ButtonContents(const QPushButton& b, const QStyleOptionButton& opt) {
+    return b.style()->subElementRect(QStyle::SE_PushButtonContents, &opt, &b);
+}
+}  // namespace
+
+QStringList ButtonWidget::lines() const {
+    QStyleOptionButton opt;
+    initStyleOption(&opt);
+    const QFontMetricsF fm(font(), this);
+    const QRect contents = ButtonContents(*this, opt);
+    if (fm.horizontalAdvance(text()) <= contents.width() + 0.5) return {text()};
+    return WrapCaption(text(), fm, contents.width());
+}
+
+void ButtonWidget::paintEvent(QPaintEvent*) {
+    QStylePainter p(this);
+    QStyleOptionButton opt;
+    initStyleOption(&opt);
+    const QStringList shown = lines();
+    if (shown.size() <= 1) {
+        p.drawControl(QStyle::CE_PushButton, opt);
+        return;
+    }
+    opt.text.clear();
+    p.drawControl(QStyle::CE_PushButton, opt);
+    const QRect contents = ButtonContents(*this, opt);
+    const double em = font().pointSizeF() > 0 ? font().pointSizeF() * logicalDpiY() / 72.0 : QFontMetricsF(font(), this).height();
+    double y = contents.top() + (contents.height() - shown.size() * em) / 2;
+    p.setClipRect(contents);
+    for (const QString& line : shown) {
+        const QRect row(contents.left(), static_cast<int>(std::lround(y)), contents.width(), static_cast<int>(std::ceil(em)));
+        style()->drawItemText(&p, row, Qt::AlignHCenter | Qt::AlignVCenter, palette(), isEnabled(), line, QPalette::ButtonText);
+        y += em;
+    }
 }
 
 // ---- ShapeWidget ----
@@ -119,13 +236,18 @@ void PictureWidget::setBackground(const QColor& c) {
 }
 
 QImage PictureWidget::image() {
-    if (dirty_ || image_.size() != size()) {
+    // Rendered in the screen's own pixels, so that a page stays sharp on a high-resolution screen.
+    const double ratio = std::max(1.0, devicePixelRatioF());
+    const QSize pixels(std::max(1, static_cast<int>(std::lround(width() * ratio))),
+                       std::max(1, static_cast<int>(std::lround(height() * ratio))));
+    if (dirty_ || image_.size() != pixels) {
         if (surface_)
-            image_ = RenderPicturePage(*surface_, width(), height(), dpi_, background_);
+            image_ = RenderPicturePage(*surface_, pixels.width(), pixels.height(), dpi_ * ratio, background_);
         else {
-            image_ = QImage(std::max(1, width()), std::max(1, height()), QImage::Format_ARGB32_Premultiplied);
+            image_ = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
             image_.fill(background_);
         }
+        image_.setDevicePixelRatio(ratio);
         dirty_ = false;
     }
     return image_;
@@ -133,8 +255,10 @@ QImage PictureWidget::image() {
 
 void PictureWidget::paintEvent(QPaintEvent* e) {
     QPainter p(this);
-    QImage img = image();
-    p.drawImage(e->rect(), img, e->rect());
+    const QImage img = image();
+    const double ratio = img.devicePixelRatio();
+    const QRect r = e->rect();
+    p.drawImage(QRectF(r), img, QRectF(r.x() * ratio, r.y() * ratio, r.width() * ratio, r.height() * ratio));
 }
 
 // ---- windows ----

@@ -8,7 +8,9 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QStringList>
 #include <QWidget>
 #include <functional>
 
@@ -43,13 +45,30 @@ public:
     void setText(const QString& t);
     Qt::Alignment alignment() const { return align_; }
     void setAlignment(Qt::Alignment a);
+    // The caption as it is broken into lines within the label's width.
+    QStringList lines() const;
+    // Whether every line of the caption stands inside the label.
+    bool captionFits() const;
 
 protected:
     void paintEvent(QPaintEvent* e) override;
 
 private:
+    double lineHeight() const;
     QString text_;
     Qt::Alignment align_ = Qt::AlignLeft;
+};
+
+// A command button. A caption wider than the button is broken into centred lines, as the windows
+// were laid out for, instead of being cut off at both ends.
+class ButtonWidget : public QPushButton {
+public:
+    explicit ButtonWidget(QWidget* parent) : QPushButton(parent) {}
+    // The caption as it is shown: one line, or the lines it is broken into.
+    QStringList lines() const;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
 };
 
 // An option button whose value only the control layer sets (it also clears the others of its group).

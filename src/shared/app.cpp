@@ -333,6 +333,20 @@ bool App::userCloseWindow(Form& f) {
     return true;
 }
 
+bool App::userScroll(ScrollBar& bar, int value) {
+    Busy b(*this, depth_);
+    if (!bar.reachable()) return false;
+    bar.setValue(value);
+    return true;
+}
+
+bool App::userActivate(Form& f) {
+    Busy b(*this, depth_);
+    if (!f.mdiChild || !f.Visible() || loaded(f.name()) != &f) return false;
+    activate(f);
+    return true;
+}
+
 // ---- headless services ----
 
 int HeadlessPlatform::MsgBox(const std::string& text, int style, const std::string& title) {

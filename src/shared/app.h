@@ -95,6 +95,8 @@ public:
     bool userChoose(ComboBox& combo, int index);
     bool userMenu(MenuItem& m);
     bool userCloseWindow(Form& f);  // the close box; false when the window stays
+    bool userScroll(ScrollBar& bar, int value);  // the thumb let go, an arrow or the track: Change when it moved
+    bool userActivate(Form& f);     // a click on a shown child window makes it the active one
 
     // The start of the program.
     void start();

@@ -5,6 +5,8 @@
 #include <sys/resource.h>
 
 #include <QApplication>
+#include <QMainWindow>
+#include <QPixmap>
 #include <QPrinter>
 #include <chrono>
 #include <cstdio>
@@ -85,6 +87,8 @@ int main(int argc, char** argv) {
             QApplication::processEvents();
             mv::Form* f = program.app().loaded("Form19");
             if (!f || !f->Visible()) throw std::runtime_error("the project screen is not shown");
+            // Rendered, not only shown: paint the main window once.
+            if (program.mainWindow()->grab().isNull()) throw std::runtime_error("the main window did not paint");
             double ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
             std::printf("ms=%.2f rss_kb=%ld\n", ms, peakRssKb());
             return 0;

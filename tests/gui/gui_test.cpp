@@ -8,6 +8,9 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <QPainter>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
@@ -161,8 +164,102 @@ protected:
         EXPECT_TRUE(main()->grab().save(file)) << file.toStdString();
     }
 
+    void screenshotOf(QWidget* w, const char* name) {
+        QByteArray shots = qgetenv("MORVANE_SCREENSHOT_DIR");
+        if (shots.isEmpty() || !w) return;
+        EXPECT_TRUE(w->grab().save(QDir(QString::fromLocal8Bit(shots)).filePath(name))) << name;
+    }
+
+    // A user's typing and clicks on the widgets of a shown window.
+    void type(const char* formName, const char* control, const QString& text) {
+        auto* box = widget<QLineEdit>(formName, control);
+        ASSERT_NE(box, nullptr) << formName << "." << control;
+        typeText(box, text);
+        settle();
+    }
+    void click(const char* formName, const char* control) {
+        auto* w = widget<QWidget>(formName, control);
+        ASSERT_NE(w, nullptr) << formName << "." << control;
+        ASSERT_TRUE(w->isVisible() && w->isEnabled()) << formName << "." << control;
+        QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+        settle();
+    }
+
+    // A new project with one contact-pressure slab (long and short term) computed and saved.
+    void projectWithAContactPressureSlab() {
+        type("Form19", "txt_Kenmei", "シート");
+        click("Form19", "cmd1");
+        click("Form2", "opt_b1");
+        type("Form3", "txt_S", "1");
+        type("Form3", "txt_N", "S1");
+        click("Form3", "opt_ls");
+        type("Form3", "txt_FE", "120");
+        click("Form3", "opt_w1");
+        type("Form3", "txt_A11", "10×8");
+        type("Form3", "txt_A12", "80");
+        type("Form3", "txt_W11", "柱4本");
+        type("Form3", "txt_W12", "1000");
+        type("Form3", "txt_W22", "2000");
+        type("Form3", "txt_W32", "800");
+        type("Form3", "txt_W42", "500");
+        click("Form3", "cmd1");
+        click("Form3", "cmd_H");
+    }
+    // The slab check's window with one slab computed (and, when asked, saved).
+    void slabComputed(bool save) {
+        click("Form2", "opt_b2");
+        type("Form4", "txt_N", "S1");
+        click("Form4", "opt_ls");
+        type("Form4", "txt_W12", "1000");
+        type("Form4", "txt_W22", "300");
+        type("Form4", "txt_Fc", "21");
+        click("Form4", "opt1");
+        type("Form4", "txt_Lx", "400");
+        type("Form4", "txt_Ly", "500");
+        type("Form4", "txt_D", "30");
+        for (const char* cover : {"txt_T1", "txt_T2", "txt_T3", "txt_T4"}) type("Form4", cover, "70");
+        click("Form4", "cmd_K");
+        if (!save) return;
+        type("Form4", "txt_r1", "100");
+        type("Form4", "txt_r2", "150");
+        type("Form4", "txt_r3", "140");
+        type("Form4", "txt_r4", "200");
+        click("Form4", "cmd_H");
+    }
+
+    // The whole preview page as rendered, and the part of it the window shows.
+    void previewShots(const char* name) {
+        auto* page = widget<PictureWidget>("Form24", "Picture2");
+        ASSERT_NE(page, nullptr);
+        screenshot((std::string(name) + "_window.png").c_str());
+        QByteArray shots = qgetenv("MORVANE_SCREENSHOT_DIR");
+        if (!shots.isEmpty()) {
+            EXPECT_TRUE(page->image().save(QDir(QString::fromLocal8Bit(shots)).filePath(QString(name) + "_page.png")));
+        }
+    }
+
     QTemporaryDir dir_;
     std::unique_ptr<QtProgram> program_;
+};
+
+// Any message box that turns up while a window is driven is closed and remembered, so that an unexpected
+// one fails the test instead of hanging it.
+class UnexpectedMessages {
+public:
+    UnexpectedMessages() {
+        timer_.setInterval(20);
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                seen << box->text();
+                box->button(box->standardButtons() & QMessageBox::Ok ? QMessageBox::Ok : QMessageBox::No)->click();
+            }
+        });
+        timer_.start();
+    }
+    QStringList seen;
+
+private:
+    QTimer timer_;
 };
 
 TEST_F(GuiTest, ProjectScreenToColumnAndBackThroughTheWidgets) {
@@ -370,6 +467,18 @@ TEST_F(GuiTest, PreviewPageScrollsThroughTheControlLayerAndOwnsTheMenuBar) {
     int value = std::stoi(vscroll->property("Value"));
     EXPECT_EQ(value, std::stoi(vscroll->property("LargeChange")));
     EXPECT_EQ(page->y(), -program_->frontEnd().px(value));
+    // At the end of either bar the page's far edge meets the viewport's.
+    vbar->triggerAction(QAbstractSlider::SliderToMaximum);
+    auto* hbar = widget<QScrollBar>("Form24", "HScroll1");
+    ASSERT_NE(hbar, nullptr);
+    hbar->triggerAction(QAbstractSlider::SliderToMaximum);
+    settle();
+    EXPECT_NEAR(page->geometry().bottom(), viewport->height() - 1, 1);
+    EXPECT_NEAR(page->geometry().right(), viewport->width() - 1, 1);
+    vbar->triggerAction(QAbstractSlider::SliderToMinimum);
+    settle();
+    EXPECT_EQ(page->y(), 0);
+    EXPECT_EQ(vscroll->property("Value"), "0");
 
     menuAction("Men_Cls")->trigger();
     settle();
@@ -587,20 +696,243 @@ TEST_F(GuiTest, VersionBoxIsAModalDialogClosedByItsButton) {
 
 TEST_F(GuiTest, PrintSelectionDialogShowsItsBoxesAndClosesByCancel) {
     bool shown = false;
-    QString tick;
+    QString tick, family;
+    QStringList clipped;
     whileModal(app(), "Form26", [&] { app().event([&] { app().formByName("Form26").Show(1); }); }, [&] {
         QWidget* dlg = form("Form26");
         if (!dlg) return;
         shown = dlg->isVisible();
         auto* b1 = dlg->findChild<QCheckBox*>("chk_b1");
         if (b1) tick = b1->text();
+        family = QFontInfo(dlg->font()).family();
+        for (auto* label : dlg->findChildren<LabelWidget*>())
+            if (!label->captionFits()) clipped << label->objectName() + ": " + label->lines().join("|");
         if (QByteArray shots = qgetenv("MORVANE_SCREENSHOT_DIR"); !shots.isEmpty())
             dlg->window()->grab().save(QDir(QString::fromLocal8Bit(shots)).filePath("print_selection.png"));
         QTest::mouseClick(dlg->findChild<QPushButton*>("cmd2"), Qt::LeftButton);
     });
     EXPECT_TRUE(shown);
     EXPECT_EQ(tick, "接地圧の検討");
+    // "ＭＳ ゴシック" is shown as IPA Gothic, and every caption stands whole inside its label.
+    EXPECT_EQ(family, "IPAGothic");
+    EXPECT_TRUE(clipped.isEmpty()) << clipped.join("\n").toStdString();
     EXPECT_EQ(app().loaded("Form26"), nullptr);
+}
+
+// The extent of each text of a recorded page on an image of the page, and the frame lines, in pixels.
+struct PaintedPage {
+    std::vector<std::pair<QRectF, std::string>> texts;
+    std::vector<QLineF> lines;
+};
+PaintedPage PaintedGeometry(const PictureSurface& page, const QImage& image) {
+    PaintedPage out;
+    const double xs = static_cast<double>(image.width()) / page.scaleWidth, ys = static_cast<double>(image.height()) / page.scaleHeight;
+    for (const DrawOp& op : page.pages.front()) {
+        if (op.kind == DrawOp::Line) {
+            out.lines.emplace_back(op.x * xs, op.y * ys, op.x2 * xs, op.y2 * ys);
+            continue;
+        }
+        QFontMetricsF fm(QtFont(op.fontName, op.fontSize), const_cast<QImage*>(&image));
+        const double cell = fm.horizontalAdvance(QChar(0x3000)) / 2;
+        double cells = 0;
+        for (char32_t cp : QString::fromStdString(op.text).toUcs4()) cells += FixedPitchCells(cp);
+        // The ink of the text: from its place over its cells, down to the foot of its glyphs.
+        out.texts.emplace_back(QRectF(op.x * xs, op.y * ys, cells * cell, fm.ascent()), op.text);
+    }
+    return out;
+}
+
+TEST_F(GuiTest, AContactPressureSheetInThePreview) {
+    UnexpectedMessages messages;
+    projectWithAContactPressureSlab();
+    screenshot("contact_pressure_computed.png");
+    click("Form3", "cmd_I");
+    ASSERT_NE(form("Form24"), nullptr);
+    EXPECT_TRUE(form("Form24")->isVisible());
+    previewShots("contact_pressure_preview");
+
+    // Every line of the sheet is painted on the page, inside it.
+    auto& picture = static_cast<PictureBox&>(*app().formByName("Form24").find("Picture2"));
+    auto* page = widget<PictureWidget>("Form24", "Picture2");
+    ASSERT_NE(page, nullptr);
+    QImage img = page->image();
+    PaintedPage painted = PaintedGeometry(picture.surface(), img);
+    ASSERT_GT(painted.texts.size(), 10u);
+    for (const auto& [r, text] : painted.texts) {
+        SCOPED_TRACE(text);
+        EXPECT_TRUE(QRectF(img.rect()).contains(r));
+        bool inked = false;
+        for (int y = static_cast<int>(r.top()); y < r.bottom() && !inked; ++y)
+            for (int x = static_cast<int>(r.left()); x < r.right() && !inked; ++x) inked = img.pixelColor(x, y) != Qt::white;
+        EXPECT_TRUE(inked);
+    }
+    EXPECT_TRUE(messages.seen.isEmpty()) << messages.seen.join("\n").toStdString();
+}
+
+TEST_F(GuiTest, ASlabTableInThePreviewKeepsItsTextInsideItsFrame) {
+    UnexpectedMessages messages;
+    projectWithAContactPressureSlab();
+    slabComputed(false);
+    screenshot("slab_window_computed.png");
+    EXPECT_FALSE(widget<LabelWidget>("Form4", "lbl_r1")->text().isEmpty());
+    type("Form4", "txt_r1", "100");
+    type("Form4", "txt_r2", "150");
+    type("Form4", "txt_r3", "140");
+    type("Form4", "txt_r4", "200");
+    click("Form4", "cmd_H");
+    click("Form4", "cmd_I");
+    ASSERT_NE(form("Form24"), nullptr);
+    previewShots("slab_preview");
+
+    // No text of the table runs across a rule of its frame.
+    auto& picture = static_cast<PictureBox&>(*app().formByName("Form24").find("Picture2"));
+    QImage img = widget<PictureWidget>("Form24", "Picture2")->image();
+    PaintedPage painted = PaintedGeometry(picture.surface(), img);
+    ASSERT_GT(painted.lines.size(), 10u);
+    int inTable = 0;
+    for (const auto& [r, text] : painted.texts) {
+        for (const QLineF& l : painted.lines) {
+            if (l.x1() != l.x2()) continue;  // vertical rules only
+            const double top = std::min(l.y1(), l.y2()), bottom = std::max(l.y1(), l.y2());
+            if (r.bottom() <= top || r.top() >= bottom) continue;
+            ++inTable;
+            EXPECT_FALSE(l.x1() > r.left() + 0.5 && l.x1() < r.right() - 0.5) << text << " crosses the rule at x " << l.x1();
+        }
+    }
+    EXPECT_GT(inTable, 10);
+    EXPECT_TRUE(messages.seen.isEmpty()) << messages.seen.join("\n").toStdString();
+}
+
+// 印刷 on the slab window, both mat checks ticked in the print selection, the print dialog confirmed:
+// one document with the contact-pressure part, a new page, then the slab part, in the sheet font.
+TEST_F(GuiTest, PrintAllOfContactPressureAndSlabsIntoOnePdf) {
+    UnexpectedMessages messages;
+    projectWithAContactPressureSlab();
+    slabComputed(true);
+    QString file = dir_.filePath("all.pdf");
+    QPrinter& printer = program_->frontEnd().printer();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(file);
+
+    bool selection = false, dialog = false;
+    auto* printAll = widget<QPushButton>("Form4", "cmd_P");
+    ASSERT_NE(printAll, nullptr);
+    whileModal(app(), "Form26", [&] { QTest::mouseClick(printAll, Qt::LeftButton); }, [&] {
+        if (!form("Form26")) return;
+        selection = true;
+        click("Form26", "chk_b1");
+        click("Form26", "chk_b2");
+        EXPECT_FALSE(widget<QCheckBox>("Form26", "chk_b3")->isEnabled());
+        screenshotOf(form("Form26")->window(), "print_selection_ticked.png");
+        auto* accept = new QTimer(&answerers());
+        accept->setInterval(20);
+        QObject::connect(accept, &QTimer::timeout, [accept, &dialog] {
+            auto* dlg = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!dlg || qobject_cast<QMessageBox*>(dlg) || dlg->objectName() == "Form26Window") return;
+            accept->stop();
+            accept->deleteLater();
+            dialog = true;
+            dlg->accept();
+        });
+        accept->start();
+        click("Form26", "cmd1");
+    });
+    settle();
+    EXPECT_TRUE(selection);
+    EXPECT_TRUE(dialog);
+    EXPECT_TRUE(messages.seen.isEmpty()) << messages.seen.join("\n").toStdString();
+    ASSERT_TRUE(QFile::exists(file));
+    if (QByteArray shots = qgetenv("MORVANE_SCREENSHOT_DIR"); !shots.isEmpty()) {
+        QString copy = QDir(QString::fromLocal8Bit(shots)).filePath("print_all.pdf");
+        QFile::remove(copy);
+        QFile::copy(file, copy);
+    }
+    std::string text = pdfText(file);
+    size_t contact = text.find("１.接地圧の設計"), slabs = text.find("２.配筋の検討");
+    ASSERT_NE(contact, std::string::npos) << text;
+    ASSERT_NE(slabs, std::string::npos) << text;
+    size_t pageBreak = text.find('\f', contact);
+    ASSERT_NE(pageBreak, std::string::npos);
+    EXPECT_LT(pageBreak, slabs);
+    EXPECT_NE(text.find("∴O.K"), std::string::npos);
+    // "ＭＳ 明朝" is printed as IPA Mincho.
+    QProcess fonts;
+    fonts.start("pdffonts", {file});
+    ASSERT_TRUE(fonts.waitForFinished(20000));
+    EXPECT_TRUE(QString::fromUtf8(fonts.readAllStandardOutput()).contains("IPAMincho"));
+}
+
+// The captions of the check-selection column and the mat-foundation windows stand whole in their
+// controls: a label's lines within its box, a button's caption (broken into lines where it is wider
+// than the button) within the button's face.
+TEST_F(GuiTest, TheCaptionsOfTheMatWindowsStandWhole) {
+    UnexpectedMessages messages;
+    type("Form19", "txt_Kenmei", "見出し");
+    click("Form19", "cmd1");
+    QStringList cut;
+    for (const char* check : {"opt_b1", "opt_b2", "opt_b3"}) {
+        click("Form2", check);
+        screenshot((std::string("column_") + check + ".png").c_str());
+        for (Form* f : app().loadedForms()) {
+            QWidget* client = program_->frontEnd().formWidget(f->name());
+            if (!client || !client->isVisible()) continue;
+            for (auto* label : client->findChildren<LabelWidget*>())
+                if (label->isVisible() && !label->captionFits())
+                    cut << QString::fromStdString(f->name()) + "." + label->objectName() + ": " + label->lines().join("|");
+            for (auto* button : client->findChildren<ButtonWidget*>()) {
+                if (!button->isVisible() || button->text().isEmpty()) continue;
+                const QStringList lines = button->lines();
+                const double em = button->font().pointSizeF() * button->logicalDpiY() / 72.0;
+                QFontMetricsF fm(button->font(), button);
+                bool fits = lines.size() * em <= button->height() - 2;
+                for (const QString& line : lines) fits = fits && fm.horizontalAdvance(line) <= button->width() - 2;
+                if (!fits) cut << QString::fromStdString(f->name()) + "." + button->objectName() + ": " + lines.join("|");
+            }
+        }
+    }
+    cut.removeDuplicates();
+    EXPECT_TRUE(cut.isEmpty()) << cut.join("\n").toStdString();
+    EXPECT_TRUE(messages.seen.isEmpty()) << messages.seen.join("\n").toStdString();
+}
+
+TEST(SheetPaint, TheJapaneseSystemFontsAreShownAsTheIPAFonts) {
+    qapp();
+    EXPECT_EQ(QFontInfo(QtFont("ＭＳ 明朝", 11)).family(), "IPAMincho");
+    EXPECT_EQ(QFontInfo(QtFont("ＭＳ ゴシック", 9)).family(), "IPAGothic");
+}
+
+// A text sheet lines its columns up by cells. The summation sign is missing from the sheet font and
+// comes from another font with a narrower advance; the rest of its line must keep its columns all the same.
+TEST(SheetPaint, ACharacterFromAFallbackFontKeepsTheColumnsOfItsLine) {
+    qapp();
+    QImage img(700, 120, QImage::Format_ARGB32_Premultiplied);
+    int dpm = static_cast<int>(std::lround(96 / 0.0254));
+    img.setDotsPerMeterX(dpm);
+    img.setDotsPerMeterY(dpm);
+    img.fill(Qt::white);
+    SheetScale scale{96 / 1440.0, 96 / 1440.0, 96};
+    auto op = [](double y, const char* text) {
+        DrawOp o;
+        o.kind = DrawOp::Text;
+        o.y = y;
+        o.text = text;
+        o.fontName = "ＭＳ 明朝";
+        o.fontSize = 11.25;
+        return o;
+    };
+    {
+        QPainter p(&img);
+        PaintDrawOps(p, {op(0, "接地圧σe=∑W/A=3800.00/80.00"), op(600, "接地圧σe=ΣW/A=3800.00/80.00")}, scale);
+    }
+    auto rightmostInk = [&img](int top, int bottom) {
+        for (int x = img.width() - 1; x >= 0; --x)
+            for (int y = top; y < bottom; ++y)
+                if (img.pixelColor(x, y) != Qt::white) return x;
+        return -1;
+    };
+    int summation = rightmostInk(0, 30), sigma = rightmostInk(40, 70);
+    ASSERT_GT(sigma, 0);
+    EXPECT_EQ(summation, sigma);
 }
 
 TEST(PrinterSurface, PrintsJapaneseSheetLinesIntoAPdf) {

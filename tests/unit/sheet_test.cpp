@@ -7,6 +7,8 @@
 #include <stdexcept>
 
 #include "output/Form24.h"
+#include "output/Form26.h"
+#include "shell/Form2.h"
 #include "output/sheet.h"
 #include "platform/surface.h"
 #include "shared/app.h"
@@ -22,6 +24,7 @@ struct JobLog {
     bool failEnd = false;
     std::vector<std::string> sent;  // the printed lines of the last job that went out
     int sentPages = 0;
+    std::vector<std::vector<DrawOp>> sentOps;  // its texts, page by page
     double fontSize = 0;
     std::string fontName;
 };
@@ -37,6 +40,12 @@ public:
         }
         log_.sent = textLines();
         log_.sentPages = static_cast<int>(pages.size());
+        log_.sentOps.clear();
+        for (const auto& page : pages) {
+            log_.sentOps.emplace_back();
+            for (const DrawOp& op : page)
+                if (op.kind == DrawOp::Text) log_.sentOps.back().push_back(op);
+        }
         log_.fontSize = FontSize;
         log_.fontName = FontName;
         return true;
@@ -108,7 +117,7 @@ TEST_F(Sheet, PrintJobOutcomes) {
     const Case cases[] = {
         {"cancelled", PrintDialogResult::Cancelled, false, false, false, false, std::nullopt, 0, 0, 0},
         {"dialog failed", PrintDialogResult::Failed, false, false, false, false, "印刷できませんでした。\nプリンタがありません。", 0, 0, 0},
-        {"job will not start", PrintDialogResult::Ok, true, false, false, false, "印刷できませんでした。\n", 0, 0, 0},
+        {"job will not start", PrintDialogResult::Ok, true, false, false, false, "印刷できませんでした。", 0, 0, 0},
         {"sent", PrintDialogResult::Ok, false, false, false, true, std::nullopt, 1, 1, 0},
         {"sending failed", PrintDialogResult::Ok, false, true, false, false, "印刷できませんでした。\n用紙がありません。", 1, 1, 1},
         {"drawing failed", PrintDialogResult::Ok, false, false, true, false, "印刷できませんでした。\n計算できません", 1, 0, 1},
@@ -174,6 +183,50 @@ TEST_F(Sheet, StepByStepJobAndLeftoverJob) {
     EXPECT_FALSE(EndPrintJob(*app_));  // nothing to end
     EXPECT_EQ(log_.endDocs, 0);
     EXPECT_THROW(PrinterTarget(*app_), std::logic_error);
+}
+
+// 印刷実行: the ticked checks' parts in the order contact pressure, slabs, beams, each on a page of its
+// own that starts with its top margin, all in one job that is ended once.
+TEST_F(Sheet, PrintAllRunsTheTickedPartsInOrderOnePageEach) {
+    const std::string heading[3] = {"              １.接地圧の設計", "              ２.配筋の検討", "              ３.基礎梁の検討"};
+    struct Case {
+        const char* ticks;  // of chk_b1, chk_b2, chk_b3
+        std::vector<int> pages;  // which part each page begins
+    };
+    const Case cases[] = {
+        {"100", {0}}, {"010", {1}}, {"001", {2}}, {"110", {0, 1}}, {"101", {0, 2}}, {"011", {1, 2}}, {"111", {0, 1, 2}},
+    };
+    Form2& column = app_->form2();
+    for (CheckBox* mark : {&column.chk_b1, &column.chk_b2, &column.chk_b3}) mark->assign(1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ticks);
+        log_ = JobLog{};
+        platform_.onModal = [&](Form& f) {
+            ASSERT_EQ(f.name(), "Form26");
+            Form26& dialog = static_cast<Form26&>(f);
+            CheckBox* boxes[] = {&dialog.chk_b1, &dialog.chk_b2, &dialog.chk_b3};
+            for (int i = 0; i < 3; ++i)
+                if ((boxes[i]->Value() == 1) != (c.ticks[i] == '1')) ASSERT_TRUE(app_->userClick(*boxes[i]));
+            ASSERT_TRUE(app_->userClick(dialog.cmd1));
+            EXPECT_FALSE(dialog.Visible());
+        };
+        app_->event([&] { app_->form26().ShowFor(); });
+        EXPECT_EQ(log_.started, 1);
+        EXPECT_EQ(log_.endDocs, 1);
+        ASSERT_EQ(log_.sentOps.size(), c.pages.size());
+        for (size_t p = 0; p < c.pages.size(); ++p) {
+            SCOPED_TRACE(p);
+            const std::vector<DrawOp>& page = log_.sentOps[p];
+            // The beam part may have nothing stored to print; the others print at least their headings.
+            if (page.empty() && c.pages[p] == 2) continue;
+            ASSERT_FALSE(page.empty());
+            bool found = false;
+            for (const DrawOp& op : page) found = found || op.text == heading[c.pages[p]];
+            EXPECT_TRUE(found) << page.front().text;
+            EXPECT_EQ(page.front().y, 5 * LineHeight(11));
+        }
+        EXPECT_TRUE(messages_.empty());
+    }
 }
 
 TEST_F(Sheet, SheetLines) {
