@@ -17,32 +17,20 @@ std::string num(double v) {
 // Half-width: ASCII and the half-width katakana block; everything else takes a full em.
 int FixedPitchCells(char32_t cp) { return cp < 0x80 || (cp >= 0xFF61 && cp <= 0xFF9F) ? 1 : 2; }
 
-double FixedPitchWidth(const std::string& s, double fontSizePt) {
-    double em = fontSizePt * 20.0;
-    double w = 0;
-    size_t i = 0;
-    while (i < s.size()) {
-        unsigned char c = static_cast<unsigned char>(s[i]);
-        unsigned cp = c;
-        size_t len = 1;
-        if (c >= 0xF0) { len = 4; cp = c & 0x07; }
-        else if (c >= 0xE0) { len = 3; cp = c & 0x0F; }
-        else if (c >= 0xC0) { len = 2; cp = c & 0x1F; }
-        for (size_t k = 1; k < len && i + k < s.size(); ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
-        w += FixedPitchCells(cp) * em / 2;
-        i += len;
-    }
-    return w;
-}
-
 double LineHeight(double fontSizePt) { return std::round(fontSizePt * 20.0); }
 
 void Surface::Print(const std::vector<std::string>& items) {
     std::string text;
     for (const auto& it : items) text += it;
+    const double height = LineHeight(FontSize);
+    if (!text.empty() && continuesOnNewPage() && CurrentY > 0 && CurrentY + height > metrics().scaleHeight) {
+        const double x = CurrentX;
+        NewPage();
+        CurrentX = x;
+    }
     if (!text.empty()) drawText(CurrentX, CurrentY, text, items);
     CurrentX = 0;
-    CurrentY += LineHeight(FontSize);
+    CurrentY += height;
 }
 
 void Surface::Cls() {

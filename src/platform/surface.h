@@ -11,8 +11,6 @@
 
 namespace mv {
 
-// Width of a text in the fixed-pitch sheet fonts: a half-width character is half an em, any other a full em.
-double FixedPitchWidth(const std::string& utf8, double fontSizePt);
 // The cells of one character in those fonts: 1 for a half-width character (ASCII, half-width katakana), else 2.
 int FixedPitchCells(char32_t codePoint);
 // One line height of a font, in twips.
@@ -45,7 +43,6 @@ public:
     void Print() { Print(std::vector<std::string>{}); }
     void PrintLines(int n) { for (int i = 0; i < n; ++i) Print(); }
     void Line(double x1, double y1, double x2, double y2) { drawLine(x1, y1, x2, y2); }
-    double TextWidth(const std::string& text) const { return FixedPitchWidth(text, FontSize); }
 
     virtual void Cls();
     virtual void NewPage() {}
@@ -54,6 +51,9 @@ public:
     // Drops a job that failed halfway, so nothing half-finished is sent.
     virtual void Abort() {}
     virtual PageMetrics metrics() const { return PageMetrics{}; }
+    // A printed line that would cross the foot of the printable area goes to the top of a new page,
+    // so that nothing is lost below the paper's edge. A picture page is one page and keeps its place.
+    virtual bool continuesOnNewPage() const { return true; }
 
 protected:
     virtual void drawText(double x, double y, const std::string& text, const std::vector<std::string>& items) = 0;
@@ -99,6 +99,8 @@ public:
     int pageWidth = 0, pageHeight = 0, scaleWidth = 0, scaleHeight = 0;
     int left = 0, top = 0;  // the page's place inside its viewport
     int backColor = 15;
+
+    bool continuesOnNewPage() const override { return false; }
 
 protected:
     void onChange() override { if (changedHook) changedHook(); }

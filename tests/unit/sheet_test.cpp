@@ -274,12 +274,33 @@ TEST_F(Sheet, EnsureRoomContinuesOnANewPage) {
         EXPECT_EQ(static_cast<int>(s.pages.size()), c.pages);
         EXPECT_EQ(s.CurrentY, c.yAfter);
     }
+    // A single line that would cross the foot goes to the top of the next page, in its column; empty
+    // lines only move the position.
+    {
+        RecordingSurface s(m);
+        s.FontSize = 11;
+        s.CurrentY = m.scaleHeight - line;
+        s.Print("last");
+        s.Print();
+        EXPECT_EQ(s.pages.size(), 1u);
+        s.CurrentX = 600;
+        s.Print("next");
+        ASSERT_EQ(s.pages.size(), 2u);
+        EXPECT_EQ(s.pages[0].back().text, "last");
+        ASSERT_EQ(s.pages[1].size(), 1u);
+        EXPECT_EQ(s.pages[1][0].x, 600);
+        EXPECT_EQ(s.pages[1][0].y, 0);
+        EXPECT_EQ(s.CurrentY, line);
+    }
     // The preview is one page.
     Surface& page = OpenPreviewPage(*app_);
     page.CurrentY = 16000;
     EnsureRoom(page, 5000);
     EXPECT_EQ(preview().page().pages.size(), 1u);
     EXPECT_EQ(page.CurrentY, 16000);
+    page.Print("below the foot");
+    EXPECT_EQ(preview().page().pages.size(), 1u);
+    EXPECT_EQ(preview().page().pages[0].back().y, 16000);
 }
 
 TEST_F(Sheet, ScrollRangesFollowThePrinterPage) {
