@@ -656,6 +656,23 @@ TEST_F(GuiTest, PrintCommandGoesThroughThePrintDialogToThePrinter) {
     EXPECT_TRUE(printed);
     ASSERT_TRUE(QFile::exists(file));
     EXPECT_NE(pdfText(file).find("１.接地圧の検討"), std::string::npos);
+
+    // Confirmed, but the document cannot be written: the job is dropped and the user is told why.
+    QString unwritable = dir_.filePath("no such folder/job.pdf");
+    printer.setOutputFileName(unwritable);
+    seen = false;
+    SeenMessage failure;
+    answerDialog(true, seen);
+    answerNextMessage(failure, QMessageBox::Ok);
+    app().event([&] { printed = PrintJob(app(), draw); });
+    EXPECT_TRUE(seen);
+    EXPECT_FALSE(printed);
+    ASSERT_TRUE(failure.seen);
+    EXPECT_TRUE(failure.text.startsWith("印刷できませんでした。")) << failure.text.toStdString();
+    EXPECT_TRUE(failure.text.contains(unwritable)) << failure.text.toStdString();
+    EXPECT_EQ(failure.title, "エラーメッセージ");
+    EXPECT_FALSE(QFile::exists(unwritable));
+    EXPECT_EQ(app().printer(), nullptr);
 }
 
 // Runs `open`, which shows a modal window and returns only when it is gone; `inside` runs in the
