@@ -76,16 +76,17 @@ void Form24::Form_Load() {
 
 void Form24::Form_QueryUnload(int& /*cancel*/, int /*mode*/) { app().Unload(name()); }
 
+// Scrolling moves the page inside its viewport; what is drawn on it stays as it is.
 void Form24::VScroll1_Change() {
-    PictureSurface& s = page();
-    s.top = -VScroll1.Value();
-    if (s.changedHook) s.changedHook();
+    Picture2.Top = -VScroll1.Value();
+    page().top = Picture2.Top;
+    Picture2.changed();
 }
 
 void Form24::HScroll1_Change() {
-    PictureSurface& s = page();
-    s.left = -HScroll1.Value();
-    if (s.changedHook) s.changedHook();
+    Picture2.Left = -HScroll1.Value();
+    page().left = Picture2.Left;
+    Picture2.changed();
 }
 
 // A preview is always one page; the command stays for the menu bar's sake.
