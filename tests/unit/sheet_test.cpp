@@ -205,8 +205,11 @@ TEST_F(Sheet, PrintAllRunsTheTickedPartsInOrderOnePageEach) {
             ASSERT_EQ(f.name(), "Form26");
             Form26& dialog = static_cast<Form26&>(f);
             CheckBox* boxes[] = {&dialog.chk_b1, &dialog.chk_b2, &dialog.chk_b3};
-            for (int i = 0; i < 3; ++i)
-                if ((boxes[i]->Value() == 1) != (c.ticks[i] == '1')) ASSERT_TRUE(app_->userClick(*boxes[i]));
+            for (int i = 0; i < 3; ++i) {
+                if ((boxes[i]->Value() == 1) != (c.ticks[i] == '1')) {
+                    ASSERT_TRUE(app_->userClick(*boxes[i]));
+                }
+            }
             ASSERT_TRUE(app_->userClick(dialog.cmd1));
             EXPECT_FALSE(dialog.Visible());
         };
