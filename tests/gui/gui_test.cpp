@@ -712,13 +712,19 @@ TEST_F(GuiTest, VersionBoxIsAModalDialogClosedByItsButton) {
 }
 
 TEST_F(GuiTest, PrintSelectionDialogShowsItsBoxesAndClosesByCancel) {
-    bool shown = false;
-    QString tick, family;
+    bool shown = false, modal = false;
+    QString tick, family, caption;
+    QSize size;
+    QRect secondBox;
     QStringList clipped;
     whileModal(app(), "Form26", [&] { app().event([&] { app().formByName("Form26").Show(1); }); }, [&] {
         QWidget* dlg = form("Form26");
         if (!dlg) return;
         shown = dlg->isVisible();
+        modal = QApplication::activeModalWidget() == dlg->window();
+        caption = dlg->window()->windowTitle();
+        size = dlg->size();
+        if (auto* b2 = dlg->findChild<QCheckBox*>("chk_b2")) secondBox = b2->geometry();
         auto* b1 = dlg->findChild<QCheckBox*>("chk_b1");
         if (b1) tick = b1->text();
         family = QFontInfo(dlg->font()).family();
@@ -729,6 +735,11 @@ TEST_F(GuiTest, PrintSelectionDialogShowsItsBoxesAndClosesByCancel) {
         QTest::mouseClick(dlg->findChild<QPushButton*>("cmd2"), Qt::LeftButton);
     });
     EXPECT_TRUE(shown);
+    EXPECT_TRUE(modal);
+    EXPECT_EQ(caption, "Teskolu");
+    auto px = [this](int twips) { return program_->frontEnd().px(twips); };
+    EXPECT_EQ(size, QSize(px(2895), px(6105)));
+    EXPECT_EQ(secondBox, QRect(px(660), px(2460), px(1575), px(255)));
     EXPECT_EQ(tick, "接地圧の検討");
     // "ＭＳ ゴシック" is shown as IPA Gothic, and every caption stands whole inside its label.
     EXPECT_EQ(family, "IPAGothic");
