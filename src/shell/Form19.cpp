@@ -287,9 +287,12 @@ void Form19::deleteProject(const std::string& title) {
 
     auto remove = [&a](const std::filesystem::path& p, const std::string& shown) {
         std::string err;
-        if (!RemoveFile(p, err)) ErrorBox(a, "ファイルを削除できません。\n" + shown + "\n" + err);
+        if (RemoveFile(p, err)) return true;
+        ErrorBox(a, "ファイルを削除できません。\n" + shown + "\n" + err);
+        return false;
     };
-    remove(under(a.programFolder, title), title);
+    // While the index stays, the project stays listed: its data files must stay with it.
+    if (!remove(under(a.programFolder, title), title)) return;
     a.currentFolder = a.dataFolder();
     for (const char* suffix : kDataSuffixes) {
         const std::string n = title + suffix;
