@@ -194,7 +194,16 @@ void Form19::cmd1_Click() {
     }
     // Another title than the one whose slots the windows hold opens a project of its own; the same
     // title after "＜ 起動画面" keeps everything.
-    if (title != windowsTitle_) discardProject();
+    if (title != windowsTitle_) {
+        // A stored project is opened through its index: started afresh under its title, its first save
+        // would rewrite the index without the blocks of its other checks.
+        if (FileExists(under(a.programFolder, title))) {
+            ErrorBox(a, "同じ件名の計算データがあります。「既計算建物の再計算」で選択してください。");
+            FocusForCorrection(txt_Kenmei);
+            return;
+        }
+        discardProject();
+    }
 
     HideDesignWindows(a);
     Hide();
