@@ -30,7 +30,10 @@ void ShowWriteError(App& app, const std::string& fileName, const std::string& re
     ErrorBox(app, msg);
 }
 
-void ShowFormatError(App& app, const std::string& fileName) { ErrorBox(app, "ファイルの形式が正しくありません。\n" + fileName); }
+void ShowFormatError(App& app, const std::string& fileName) {
+    if (!app.firstReportOf(fileName)) return;
+    ErrorBox(app, "ファイルの形式が正しくありません。\n" + fileName);
+}
 
 SlotPanel::SlotPanel(Form& form, RecordTable& table, int& currentSlot, SlotPanelSpec spec)
     : cmd_H(&form, "cmd_H", 0, 0, 0, 0, spec.saveCaption),

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <string_view>
 
 #include "checks/beam_calc/Form5.h"
 #include "checks/isolated/Form16.h"
@@ -69,14 +70,20 @@ bool sameFileName(const std::string& a, const std::string& b) {
 // The title names the project's index file in the program's folder: besides holding only what a file
 // name can, it must not be the name of the program itself or of the data folder, which the index file
 // would overwrite or collide with. Compared without regard to case, as file systems that ignore case
-// would.
-bool Form19::TitleCanNameProject(const std::string& title) const {
-    if (!IsSafeTitle(title)) return false;
-    if (sameFileName(title, "DataFile")) return false;
+// would. And the longest name made from it, the isolated footing's data file, must fit a file name.
+const char* Form19::TitleFault(const std::string& title) const {
+    static const char* const kBadCharacters = "件名に使えない文字が含まれています。";
+    if (!IsSafeTitle(title)) return kBadCharacters;
+    if (sameFileName(title, "DataFile")) return kBadCharacters;
     const std::u8string name = app().programFile.filename().u8string();
     const std::string program(name.begin(), name.end());
-    return program.empty() || !sameFileName(title, program);
+    if (!program.empty() && sameFileName(title, program)) return kBadCharacters;
+    for (const char* suffix : kDataSuffixes)
+        if (title.size() + std::string_view(suffix).size() > kLongestFileName) return "件名が長すぎます。";
+    return nullptr;
 }
+
+bool Form19::TitleCanNameProject(const std::string& title) const { return TitleFault(title) == nullptr; }
 
 Form19::Form19(App& app) : Form(app, "Form19", 10920, 7350, "") {
     Label1.FontSize = 24;
@@ -180,14 +187,23 @@ void Form19::cmd1_Click() {
         return;
     }
     // The title names files: only a title that can name a project file in the program's folder is taken.
-    if (!TitleCanNameProject(title)) {
-        ErrorBox(a, "件名に使えない文字が含まれています。");
+    if (const char* fault = TitleFault(title)) {
+        ErrorBox(a, fault);
         FocusForCorrection(txt_Kenmei);
         return;
     }
     // Another title than the one whose slots the windows hold opens a project of its own; the same
     // title after "＜ 起動画面" keeps everything.
-    if (title != windowsTitle_) discardProject();
+    if (title != windowsTitle_) {
+        // A stored project is opened through its index: started afresh under its title, its first save
+        // would rewrite the index without the blocks of its other checks.
+        if (FileExists(under(a.programFolder, title))) {
+            ErrorBox(a, "同じ件名の計算データがあります。「既計算建物の再計算」で選択してください。");
+            FocusForCorrection(txt_Kenmei);
+            return;
+        }
+        discardProject();
+    }
 
     HideDesignWindows(a);
     Hide();
@@ -287,9 +303,12 @@ void Form19::deleteProject(const std::string& title) {
 
     auto remove = [&a](const std::filesystem::path& p, const std::string& shown) {
         std::string err;
-        if (!RemoveFile(p, err)) ErrorBox(a, "ファイルを削除できません。\n" + shown + "\n" + err);
+        if (RemoveFile(p, err)) return true;
+        ErrorBox(a, "ファイルを削除できません。\n" + shown + "\n" + err);
+        return false;
     };
-    remove(under(a.programFolder, title), title);
+    // While the index stays, the project stays listed: its data files must stay with it.
+    if (!remove(under(a.programFolder, title), title)) return;
     a.currentFolder = a.dataFolder();
     for (const char* suffix : kDataSuffixes) {
         const std::string n = title + suffix;

@@ -48,6 +48,8 @@ public:
     // A title that can name a project: safe as a file name, and neither the program's own file nor the
     // data folder.
     bool TitleCanNameProject(const std::string& title) const;
+    // Why a title cannot name a project (the message to show), or null when it can.
+    const char* TitleFault(const std::string& title) const;
 
 private:
     void discardProject();
@@ -57,6 +59,9 @@ private:
     // The title whose marks and slots the column and the design windows hold ("" when none).
     std::string windowsTitle_;
 };
+
+// The longest file name the file system takes, in bytes.
+inline constexpr size_t kLongestFileName = 255;
 
 // The eight check marks of the column, in the order of the index file.
 inline constexpr const char* kCheckMarks[8] = {"chk_b1", "chk_b2", "chk_b3", "chk_n1", "chk_n2", "chk_n3", "chk_d1", "chk_d2"};

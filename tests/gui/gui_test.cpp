@@ -342,6 +342,14 @@ TEST_F(GuiTest, ProjectScreenToColumnAndBackThroughTheWidgets) {
     EXPECT_TRUE(menuAction("Men_S")->isEnabled());
     screenshot("column_screen.png");
 
+    // A saved mark shows state only: a click of the mouse neither ticks the box nor the control.
+    auto* markB1 = widget<QCheckBox>("Form2", "chk_b1");
+    ASSERT_NE(markB1, nullptr);
+    QTest::mouseClick(markB1, Qt::LeftButton);
+    settle();
+    EXPECT_FALSE(markB1->isChecked());
+    EXPECT_EQ(app().formByName("Form2").find("chk_b1")->property("Value"), "0");
+
     // Choosing a check shows its design window beside the column.
     QTest::mouseClick(optB1, Qt::LeftButton);
     settle();

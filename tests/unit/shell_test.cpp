@@ -7,9 +7,14 @@
 #include "checks/beam_calc/Form5.h"
 #include "checks/beam_calc/Form7.h"
 #include "checks/isolated/Form16.h"
+#include "checks/mat_contact/Form3.h"
 #include "checks/mat_slab/Form4.h"
+#include "checks/strip/Form10.h"
 #include "checks/strip/Form11.h"
+#include "platform/files.h"
 #include "shared/app.h"
+#include "shell/Form19.h"
+#include "shell/Form2.h"
 #include "shell/Form9.h"
 #include "shell/MDIForm1.h"
 
@@ -171,6 +176,34 @@ TEST_F(Shell, FormulaSheetHoldsEveryFormulaInItsCase) {
         const int bottom = l->Top + l->Height;
         for (int rule : {2160, 5340}) EXPECT_TRUE(bottom <= rule || l->Top >= rule) << l->Caption() << " crosses the rule at " << rule;
     }
+}
+
+// The index file byte for byte: cp932, CR LF after every line, flags as " 0 " and " 1 ", then the blocks
+// of the marked checks in the order b1 b2 b3 n1 n2 d1 (captions first, flags after), the marks of the
+// checks without a window kept without a block.
+TEST_F(Shell, IndexFileBytes) {
+    s().ProjectTitle = "テスト";
+    Form2& col = app().form2();
+    col.chk_b1.assign(1);
+    col.chk_n1.assign(1);
+    col.chk_d2.assign(1);
+    Form3& f3 = app().form3();
+    f3.slots.opt_h(1).setCaption("スラブ１");
+    f3.slots.chk_h(1).assign(1);
+    f3.slots.opt_h(2).setCaption("S2");  // changed since its save: caption kept, flag 0
+    Form10& f10 = app().form10();
+    f10.slots.opt_h(4).setCaption("布");
+    f10.slots.chk_h(4).assign(1);
+    ASSERT_TRUE(app().form19().FileSave());
+
+    const std::string flags = " 1 \r\n 0 \r\n 0 \r\n 1 \r\n 0 \r\n 0 \r\n 0 \r\n 1 \r\n";
+    const std::string b1 = "\x83\x58\x83\x89\x83\x75\x82\x50\r\nS2\r\n\r\n\r\n\r\n\r\n"
+                           " 1 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n";
+    const std::string n1 = "\r\n\r\n\r\n\x95\x7a\r\n 0 \r\n 0 \r\n 0 \r\n 1 \r\n";
+    std::string bytes;
+    ASSERT_TRUE(ReadFile(dir_ / fs::u8path("テスト"), bytes));
+    EXPECT_EQ(bytes, flags + b1 + n1);
+    EXPECT_EQ(s().ProjectIndexPath, (dir_ / fs::u8path("テスト")).string());
 }
 
 }  // namespace
