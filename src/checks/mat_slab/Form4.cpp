@@ -475,6 +475,7 @@ void Form4::ReportFault(const slab::SlabResult& r) {
     case slab::SlabFault::NoBar:
     case slab::SlabFault::ZeroBarArea: return fail("鉄筋の種類を選択してください。", cbo(p));
     case slab::SlabFault::ZeroSteelStress: return fail("使用する鉄筋の種類を選択してください。", cbo_S);
+    case slab::SlabFault::NoMoment: return fail("建物荷重に0以外の値を入力してください。", txt_W12);
     case slab::SlabFault::NotFinite: {
         Control* focus = &txt_W12;
         for (TextBox* t : {&txt_W12, &txt_W22, &txt_Lx, &txt_Ly, &txt_D, &txt_T1, &txt_T2, &txt_T3, &txt_T4})
