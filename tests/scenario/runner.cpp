@@ -333,6 +333,15 @@ private:
                 fail(what + " pages: " + std::to_string(s->pages.size()) + " instead of " + std::to_string(want));
             return;
         }
+        // expect preview not "text": no text drawn anywhere contains it
+        if (!st.args[i].quoted && st.args[i].text == "not") {
+            const std::string& unwanted = arg(st, i + 1);
+            for (const auto& page : s->pages)
+                for (const DrawOp& op : page)
+                    if (op.kind == DrawOp::Text && op.text.find(unwanted) != std::string::npos)
+                        fail(what + " after all: " + quote(unwanted) + "\n" + s->dump());
+            return;
+        }
         const std::string& want = arg(st, i);
         std::optional<double> x, y;
         std::optional<int> color;

@@ -171,12 +171,16 @@ TEST(SlabCalc, SlabsThatCannotBeComputedAreRefused) {
         {"ft 0", with([](SlabInput& i) { i.ftLong = 0; }), SlabFault::ZeroSteelStress, 1},
         {"huge load", with([](SlabInput& i) { i.WL = 1e308; }), SlabFault::NotFinite, 0},
         {"load overflowing w", with([](SlabInput& i) { i.WL = 1e299, i.Lx = 1e-10; }), SlabFault::NotFinite, 0},
+        {"no load", with([](SlabInput& i) { i.WL = 0, i.shortTerm = false; }), SlabFault::NoMoment, 0},
+        {"no load, no horizontal load", with([](SlabInput& i) { i.WL = 0, i.WS = 0; }), SlabFault::NoMoment, 0},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.r.fault, c.fault) << c.what;
         EXPECT_EQ(c.r.faultPosition, c.position) << c.what;
         EXPECT_FALSE(c.r.ok()) << c.what;
     }
+    // A horizontal load alone still gives short-term moments to reinforce.
+    EXPECT_TRUE(with([](SlabInput& i) { i.WL = 0; }).ok());
     // The short-term ft only matters where the short term governs.
     EXPECT_TRUE(with([](SlabInput& i) { i.ftShort = 0; }).ok());
     EXPECT_EQ(with([](SlabInput& i) { i.ftShort = 0, i.WS = 1500; }).fault, SlabFault::ZeroSteelStress);

@@ -104,7 +104,7 @@ Form4::Form4(App& app)
     // Drawings of the support conditions: a 660 x 420 slab with "Ｆ" in it, fixed sides thick.
     for (int k = 1; k <= 9; ++k) {
         const OptionButton& o = opt(k);
-        const int x = o.Left - 720, y = o.Top, w = 660, h = 420;
+        const int x = o.Left - 680, y = o.Top, w = 660, h = 420;
         const SideDrawing& d = kDrawings[k - 1];
         const std::string n = "Line_opt" + std::to_string(k);
         drawings_.push_back(std::make_unique<LineControl>(this, n + "T", x, y, x + w, y, d.top ? 2 : 1));
@@ -113,11 +113,11 @@ Form4::Form4(App& app)
         drawings_.push_back(std::make_unique<LineControl>(this, n + "R", x + w, y, x + w, y + h, d.right ? 2 : 1));
         drawings_.push_back(std::make_unique<Label>(this, "lbl_F" + std::to_string(k), x + 240, y + 105, 180, 210, "Ｆ"));
     }
-    // The cantilever: a thick line under a thin grey one.
-    auto grey = std::make_unique<LineControl>(this, "Line_opt10a", 7500, 2820, 8100, 2820, 1);
+    // The cantilever, above its option: a thick line under a thin grey one.
+    auto grey = std::make_unique<LineControl>(this, "Line_opt10a", 7920, 2820, 8880, 2820, 1);
     grey->setForeColor(Rgb(128, 128, 128));
     drawings_.push_back(std::move(grey));
-    drawings_.push_back(std::make_unique<LineControl>(this, "Line_opt10b", 7500, 2940, 8100, 2940, 2));
+    drawings_.push_back(std::make_unique<LineControl>(this, "Line_opt10b", 7920, 2940, 8880, 2940, 2));
 
     // ---- handlers ----
     for (int k = 1; k <= 10; ++k) on("opt" + std::to_string(k) + "_Click", [this, k] { opt_Click(k); });
@@ -475,6 +475,7 @@ void Form4::ReportFault(const slab::SlabResult& r) {
     case slab::SlabFault::NoBar:
     case slab::SlabFault::ZeroBarArea: return fail("鉄筋の種類を選択してください。", cbo(p));
     case slab::SlabFault::ZeroSteelStress: return fail("使用する鉄筋の種類を選択してください。", cbo_S);
+    case slab::SlabFault::NoMoment: return fail("建物荷重に0以外の値を入力してください。", txt_W12);
     case slab::SlabFault::NotFinite: {
         Control* focus = &txt_W12;
         for (TextBox* t : {&txt_W12, &txt_W22, &txt_Lx, &txt_Ly, &txt_D, &txt_T1, &txt_T2, &txt_T3, &txt_T4})

@@ -38,10 +38,10 @@ public:
     Label Label4{this, "Label4", 120, 630, 1560, 255, "基礎スラブ記号 ："};
     TextBox txt_N{this, "txt_N", 1680, 570, 1215, 315};
     Label lbl_N{this, "lbl_N", 2940, 630, 600, 255};
-    Frame Frame3{this, "Frame3", 3720, 510, 2640, 435};
+    Frame Frame3{this, "Frame3", 3720, 510, 2940, 435};
     Label Label5{this, "Label5", 3840, 630, 960, 255, "短期の計算"};
-    OptionButton opt_ls{this, "opt_ls", 4860, 600, 615, 285, "する", "Frame3"};
-    OptionButton opt_l{this, "opt_l", 5520, 600, 735, 285, "しない", "Frame3"};
+    OptionButton opt_ls{this, "opt_ls", 4860, 600, 750, 285, "する", "Frame3"};
+    OptionButton opt_l{this, "opt_l", 5640, 600, 920, 285, "しない", "Frame3"};
 
     // ---- loads, concrete and steel ----
     Label Label6{this, "Label6", 120, 930, 1800, 255, "接地圧の検討より"};
@@ -60,18 +60,19 @@ public:
 
     // ---- support conditions: opt1 .. opt9 in one frame, the cantilever opt10 in another ----
     Label Label10{this, "Label10", 120, 2400, 2400, 255, "スラブの支持条件の選択"};
-    Frame Frame1{this, "Frame1", 120, 2640, 7260, 1440};
-    Frame Frame2{this, "Frame2", 7440, 2640, 1545, 1440};
-    OptionButton opt1{this, "opt1", 840, 2700, 1700, 420, "４辺固定", "Frame1"};
-    OptionButton opt2{this, "opt2", 3240, 2700, 1700, 420, "３辺固定１辺ピン", "Frame1"};
-    OptionButton opt3{this, "opt3", 5640, 2700, 1700, 420, "３辺固定１辺ピン", "Frame1"};
-    OptionButton opt4{this, "opt4", 840, 3150, 1700, 420, "２辺固定２辺ピン", "Frame1"};
-    OptionButton opt5{this, "opt5", 3240, 3150, 1700, 420, "２辺固定２辺ピン", "Frame1"};
-    OptionButton opt6{this, "opt6", 5640, 3150, 1700, 420, "２辺固定２辺ピン", "Frame1"};
-    OptionButton opt7{this, "opt7", 840, 3600, 1700, 420, "１辺固定３辺ピン", "Frame1"};
-    OptionButton opt8{this, "opt8", 3240, 3600, 1700, 420, "１辺固定３辺ピン", "Frame1"};
-    OptionButton opt9{this, "opt9", 5640, 3600, 1700, 420, "４辺ピン", "Frame1"};
-    OptionButton opt10{this, "opt10", 8160, 2700, 800, 420, "片持梁", "Frame2"};
+    Frame Frame1{this, "Frame1", 120, 2640, 7620, 1440};
+    Frame Frame2{this, "Frame2", 7800, 2640, 1245, 1440};
+    // Three columns of 2500 twips: the drawing (660 wide) and, 20 twips right of it, the option.
+    OptionButton opt1{this, "opt1", 860, 2700, 1820, 420, "４辺固定", "Frame1"};
+    OptionButton opt2{this, "opt2", 3360, 2700, 1820, 420, "３辺固定１辺ピン", "Frame1"};
+    OptionButton opt3{this, "opt3", 5860, 2700, 1820, 420, "３辺固定１辺ピン", "Frame1"};
+    OptionButton opt4{this, "opt4", 860, 3150, 1820, 420, "２辺固定２辺ピン", "Frame1"};
+    OptionButton opt5{this, "opt5", 3360, 3150, 1820, 420, "２辺固定２辺ピン", "Frame1"};
+    OptionButton opt6{this, "opt6", 5860, 3150, 1820, 420, "２辺固定２辺ピン", "Frame1"};
+    OptionButton opt7{this, "opt7", 860, 3600, 1820, 420, "１辺固定３辺ピン", "Frame1"};
+    OptionButton opt8{this, "opt8", 3360, 3600, 1820, 420, "１辺固定３辺ピン", "Frame1"};
+    OptionButton opt9{this, "opt9", 5860, 3600, 1820, 420, "４辺ピン", "Frame1"};
+    OptionButton opt10{this, "opt10", 7920, 3150, 1000, 420, "片持梁", "Frame2"};
 
     // ---- sides, thickness and the four reinforcement positions ----
     Label lbl9{this, "lbl9", 1920, 4170, 2040, 255, "短辺方向"};

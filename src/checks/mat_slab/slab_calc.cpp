@@ -94,6 +94,9 @@ SlabResult ComputeSlab(const SlabInput& in) {
         if (!finite(r.ML[p]) || !finite(r.MS[p])) return Fault(SlabFault::NotFinite);
         r.MD[p] = DesignMoment(r.ML[p], r.MS[p]);
     }
+    // Without any moment no position would get a spacing, and the slab could be neither checked nor
+    // stored as calculated.
+    if (r.MD[0] == 0 && r.MD[1] == 0 && r.MD[2] == 0 && r.MD[3] == 0) return Fault(SlabFault::NoMoment);
 
     for (int p = 0; p < kPositions; ++p) {
         const double D = r.MD[p];

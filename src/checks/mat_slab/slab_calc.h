@@ -67,6 +67,7 @@ enum class SlabFault {
     NoEffectiveDepth, // d = t − dt/10 is 0 or less (position)
     ZeroSteelStress,  // the ft the position needs is 0 (position)
     NotFinite,        // an input or a result beyond any sensible magnitude
+    NoMoment,         // the load leaves every position without moment: there is nothing to reinforce
 };
 
 struct PositionResult {
