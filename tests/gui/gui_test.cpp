@@ -1013,6 +1013,10 @@ TEST_F(GuiTest, TheHorizontalLoadDialogStaysOverTheContactPressureWindow) {
     auto onTop = [&] { return mdi->mdiArea()->subWindowList(QMdiArea::StackingOrder).last() == mdi; };
     EXPECT_TRUE(onTop());
     EXPECT_TRUE(widget<QLineEdit>("Form20", "txt_L1")->hasFocus());
+    QStringList cut;
+    for (auto* label : form("Form20")->findChildren<LabelWidget*>())
+        if (!label->captionFits()) cut << label->objectName() + ": " + label->lines().join("|");
+    EXPECT_TRUE(cut.isEmpty()) << cut.join("\n").toStdString();
 
     const std::pair<const char*, const char*> values[] = {{"txt_L1", "10"}, {"txt_L2", "8"}, {"txt_H1", "0.5"},
                                                           {"txt_H2", "0.5"}, {"txt_H3", "3"}, {"txt_e1", "100"},
