@@ -1012,7 +1012,7 @@ TEST_F(GuiTest, TheHorizontalLoadDialogStaysOverTheContactPressureWindow) {
     EXPECT_EQ(dialog->size(), window->size());
     auto onTop = [&] { return mdi->mdiArea()->subWindowList(QMdiArea::StackingOrder).last() == mdi; };
     EXPECT_TRUE(onTop());
-    EXPECT_TRUE(widget<QLineEdit>("Form20", "txt_L1")->hasFocus());
+    EXPECT_EQ(main()->focusWidget(), widget<QLineEdit>("Form20", "txt_L1"));
     QStringList cut;
     for (auto* label : form("Form20")->findChildren<LabelWidget*>())
         if (!label->captionFits()) cut << label->objectName() + ": " + label->lines().join("|");
@@ -1036,10 +1036,26 @@ TEST_F(GuiTest, TheHorizontalLoadDialogStaysOverTheContactPressureWindow) {
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_EQ(widget<QLineEdit>("Form3", "txt_e")->text(), "300.00");
     EXPECT_EQ(widget<QLineEdit>("Form3", "txt_w")->text(), "150.00");
-    EXPECT_TRUE(widget<QPushButton>("Form3", "cmd1")->hasFocus());
+    EXPECT_EQ(main()->focusWidget(), widget<QPushButton>("Form3", "cmd1"));
     click("Form3", "cmd1");
     EXPECT_EQ(widget<LabelWidget>("Form3", "lbl25")->text(), "33.75");
     EXPECT_TRUE(messages.seen.isEmpty()) << messages.seen.join("\n").toStdString();
+
+    // Cancelled, the dialog goes; a check that then lacks its sides brings a fresh one back in front,
+    // with the focus in the side to give.
+    click("Form3", "cmd_h2");
+    click("Form20", "cmd2");
+    EXPECT_EQ(form("Form20"), nullptr);
+    type("Form3", "txt_e", "300");
+    type("Form3", "txt_w", "150");
+    click("Form3", "cmd1");
+    EXPECT_EQ(messages.seen, QStringList{"風圧を受ける面 Ｌ1に0以外の値を入力してください。"});
+    ASSERT_NE(form("Form20"), nullptr);
+    mdi = qobject_cast<QMdiSubWindow*>(form("Form20")->parentWidget());
+    ASSERT_NE(mdi, nullptr);
+    EXPECT_TRUE(mdi->isVisible());
+    EXPECT_TRUE(onTop());
+    EXPECT_EQ(main()->focusWidget(), widget<QLineEdit>("Form20", "txt_L1"));
 }
 
 TEST(PrinterSurface, AnAbortedJobLeavesNoFile) {
