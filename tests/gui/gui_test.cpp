@@ -15,6 +15,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPrinter>
@@ -1017,6 +1019,79 @@ TEST(PrinterSurface, PrintsJapaneseSheetLinesIntoAPdf) {
     size_t ff = text.find('\f');
     ASSERT_NE(ff, std::string::npos);
     EXPECT_NE(text.find("２頁目", ff), std::string::npos) << text;
+}
+
+// The horizontal-load dialog opens as a child window exactly over the contact-pressure window and stays
+// in front of it while its boxes are clicked and typed into (a click clears the window's results behind
+// it); ＯＫ hides it and hands its figures over.
+TEST_F(GuiTest, TheHorizontalLoadDialogStaysOverTheContactPressureWindow) {
+    UnexpectedMessages messages;
+    type("Form19", "txt_Kenmei", "水平");
+    click("Form19", "cmd1");
+    click("Form2", "opt_b1");
+    type("Form3", "txt_S", "1");
+    type("Form3", "txt_N", "S1");
+    click("Form3", "opt_ls");
+    type("Form3", "txt_FE", "50");
+    click("Form3", "opt_w2");
+    type("Form3", "txt_A12", "80");
+    type("Form3", "txt_W22", "2000");
+    type("Form3", "txt_W32", "400");
+    click("Form3", "cmd_h2");
+    ASSERT_NE(form("Form20"), nullptr);
+    QWidget* dialog = form("Form20")->parentWidget();
+    QWidget* window = form("Form3")->parentWidget();
+    auto* mdi = qobject_cast<QMdiSubWindow*>(dialog);
+    ASSERT_NE(mdi, nullptr);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(dialog->pos(), window->pos());
+    EXPECT_EQ(dialog->size(), window->size());
+    auto onTop = [&] { return mdi->mdiArea()->subWindowList(QMdiArea::StackingOrder).last() == mdi; };
+    EXPECT_TRUE(onTop());
+    EXPECT_EQ(main()->focusWidget(), widget<QLineEdit>("Form20", "txt_L1"));
+    QStringList cut;
+    for (auto* label : form("Form20")->findChildren<LabelWidget*>())
+        if (!label->captionFits()) cut << label->objectName() + ": " + label->lines().join("|");
+    EXPECT_TRUE(cut.isEmpty()) << cut.join("\n").toStdString();
+
+    const std::pair<const char*, const char*> values[] = {{"txt_L1", "10"}, {"txt_L2", "8"}, {"txt_H1", "0.5"},
+                                                          {"txt_H2", "0.5"}, {"txt_H3", "3"}, {"txt_e1", "100"},
+                                                          {"txt_w1", "50"}};
+    for (auto [box, value] : values) {
+        click("Form20", box);
+        type("Form20", box, value);
+        EXPECT_TRUE(dialog->isVisible()) << box;
+        EXPECT_TRUE(onTop()) << box;
+    }
+    click("Form20", "cmd3");
+    EXPECT_EQ(widget<LabelWidget>("Form20", "lbl_e2")->text(), "300.00");
+    EXPECT_EQ(widget<LabelWidget>("Form20", "lbl_w2")->text(), "150.00");
+    EXPECT_TRUE(onTop());
+    screenshot("horizontal_load_dialog.png");
+    click("Form20", "cmd1");
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(widget<QLineEdit>("Form3", "txt_e")->text(), "300.00");
+    EXPECT_EQ(widget<QLineEdit>("Form3", "txt_w")->text(), "150.00");
+    EXPECT_EQ(main()->focusWidget(), widget<QPushButton>("Form3", "cmd1"));
+    click("Form3", "cmd1");
+    EXPECT_EQ(widget<LabelWidget>("Form3", "lbl25")->text(), "33.75");
+    EXPECT_TRUE(messages.seen.isEmpty()) << messages.seen.join("\n").toStdString();
+
+    // Cancelled, the dialog goes; a check that then lacks its sides brings a fresh one back in front,
+    // with the focus in the side to give.
+    click("Form3", "cmd_h2");
+    click("Form20", "cmd2");
+    EXPECT_EQ(form("Form20"), nullptr);
+    type("Form3", "txt_e", "300");
+    type("Form3", "txt_w", "150");
+    click("Form3", "cmd1");
+    EXPECT_EQ(messages.seen, QStringList{"風圧を受ける面 Ｌ1に0以外の値を入力してください。"});
+    ASSERT_NE(form("Form20"), nullptr);
+    mdi = qobject_cast<QMdiSubWindow*>(form("Form20")->parentWidget());
+    ASSERT_NE(mdi, nullptr);
+    EXPECT_TRUE(mdi->isVisible());
+    EXPECT_TRUE(onTop());
+    EXPECT_EQ(main()->focusWidget(), widget<QLineEdit>("Form20", "txt_L1"));
 }
 
 TEST(PrinterSurface, AnAbortedJobLeavesNoFile) {

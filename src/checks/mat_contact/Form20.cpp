@@ -128,6 +128,8 @@ bool Form20::computeShowingRefusal() {
     auto r = Keisan();
     if (!r) return true;
     ErrorBox(app(), r->message);
+    // The slab area is corrected on the contact-pressure window, which the dialog covers.
+    if (&r->field->form() != this) Hide();
     FocusForCorrection(*r->field);
     return false;
 }

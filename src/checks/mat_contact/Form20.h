@@ -75,7 +75,7 @@ public:
     Label Label27{this, "Label27", 6900, 2880, 1500, 180, "断　面　図"};
 
     // Sides of the slab.
-    Label Label28{this, "Label28", 120, 3300, 2400, 180, "・スラブ辺長：Ｌ"};
+    Label Label28{this, "Label28", 60, 3300, 2400, 180, "・スラブ辺長：Ｌ"};
     Label Label29{this, "Label29", 240, 3645, 1900, 180, "風圧を受ける面 Ｌ1="};
     TextBox txt_L1{this, "txt_L1", 2160, 3600, 900, 270};
     Label Label30{this, "Label30", 3120, 3645, 200, 180, "m"};
@@ -106,7 +106,7 @@ public:
     Label Label46{this, "Label46", 3720, 4320, 5300, 180, "※２階建はＨ5=0、平屋建はＨ4=0、Ｈ5=0を入力"};
 
     // Storey seismic loads.
-    Label Label47{this, "Label47", 120, 4620, 8900, 180,
+    Label Label47{this, "Label47", 60, 4620, 9045, 180,
                   "・各階地震荷重：Pe(１㎡あたり地震荷重×面積) ※２階建は３階Pe3=0､平屋建は３階Pe3=0､２階Pe2=0を入力"};
     Label Label48{this, "Label48", 240, 4905, 960, 180, "３階 Pe3="};
     TextBox txt_e3{this, "txt_e3", 1200, 4860, 900, 270};
@@ -119,7 +119,7 @@ public:
     Label Label53{this, "Label53", 7200, 4905, 300, 180, "kN"};
 
     // Storey wind loads.
-    Label Label54{this, "Label54", 120, 5220, 8900, 180,
+    Label Label54{this, "Label54", 60, 5220, 9045, 180,
                   "・各階風荷重：Pw(１㎡あたり風圧力(q×Cf)×面積)※２階建は３階Pw3=0,平屋建は３階Pw3=0,２階Pw2=0を入力"};
     Label Label55{this, "Label55", 240, 5505, 960, 180, "３階 Pw3="};
     TextBox txt_w3{this, "txt_w3", 1200, 5460, 900, 270};
@@ -134,7 +134,7 @@ public:
                   "※１㎡あたり風圧力(q×Cf)は、別途弊社ソフト「Pralvek」にて計算可能です。"};
 
     // Results and commands.
-    Label Label62{this, "Label62", 120, 6180, 3000, 180, "・水平荷重に対する接地圧"};
+    Label Label62{this, "Label62", 60, 6180, 3000, 180, "・水平荷重に対する接地圧"};
     CommandButton cmd3{this, "cmd3", 120, 6450, 1100, 330, "計　算"};
     Label Label63{this, "Label63", 1440, 6525, 1440, 180, "地震荷重時 Whe="};
     Label lbl_e2{this, "lbl_e2", 2880, 6510, 1000, 210};

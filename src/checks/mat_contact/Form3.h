@@ -119,10 +119,10 @@ public:
     Label lbl2{this, "lbl2", 3120, 5910, 120, 180, "/"};
     Label lbl3{this, "lbl3", 3240, 5910, 800, 180};
     Label lbl4{this, "lbl4", 4060, 5910, 200, 180, "＝"};
-    Label lbl5{this, "lbl5", 4260, 5910, 900, 180};
+    Label lbl5{this, "lbl5", 4260, 5910, 840, 180};
     Label lbl6{this, "lbl6", 5180, 5910, 540, 180, "kN/m2"};
     Label lbl7{this, "lbl7", 5740, 5910, 200, 180};
-    Label lbl8{this, "lbl8", 5960, 5910, 900, 180};
+    Label lbl8{this, "lbl8", 5960, 5910, 840, 180};
     Label lbl9{this, "lbl9", 6880, 5910, 540, 180, "kN/m2"};
     Label lbl10{this, "lbl10", 7440, 5910, 900, 180};
     Label lbl_S{this, "lbl_S", 120, 6210, 720, 180, "短期 ："};
@@ -131,10 +131,10 @@ public:
     Label lbl22{this, "lbl22", 3120, 6210, 120, 180, "/"};
     Label lbl23{this, "lbl23", 3240, 6210, 800, 180};
     Label lbl24{this, "lbl24", 4060, 6210, 200, 180, "＝"};
-    Label lbl25{this, "lbl25", 4260, 6210, 900, 180};
+    Label lbl25{this, "lbl25", 4260, 6210, 840, 180};
     Label lbl26{this, "lbl26", 5180, 6210, 540, 180, "kN/m2"};
     Label lbl27{this, "lbl27", 5740, 6210, 200, 180};
-    Label lbl28{this, "lbl28", 5960, 6210, 900, 180};
+    Label lbl28{this, "lbl28", 5960, 6210, 840, 180};
     Label lbl29{this, "lbl29", 6880, 6210, 540, 180, "kN/m2"};
     Label lbl30{this, "lbl30", 7440, 6210, 900, 180};
     LineControl Line1{this, "Line1", 0, 6480, 9105, 6480};

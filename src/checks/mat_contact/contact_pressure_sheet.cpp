@@ -277,8 +277,9 @@ void DrawSlab(Surface& s, const Vars_b1& v, int k, bool gapBefore, const NgLine&
     if (k < 1 || k > 6) return;
     Record r{v.RecordTable_b1, k};
     const double fe = r.num(5), t = r.num(9), tm = t * 1e-2, A = r.num(19);
-    const int effective = static_cast<int>(r.num(8));
+    // Field 8 is the tick of the effective capacity: 0 or 1; anything else (a file edited by hand) judges nothing.
     const bool effectiveValid = r.num(8) == 0 || r.num(8) == 1;
+    const int effective = effectiveValid ? static_cast<int>(r.num(8)) : -1;
     const bool longDone = v.LongTermComputed_b1[k];
     const bool shortDone = v.ShortTermComputed_b1[k];
     const std::string total = derived(longDone, v.TotalLoad_b1[k], "0.00");
@@ -289,7 +290,7 @@ void DrawSlab(Surface& s, const Vars_b1& v, int k, bool gapBefore, const NgLine&
     s.Print();
     s.Print(kLongHead);
     s.Print(Items{kLongCapacity, cell(fe, "0.0#"), "kN/m2"});
-    if (effective == 1 && effectiveValid) {
+    if (effective == 1) {
         s.Print(Items{kThickness, cell(tm, "0.00"), "m"});
         s.Print(Items{kEffective, cell(fe, "0.0#"), "－24×", cell(tm, "0.00"), "=",
                       derived(inputsUsable, LongTermAllowable(fe, t, true), "0.00"), "kN/m2"});
@@ -313,13 +314,13 @@ void DrawSlab(Surface& s, const Vars_b1& v, int k, bool gapBefore, const NgLine&
     }
     if (r.flag(4)) s.Print();
     VerdictLine(ngLine, s, Items{kLongPressure, total, "/", cell(A, "0.00"), "="}, longDone, v.LongTermPressure_b1[k],
-                LongTermAllowable(fe, t, effective == 1), effectiveValid ? effective : -1);
+                LongTermAllowable(fe, t, effective == 1), effective);
 
     if (!r.flag(3)) return;
     s.Print();
     s.Print(kShortHead);
     s.Print(Items{kShortCapacity, derived(isUsable(fe), 2 * fe, "0.0#"), "kN/m2"});
-    if (effective == 1 && effectiveValid) {
+    if (effective == 1) {
         s.Print(Items{kThickness, cell(tm, "0.00"), "m"});
         s.Print(Items{kEffective, derived(isUsable(fe), 2 * fe, "0.0#"), "－24×", cell(tm, "0.00"), "=",
                       derived(inputsUsable, ShortTermAllowable(fe, t, true), "0.00"), "kN/m2"});
@@ -331,7 +332,7 @@ void DrawSlab(Surface& s, const Vars_b1& v, int k, bool gapBefore, const NgLine&
         HorizontalLoadBlock(s, v, r);
     VerdictLine(ngLine, s,
                 Items{kShortPressure, total, "＋", derived(shortDone, v.HorizontalLoad_b1[k], "0.00"), ")/", cell(A, "0.00"), "="},
-                shortDone, v.ShortTermPressure_b1[k], ShortTermAllowable(fe, t, effective == 1), effectiveValid ? effective : -1);
+                shortDone, v.ShortTermPressure_b1[k], ShortTermAllowable(fe, t, effective == 1), effective);
 }
 
 NgLine InNgColour(App& app) {
