@@ -754,15 +754,13 @@ void Form3::cmd_P1_Click() {
         ErrorBox(app(), kNoData);
         return;
     }
-    Vars_b1& v = vars();
-    if (!PrintDialogStep(app())) return;
-    SheetFont(app());
-    Surface& s = PrinterTarget(app());
-    SheetTopMargin(s);
-    InsatuHyouji_1();
-    v.CurrentSlot_b1 = k;
-    if (v.RecordTable_b1.at(19, k).toNumber() != 0) InsatuHyouji_2();
-    EndPrintJob(app());
+    PrintJob(app(), [this, k](Surface& printer) {
+        SheetTopMargin(printer);
+        InsatuHyouji_1();
+        Vars_b1& v = vars();
+        v.CurrentSlot_b1 = k;
+        if (v.RecordTable_b1.at(19, k).toNumber() != 0) InsatuHyouji_2();
+    });
 }
 
 void Form3::cmd_P_Click() { app().form26().ShowFor(); }
