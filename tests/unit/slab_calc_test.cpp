@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <tuple>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -228,11 +231,41 @@ TEST(SlabSheet, BarCellLines) {
 }
 
 TEST(SlabSheet, FrameLines) {
-    EXPECT_EQ(SlabTableFrame(3200, true).size(), 33u);
-    const auto right = SlabTableFrame(7200, false);
-    EXPECT_EQ(right.size(), 29u);
-    for (const TableLine& l : right) {
-        EXPECT_GE(std::min(l.x1, l.x2), 7200);
-        EXPECT_FALSE(l.x1 == 7200 && l.x2 == 7200);  // the left table's border stands there
+    using Line = std::tuple<double, double, double, double>;
+    auto sorted = [](const std::vector<TableLine>& lines) {
+        std::vector<Line> out;
+        for (const TableLine& l : lines) out.emplace_back(l.x1, l.y1, l.x2, l.y2);
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+    const double ys[] = {1500, 1800, 2100, 2400, 2700, 3000, 3300, 3600, 3900, 4200, 4500, 4800, 5100, 5400, 5900, 6400};
+    // Left table: the caption area reaches out to x 1400, 2000 or 2300 on some rules.
+    const double from[] = {1400, 3200, 3200, 1400, 1400, 2000, 2000, 1400, 2000, 2000, 1400, 1400, 1400, 1400, 2300, 1400};
+    std::vector<TableLine> left, right;
+    for (int i = 0; i < 16; ++i) {
+        left.push_back({from[i], ys[i], 7200, ys[i]});
+        right.push_back({7200, ys[i], 11200, ys[i]});
     }
+    for (const TableLine& v : std::initializer_list<TableLine>{
+             {1400, 1500, 1400, 6400}, {2000, 2700, 2000, 4500}, {2300, 5400, 2300, 6400}, {3200, 1500, 3200, 6400},
+             {7200, 1500, 7200, 6400}})
+        left.push_back(v);
+    right.push_back({11200, 1500, 11200, 6400});
+    for (int c = 1; c <= 3; ++c) {
+        for (auto [table, x0] : {std::pair{&left, 3200.0}, std::pair{&right, 7200.0}}) {
+            const double x = x0 + 1000 * c;
+            if (c == 2)
+                table->push_back({x, 1800, x, 2700});
+            else
+                table->push_back({x, 2100, x, 2400});
+            table->push_back({x, 3300, x, 3600});
+            table->push_back({x, 4200, x, 4500});
+            table->push_back({x, 4800, x, 6400});
+        }
+    }
+    ASSERT_EQ(left.size(), 33u);
+    ASSERT_EQ(right.size(), 29u);
+    EXPECT_EQ(sorted(SlabTableFrame(3200, true)), sorted(left));
+    // The right-hand table has no caption area and no line at x 7200: the left table's border stands there.
+    EXPECT_EQ(sorted(SlabTableFrame(7200, false)), sorted(right));
 }
