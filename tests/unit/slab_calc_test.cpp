@@ -89,6 +89,20 @@ TEST(SlabCalc, DesignMomentRule) {
     };
     for (const Case& c : cases) EXPECT_EQ(DesignMoment(c.ml, c.ms), c.design) << c.ml << " " << c.ms;
 
+    // WS = WL/2 makes MS equal to 1.5·ML at every position, whatever rounding the two went through:
+    // the long term and its ft, under every support condition.
+    for (int condition = 1; condition <= kConditions; ++condition) {
+        for (const auto& [WL, Lx, Ly] : {std::tuple{1101.0, 311.0, 431.0}, std::tuple{3805.1, 717.0, 911.0},
+                                         std::tuple{1720.0, 449.0, 892.0}}) {
+            const SlabResult t = ComputeSlab(Slab(condition, WL, WL / 2, true, Lx, Ly, 30));
+            ASSERT_TRUE(t.ok());
+            for (int p = 0; p < 4; ++p) {
+                EXPECT_EQ(t.MD[p], t.ML[p]) << "opt" << condition << " WL " << WL << " position " << p + 1;
+                if (t.pos[p].reinforced) EXPECT_EQ(t.pos[p].ft, 19.5) << "opt" << condition << " WL " << WL;
+            }
+        }
+    }
+
     // Without the short term the short-term moments are 0 and the long-term ft is used.
     const SlabResult r = ComputeSlab(Slab(1, 1000, 1500, false, 400, 500, 30));
     ASSERT_TRUE(r.ok());

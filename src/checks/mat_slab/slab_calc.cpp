@@ -47,7 +47,12 @@ std::array<double, kPositions> SupportMoments(int condition, double w, double wx
     return m;
 }
 
-bool LongTermGoverns(double longTerm, double shortTerm) { return 1.5 * longTerm >= shortTerm; }
+bool LongTermGoverns(double longTerm, double shortTerm) {
+    // A short-term load of exactly half the long-term one gives MS = 1.5·ML on paper, but the two are
+    // reached by different roundings and may differ in the last bits; such a tie keeps the long term.
+    const double limit = 1.5 * longTerm;
+    return limit >= shortTerm || shortTerm - limit <= 1e-12 * std::fabs(shortTerm);
+}
 
 double DesignMoment(double longTerm, double shortTerm) {
     return LongTermGoverns(longTerm, shortTerm) ? longTerm : shortTerm;

@@ -32,7 +32,7 @@ double UnitLoad(double loadKN, double lxCm, double lyCm);
 double ShortDirectionLoad(double w, double lxCm, double lyCm);
 // The four moments of a condition, kNm/m; L is the short side in m.
 std::array<double, kPositions> SupportMoments(int condition, double w, double wx, double shortSideM);
-// The long-term moment governs unless 1.5·ML < MS; equality keeps the long term.
+// The long-term moment governs unless 1.5·ML < MS; equality (to rounding) keeps the long term.
 bool LongTermGoverns(double longTerm, double shortTerm);
 double DesignMoment(double longTerm, double shortTerm);
 // The whole millimetres of a spacing as the window shows it: rounded down, never up.
