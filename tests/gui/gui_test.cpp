@@ -933,6 +933,30 @@ TEST_F(GuiTest, TheCaptionsOfTheMatWindowsStandWhole) {
     EXPECT_TRUE(messages.seen.isEmpty()) << messages.seen.join("\n").toStdString();
 }
 
+// The captions the contact-pressure window changes with its modes stand whole in their labels too.
+TEST_F(GuiTest, TheContactPressureCaptionsOfEveryModeStandWhole) {
+    UnexpectedMessages messages;
+    type("Form19", "txt_Kenmei", "見出し");
+    click("Form19", "cmd1");
+    click("Form2", "opt_b1");
+    QStringList cut;
+    auto collect = [&] {
+        for (auto* label : form("Form3")->findChildren<LabelWidget*>())
+            if (label->isVisible() && !label->captionFits()) cut << label->objectName() + ": " + label->lines().join("|");
+    };
+    for (const char* step : {"opt_w1", "chk1", "opt_ls", "opt_w2", "opt_w1", "opt_w2"}) {
+        click("Form3", step);
+        collect();
+    }
+    click("Form3", "opt_l");
+    click("Form3", "opt_ls");
+    collect();
+    screenshot("contact_pressure_building_weight.png");
+    cut.removeDuplicates();
+    EXPECT_TRUE(cut.isEmpty()) << cut.join("\n").toStdString();
+    EXPECT_TRUE(messages.seen.isEmpty()) << messages.seen.join("\n").toStdString();
+}
+
 TEST(SheetPaint, TheJapaneseSystemFontsAreShownAsTheIPAFonts) {
     qapp();
     EXPECT_EQ(QFontInfo(QtFont("ＭＳ 明朝", 11)).family(), "IPAMincho");

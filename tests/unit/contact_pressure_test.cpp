@@ -38,6 +38,9 @@ TEST(ContactPressure, AllowableBearingCapacity) {
 
 TEST(ContactPressure, JudgementAndGoverningHorizontalLoad) {
     EXPECT_EQ(Judge(50, 50), Verdict::Ok);  // equality passes
+    // Equal in decimal, a hair apart in binary: 14.72 against 20 - 24 x 0.22.
+    EXPECT_EQ(Judge(1472.0 / 100, LongTermAllowable(20, 22, true)), Verdict::Ok);
+    EXPECT_EQ(Judge(1472.1 / 100, LongTermAllowable(20, 22, true)), Verdict::Ng);
     EXPECT_EQ(Judge(44, 42.8), Verdict::Ng);
     EXPECT_EQ(Judge(10, 42.8), Verdict::Ok);
     EXPECT_EQ(Judge(std::nan(""), 1), Verdict::None);

@@ -82,6 +82,12 @@ Form3::Form3(App& app)
             FocusForCorrection(cmd1);
             return false;
         }
+        // The mark becomes the slot's caption; a slot without one could be neither selected as saved nor
+        // deleted, while its slab would still be printed.
+        if (txt_N.Text().empty()) {
+            refuse(InputRefusal{"基礎スラブの記号を入力してください。", &txt_N});
+            return false;
+        }
         if (auto r = storableTexts()) {
             refuse(*r);
             return false;

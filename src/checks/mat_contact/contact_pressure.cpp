@@ -1,5 +1,6 @@
 #include "checks/mat_contact/contact_pressure.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/numbers.h"
@@ -18,9 +19,10 @@ double LargerHorizontalLoad(double whe, double whw) { return whe >= whw ? whe : 
 
 Verdict Judge(double pressure, double allowable) {
     if (!std::isfinite(pressure) || !std::isfinite(allowable)) return Verdict::None;
-    if (pressure <= allowable) return Verdict::Ok;
-    if (pressure > allowable) return Verdict::Ng;
-    return Verdict::None;
+    // The inputs are decimal numbers, and binary arithmetic can leave a pressure a hair above an allowable
+    // value it equals (1472/100 against 20 - 24 x 0.22); equal values pass.
+    const double slack = 1e-9 * std::max({1.0, std::fabs(pressure), std::fabs(allowable)});
+    return pressure <= allowable + slack ? Verdict::Ok : Verdict::Ng;
 }
 
 namespace {
