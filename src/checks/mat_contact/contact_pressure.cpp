@@ -1,5 +1,6 @@
 #include "checks/mat_contact/contact_pressure.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/numbers.h"
@@ -18,9 +19,11 @@ double LargerHorizontalLoad(double whe, double whw) { return whe >= whw ? whe : 
 
 Verdict Judge(double pressure, double allowable) {
     if (!std::isfinite(pressure) || !std::isfinite(allowable)) return Verdict::None;
-    if (pressure <= allowable) return Verdict::Ok;
-    if (pressure > allowable) return Verdict::Ng;
-    return Verdict::None;
+    // A pressure that equals its allowable value in the decimals typed (153.3 kN on 7.3 m2 against 21)
+    // can come out a few units of the last binary digit above it; that is still equality, and passes.
+    const double slack = 1e-12 * std::max(std::fabs(pressure), std::fabs(allowable));
+    if (pressure <= allowable + slack) return Verdict::Ok;
+    return Verdict::Ng;
 }
 
 namespace {
