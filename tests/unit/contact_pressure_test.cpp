@@ -41,6 +41,10 @@ TEST(ContactPressure, JudgementAndGoverningHorizontalLoad) {
     // Equal in decimal, a hair apart in binary: 14.72 against 20 - 24 x 0.22.
     EXPECT_EQ(Judge(1472.0 / 100, LongTermAllowable(20, 22, true)), Verdict::Ok);
     EXPECT_EQ(Judge(1472.1 / 100, LongTermAllowable(20, 22, true)), Verdict::Ng);
+    // Equal in the decimals typed, though the division lands a little above: still equality.
+    EXPECT_EQ(Judge(153.3 / 7.3, 21), Verdict::Ok);
+    EXPECT_EQ(Judge(168.8 / 10, LongTermAllowable(20, 13, true)), Verdict::Ok);
+    EXPECT_EQ(Judge(21.000001, 21), Verdict::Ng);
     EXPECT_EQ(Judge(44, 42.8), Verdict::Ng);
     EXPECT_EQ(Judge(10, 42.8), Verdict::Ok);
     EXPECT_EQ(Judge(std::nan(""), 1), Verdict::None);
@@ -94,6 +98,7 @@ TEST(ContactPressure, LongAndShortTerm) {
         {"long term only", Slab(50, 10, 100, 200, 50), 350, 35, 0, 0, Verdict::Ok, Verdict::None},
         {"long term NG", Slab(30, 10, 100, 200, 50), 350, 35, 0, 0, Verdict::Ng, Verdict::None},
         {"equal to fe passes", Slab(50, 10, 100, 300, 100), 500, 50, 0, 0, Verdict::Ok, Verdict::None},
+        {"equal to fe in decimals", Slab(21, 7.3, 0, 153.3, 0), 153.3, 21, 0, 0, Verdict::Ok, Verdict::None},
         {"column force W4", column(Slab(50, 10, 100, 200, 50), 100), 350, 35, 100, 45, Verdict::Ok, Verdict::Ok},
         {"short term NG", column(Slab(20, 10, 100, 200, 50), 100), 350, 35, 100, 45, Verdict::Ng, Verdict::Ng},
         {"typed, wind governs", building(Slab(50, 10, 0, 300, 50), HorizontalSource::Typed, 30, 42, 0), 350, 35, 42, 39.2,

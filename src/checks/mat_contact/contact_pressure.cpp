@@ -127,9 +127,10 @@ double OverturningMoment(const StoreyLoads& p, const StoreyHeights& h) {
     return p.P3 * h.upTo3rd() + p.P2 * h.upTo2nd() + p.P1 * h.upTo1st();
 }
 
-double SeismicSectionModulus(double L1, double L2) { return L1 >= L2 ? L1 * L2 * L2 / 6 : L2 * L1 * L1 / 6; }
+// The square is formed before it multiplies the other side, as in longer × shorter² / 6.
+double SeismicSectionModulus(double L1, double L2) { return L1 >= L2 ? L1 * (L2 * L2) / 6 : L2 * (L1 * L1) / 6; }
 
-double WindSectionModulus(double L1, double L2) { return L1 * L2 * L2 / 6; }
+double WindSectionModulus(double L1, double L2) { return L1 * (L2 * L2) / 6; }
 
 HorizontalLoadOutcome CalculateHorizontalLoads(const HorizontalLoadInputs& in) {
     HorizontalLoadOutcome out;
