@@ -132,6 +132,34 @@ TEST_F(Shell, BarRoutinesWriteNothingWithoutTheLists) {
     EXPECT_EQ(s().BeamBarNameMid[1], "D10");
 }
 
+// Close and New discard windows, not the program-wide state: the kind of the last reopened project, the
+// last title and the shared tables stay for the rest of the run. A cancelled Close discards nothing.
+TEST_F(Shell, CloseAndNewKeepTheProgramWideState) {
+    MDIForm1& m = app().mdiForm1();
+    s().FoundationKind = 3;
+    s().ProjectTitle = "甲";
+    s().SteelAllowLong[3] = 21.5;
+    app().form2();
+    std::vector<std::string> asked;
+    int answer = kCancel;
+    platform_.onMessage = [&](const std::string& text, int style, const std::string& title) {
+        asked.push_back(text + "|" + std::to_string(style) + "|" + title);
+        return answer;
+    };
+    m.Men_FCls_Click();
+    EXPECT_NE(app().loaded("Form2"), nullptr);
+    answer = kOk;
+    m.Men_FCls_Click();
+    EXPECT_EQ(app().loaded("Form2"), nullptr);
+    EXPECT_EQ(app().loaded("Form19"), nullptr);
+    m.Men_FNew_Click();
+    EXPECT_NE(app().loaded("Form19"), nullptr);
+    EXPECT_EQ(asked, (std::vector<std::string>{"閉じてもよろしいですか？|289|確認", "閉じてもよろしいですか？|289|確認"}));
+    EXPECT_EQ(s().FoundationKind, 3);
+    EXPECT_EQ(s().ProjectTitle, "甲");
+    EXPECT_EQ(s().SteelAllowLong[3], 21.5);
+}
+
 // Every formula of the sheet is there as written, each fraction a numerator over a line over its
 // denominator, and nothing runs across the rules into the next case.
 TEST_F(Shell, FormulaSheetHoldsEveryFormulaInItsCase) {
