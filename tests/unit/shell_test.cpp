@@ -223,6 +223,12 @@ TEST_F(Shell, FormulaSheetHoldsEveryFormulaInItsCase) {
     EXPECT_EQ(f.find("Label1")->Caption(), "☆　ＭおよびＱの算出計算式");
     EXPECT_EQ(f.find("Label1")->Left, 180);
     EXPECT_EQ(f.find("Label1")->Top, 180);
+    // The whole sheet, the title included, is in the 9-point window font; the sheet covers the client area.
+    EXPECT_EQ(f.find("Label1")->FontSize, 9);
+    EXPECT_FALSE(f.find("Label1")->FontBold);
+    EXPECT_EQ(f.FontName, "ＭＳ ゴシック");
+    EXPECT_EQ(std::vector<int>({f.Width, f.Height, f.cmd1.Left, f.cmd1.Top, f.cmd1.Width, f.cmd1.Height}),
+              std::vector<int>({10920, 7350, 9420, 60, 1410, 375}));
     for (const char* text : {"Mmax=", "QA=QB=", "MB=", "QA=", "QB=", "Mmax=QB・Hx－", "－MB", "MA=MB=", "最大M距離 Hx=", "＋", "Hx", "A", "B", "L", "ｗ", "ａ"}) {
         bool found = false;
         for (const Control* l : labels) found = found || l->Caption() == text;
