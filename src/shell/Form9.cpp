@@ -111,8 +111,9 @@ void Form9::diagram(int x0, int rowTop, bool trapezoid, bool fixedA, bool fixedB
     };
     support(x0, fixedA);
     support(x1, fixedB);
-    label(x0 - 45, yb + 180, "A");
-    label(x1 - 45, yb + 180, "B");
+    // Under a fixed end's bar, not across it.
+    label(x0 - 45, yb + (fixedA ? 250 : 180), "A");
+    label(x1 - 45, yb + (fixedB ? 250 : 180), "B");
 
     // Span L.
     line(x0, yb + 480, x1, yb + 480);
@@ -133,11 +134,7 @@ void Form9::diagram(int x0, int rowTop, bool trapezoid, bool fixedA, bool fixedB
 Form9::Form9(App& app) : Form(app, "Form9", 10920, 7350, "") {
     on("cmd1_Click", [this] { cmd1_Click(); });
 
-    Label& title = label(180, 180, "☆　ＭおよびＱの算出計算式");
-    title.FontSize = 12;
-    title.FontBold = true;
-    title.Width = 3300;
-    title.Height = 255;
+    label(180, 180, "☆　ＭおよびＱの算出計算式");
 
     // Three rows of cases (both ends pinned; A pinned, B fixed; both ends fixed), the triangular load on
     // the left, the trapezoidal on the right.
@@ -174,13 +171,13 @@ Form9::Form9(App& app) : Form(app, "Form9", 10920, 7350, "") {
     for (int r = 0; r < 3; ++r) {
         for (int c = 0; c < 2; ++c) {
             const int colLeft = c == 0 ? 0 : 5460;
-            const int x0 = colLeft + 300;
+            const int x0 = colLeft + 240;
             diagram(x0, rowTop[r], c == 1, r == 2, r >= 1, r == 1 && c == 1);
             const Lines& lines = formulas[r][c];
             const int n = static_cast<int>(lines.size());
             int top = rowTop[r] + (rowBottom[r] - rowTop[r] - n * kFormulaPitch) / 2;
             for (const auto& items : lines) {
-                formulaLine(x0 + kSpan + 300, top, items);
+                formulaLine(x0 + kSpan + 240, top, items);
                 top += kFormulaPitch;
             }
         }

@@ -368,6 +368,11 @@ TEST_F(GuiTest, ProjectScreenToColumnAndBackThroughTheWidgets) {
     EXPECT_FALSE(menuAction("Men_S")->isEnabled());
     EXPECT_FALSE(menuAction("Men_F")->isEnabled());
     EXPECT_TRUE(menuAction("Men_H")->isEnabled());
+    // Every formula, letter and the title stand whole inside their labels.
+    QStringList clippedOnSheet;
+    for (auto* label : form("Form9")->findChildren<LabelWidget*>())
+        if (!label->captionFits()) clippedOnSheet << label->objectName() + ": " + label->lines().join("|");
+    EXPECT_TRUE(clippedOnSheet.isEmpty()) << clippedOnSheet.join("\n").toStdString();
     screenshot("formula_sheet.png");
     QTest::mouseClick(widget<QPushButton>("Form9", "cmd1"), Qt::LeftButton);
     settle();
@@ -701,6 +706,7 @@ TEST_F(GuiTest, VersionBoxIsAModalDialogClosedByItsButton) {
     QString caption;
     bool modal = false, blocksMain = false;
     QSize size;
+    QStringList clipped;
     whileModal(app(), "Form22", [&] { version->trigger(); }, [&] {
         QWidget* box = form("Form22");
         if (!box) return;
@@ -708,6 +714,8 @@ TEST_F(GuiTest, VersionBoxIsAModalDialogClosedByItsButton) {
         modal = QApplication::activeModalWidget() == box->window();
         blocksMain = main()->isEnabled() && QApplication::activeModalWidget() != main();
         size = box->size();
+        for (auto* label : box->findChildren<LabelWidget*>())
+            if (!label->captionFits()) clipped << label->objectName();
         if (QByteArray shots = qgetenv("MORVANE_SCREENSHOT_DIR"); !shots.isEmpty())
             box->window()->grab().save(QDir(QString::fromLocal8Bit(shots)).filePath("version_box.png"));
         QTest::mouseClick(box->findChild<QPushButton*>("cmd1"), Qt::LeftButton);
@@ -716,6 +724,7 @@ TEST_F(GuiTest, VersionBoxIsAModalDialogClosedByItsButton) {
     EXPECT_TRUE(modal);
     EXPECT_TRUE(blocksMain);
     EXPECT_EQ(size, QSize(program_->frontEnd().px(6255), program_->frontEnd().px(1845)));
+    EXPECT_TRUE(clipped.isEmpty()) << clipped.join(" ").toStdString();
     EXPECT_EQ(app().loaded("Form22"), nullptr);
     settle();
     EXPECT_EQ(form("Form22"), nullptr);

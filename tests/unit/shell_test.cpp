@@ -132,19 +132,57 @@ TEST_F(Shell, BarRoutinesWriteNothingWithoutTheLists) {
     EXPECT_EQ(s().BeamBarNameMid[1], "D10");
 }
 
+// Close and New discard windows, not the program-wide state: the kind of the last reopened project, the
+// last title and the shared tables stay for the rest of the run. A cancelled Close discards nothing.
+TEST_F(Shell, CloseAndNewKeepTheProgramWideState) {
+    MDIForm1& m = app().mdiForm1();
+    s().FoundationKind = 3;
+    s().ProjectTitle = "甲";
+    s().SteelAllowLong[3] = 21.5;
+    app().form2();
+    std::vector<std::string> asked;
+    int answer = kCancel;
+    platform_.onMessage = [&](const std::string& text, int style, const std::string& title) {
+        asked.push_back(text + "|" + std::to_string(style) + "|" + title);
+        return answer;
+    };
+    m.Men_FCls_Click();
+    EXPECT_NE(app().loaded("Form2"), nullptr);
+    answer = kOk;
+    m.Men_FCls_Click();
+    EXPECT_EQ(app().loaded("Form2"), nullptr);
+    EXPECT_EQ(app().loaded("Form19"), nullptr);
+    m.Men_FNew_Click();
+    EXPECT_NE(app().loaded("Form19"), nullptr);
+    EXPECT_EQ(asked, (std::vector<std::string>{"閉じてもよろしいですか？|289|確認", "閉じてもよろしいですか？|289|確認"}));
+    EXPECT_EQ(s().FoundationKind, 3);
+    EXPECT_EQ(s().ProjectTitle, "甲");
+    EXPECT_EQ(s().SteelAllowLong[3], 21.5);
+}
+
 // Every formula of the sheet is there as written, each fraction a numerator over a line over its
 // denominator, and nothing runs across the rules into the next case.
 TEST_F(Shell, FormulaSheetHoldsEveryFormulaInItsCase) {
     Form9& f = app().form9();
+    // Each fraction in its case: row 1 both ends pinned, row 2 A pinned and B fixed, row 3 both fixed;
+    // column 0 the triangular load, column 1 the trapezoidal.
     struct Fraction {
         const char* num;
         const char* den;
+        int row, column;
     };
     const Fraction fractions[] = {
-        {"ｗL^2", "12"}, {"ｗL", "4"}, {"ｗ(3L^2－4ａ^2)", "24"}, {"ｗ(L－ａ)", "2"}, {"5ｗL^2", "64"}, {"11√11ｗL^2", "768"},
-        {"11ｗL", "64"}, {"21ｗL", "64"}, {"ｗ(L^3－2a^2L＋a^3)", "8L"}, {"ｗ(3L^3－4aL^2＋2a^2L－a^3)", "8L^2"},
-        {"ｗ(5L^3－4aL^2－2a^2L＋a^3)", "8L^2"}, {"ｗ(3Hx^2－3aHx＋2a)", "6"}, {"5ｗL^2", "96"}, {"ｗL^2", "32"},
-        {"ｗ(L^3－2ａ^2L＋a^3)", "12L"}, {"ｗ(L^3/2－ａ^3)", "12L"}, {"QB", "ｗ"}, {"a", "2"},
+        {"ｗL^2", "12", 1, 0}, {"ｗL", "4", 1, 0}, {"ｗ(3L^2－4ａ^2)", "24", 1, 1}, {"ｗ(L－ａ)", "2", 1, 1},
+        {"5ｗL^2", "64", 2, 0}, {"11√11ｗL^2", "768", 2, 0}, {"11ｗL", "64", 2, 0}, {"21ｗL", "64", 2, 0},
+        {"ｗ(L^3－2a^2L＋a^3)", "8L", 2, 1}, {"ｗ(3L^3－4aL^2＋2a^2L－a^3)", "8L^2", 2, 1},
+        {"ｗ(5L^3－4aL^2－2a^2L＋a^3)", "8L^2", 2, 1}, {"ｗ(3Hx^2－3aHx＋2a)", "6", 2, 1}, {"QB", "ｗ", 2, 1}, {"a", "2", 2, 1},
+        {"5ｗL^2", "96", 3, 0}, {"ｗL", "4", 3, 0}, {"ｗL^2", "32", 3, 0},
+        {"ｗ(L^3－2ａ^2L＋a^3)", "12L", 3, 1}, {"ｗ(L－ａ)", "2", 3, 1}, {"ｗ(L^3/2－ａ^3)", "12L", 3, 1},
+    };
+    const int rowTop[4] = {0, 480, 2160, 5340}, rowBottom[4] = {0, 2160, 5340, 7350};
+    auto inCase = [&](const Control* c, int row, int column) {
+        const bool left = c->Left < 5460;
+        return c->Top >= rowTop[row] && c->Top < rowBottom[row] && left == (column == 0);
     };
     std::vector<const Control*> labels, lines;
     for (const Control* c : f.controls()) {
@@ -154,15 +192,43 @@ TEST_F(Shell, FormulaSheetHoldsEveryFormulaInItsCase) {
     for (const Fraction& fr : fractions) {
         bool found = false;
         for (const Control* n : labels) {
-            if (n->Caption() != fr.num) continue;
+            if (n->Caption() != fr.num || !inCase(n, fr.row, fr.column)) continue;
             for (const Control* d : labels) {
                 if (d->Caption() != fr.den || d->Left != n->Left || d->Top <= n->Top) continue;
                 for (const Control* l : lines)
                     if (l->Top == l->Height && l->Left == n->Left && l->Top > n->Top + n->Height - 30 && l->Top < d->Top) found = true;
             }
         }
-        EXPECT_TRUE(found) << fr.num << " over " << fr.den;
+        EXPECT_TRUE(found) << fr.num << " over " << fr.den << " in row " << fr.row << ", column " << fr.column;
     }
+    // A fixed end is a thick bar: B in row 2, both ends in row 3, in both columns; the support letters
+    // stand clear of it.
+    int bars[4][2] = {};
+    for (const Control* l : lines) {
+        if (l->BorderWidth < 3 || l->Left != l->Width) continue;
+        for (int row = 1; row <= 3; ++row)
+            for (int column = 0; column < 2; ++column)
+                if (inCase(l, row, column)) ++bars[row][column];
+        for (const Control* c : labels) {
+            const bool acrossX = c->Left < l->Left && c->Left + c->Width > l->Left;
+            const bool acrossY = c->Top < l->Height && c->Top + c->Height > l->Top;
+            EXPECT_FALSE(acrossX && acrossY) << c->Caption() << " lies across a fixed end";
+        }
+    }
+    for (int column = 0; column < 2; ++column) {
+        EXPECT_EQ(bars[1][column], 0);
+        EXPECT_EQ(bars[2][column], 1);
+        EXPECT_EQ(bars[3][column], 2);
+    }
+    EXPECT_EQ(f.find("Label1")->Caption(), "☆　ＭおよびＱの算出計算式");
+    EXPECT_EQ(f.find("Label1")->Left, 180);
+    EXPECT_EQ(f.find("Label1")->Top, 180);
+    // The whole sheet, the title included, is in the 9-point window font; the sheet covers the client area.
+    EXPECT_EQ(f.find("Label1")->FontSize, 9);
+    EXPECT_FALSE(f.find("Label1")->FontBold);
+    EXPECT_EQ(f.FontName, "ＭＳ ゴシック");
+    EXPECT_EQ(std::vector<int>({f.Width, f.Height, f.cmd1.Left, f.cmd1.Top, f.cmd1.Width, f.cmd1.Height}),
+              std::vector<int>({10920, 7350, 9420, 60, 1410, 375}));
     for (const char* text : {"Mmax=", "QA=QB=", "MB=", "QA=", "QB=", "Mmax=QB・Hx－", "－MB", "MA=MB=", "最大M距離 Hx=", "＋", "Hx", "A", "B", "L", "ｗ", "ａ"}) {
         bool found = false;
         for (const Control* l : labels) found = found || l->Caption() == text;
