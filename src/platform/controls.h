@@ -61,6 +61,7 @@ public:
     int Alignment = 0;    // 0 left, 1 right, 2 centre
     int BorderStyle = 0;  // 0 none, 1 single
     int BorderWidth = 1;  // lines and shapes
+    bool TabStop = true;  // false: reached by the mouse or from code, never by Tab
 
     // Visible, enabled and on a shown window: a user can reach it.
     bool reachable() const;

@@ -70,7 +70,7 @@ bool takesFocus(ControlKind k) {
 // Option buttons of one group share one stop of the Tab order: the selected one, or the first when
 // none is selected.
 bool isTabStop(const Control& c) {
-    if (!takesFocus(c.kind()) || !c.reachable()) return false;
+    if (!takesFocus(c.kind()) || !c.TabStop || !c.reachable()) return false;
     if (c.kind() != ControlKind::OptionButton) return true;
     const auto& o = static_cast<const OptionButton&>(c);
     if (o.Value()) return true;

@@ -961,6 +961,15 @@ TEST_F(GuiTest, TheContactPressureCaptionsOfEveryModeStandWhole) {
     click("Form3", "opt_ls");
     collect();
     screenshot("contact_pressure_building_weight.png");
+    // The two source marks beside 計算する and 直接入力 are passed by on the way between them.
+    Form& f3 = app().formByName("Form3");
+    QTest::keyClick(widget<QWidget>("Form3", "txt_W42"), Qt::Key_Tab);
+    settle();
+    EXPECT_EQ(app().focused(), f3.find("cmd_h2"));
+    click("Form3", "cmd_h1");
+    QTest::keyClick(widget<QWidget>("Form3", "cmd_h2"), Qt::Key_Tab);
+    settle();
+    EXPECT_EQ(app().focused(), f3.find("cmd_h1"));
     cut.removeDuplicates();
     EXPECT_TRUE(cut.isEmpty()) << cut.join("\n").toStdString();
     EXPECT_TRUE(messages.seen.isEmpty()) << messages.seen.join("\n").toStdString();

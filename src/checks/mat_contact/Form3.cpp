@@ -57,6 +57,9 @@ Form3::Form3(App& app)
         b->imeMode = 1;
     txt_S.imeMode = 3;
     txt_N.imeMode = 3;
+    // The source marks only show which of the two buttons beside them was pressed; Tab passes them by.
+    opt1.TabStop = false;
+    opt2.TabStop = false;
     placeSlotPanel();
     registerFields();
 
