@@ -130,7 +130,14 @@ bool ReadCp932Lines(const path& file, std::vector<std::string>& utf8Lines) {
     // cp932 trail bytes are never CR or LF, so the lines can be split before decoding.
     for (const std::string& raw : SplitCrLfLines(bytes)) {
         std::string line;
-        clean = Cp932ToUtf8(raw, line) && clean;
+        if (!Cp932ToUtf8(raw, line)) {
+            clean = false;
+            // The decoder marks a bad byte with U+FFFD, which cp932 cannot hold: left in, it would
+            // make every later write of the file fail.
+            static const std::string kBad = "\xEF\xBF\xBD", kShown = "？";
+            for (size_t at = line.find(kBad); at != std::string::npos; at = line.find(kBad, at + kShown.size()))
+                line.replace(at, kBad.size(), kShown);
+        }
         utf8Lines.push_back(std::move(line));
     }
     return clean;

@@ -30,7 +30,8 @@ std::string JoinCrLf(const std::vector<std::string>& lines);
 bool WriteCp932LinesAtomic(const path& file, const std::vector<std::string>& utf8Lines, std::string& error);
 
 // False when the file cannot be read, or holds bytes that are not cp932; in the
-// second case every line is still returned, the bad bytes as U+FFFD.
+// second case every line is still returned, each bad byte as "？", so that what
+// was read can be written back whole once the damage has been reported.
 bool ReadCp932Lines(const path& file, std::vector<std::string>& utf8Lines);
 
 // Names of the regular files in `folder` without an extension (no "." in the

@@ -1164,3 +1164,41 @@ TEST(PrinterSurface, AnAbortedJobLeavesNoFile) {
 }
 
 }  // namespace
+
+// The project screen's captions stand whole in each of its three modes, prompts included, with a
+// stored project in the list.
+TEST_F(GuiTest, TheProjectScreenCaptionsStandWholeInEveryMode) {
+    UnexpectedMessages messages;
+    {
+        std::ofstream out(pathOf(dir_.filePath(QString::fromUtf8("既存の建物"))), std::ios::binary);
+        for (int i = 0; i < 8; ++i) out << " 0 \r\n";
+    }
+    QStringList cut;
+    const std::pair<const char*, const char*> modes[] = {
+        {"opt2", "project_screen_reopen.png"}, {"opt3", "project_screen_delete.png"}, {"opt1", "project_screen_new.png"}};
+    for (const auto& [mode, shot] : modes) {
+        click("Form19", mode);
+        screenshot(shot);
+        QWidget* client = form("Form19");
+        ASSERT_NE(client, nullptr);
+        int prompts = 0;
+        // The file list is a frame too: only the labels are taken.
+        for (auto* frame : client->findChildren<QFrame*>()) {
+            auto* label = dynamic_cast<LabelWidget*>(frame);
+            if (!label || !label->isVisible()) continue;
+            if (label->objectName().startsWith("lbl")) ++prompts;
+            if (!label->captionFits()) cut << QString(mode) + " " + label->objectName() + ": " + label->lines().join("|");
+        }
+        EXPECT_EQ(prompts, 1) << mode;
+        for (auto* button : client->findChildren<QAbstractButton*>()) {
+            if (!button->isVisible() || button->text().isEmpty()) continue;
+            QFontMetricsF fm(button->font(), button);
+            const double indicator = qobject_cast<QRadioButton*>(button) ? button->height() : 0;
+            if (fm.horizontalAdvance(button->text()) + indicator > button->width())
+                cut << QString(mode) + " " + button->objectName() + ": " + button->text();
+        }
+    }
+    EXPECT_EQ(widget<QListWidget>("Form19", "File1")->count(), 1);
+    EXPECT_TRUE(cut.isEmpty()) << cut.join("\n").toStdString();
+    EXPECT_TRUE(messages.seen.isEmpty()) << messages.seen.join("\n").toStdString();
+}

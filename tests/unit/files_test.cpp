@@ -111,9 +111,12 @@ TEST_F(Files, Cp932ReadReportsMissingAndDamagedFiles) {
     std::vector<std::string> lines{"stale"};
     EXPECT_FALSE(ReadCp932Lines(dir_ / "none", lines));
     EXPECT_TRUE(lines.empty());
-    put(dir_ / "bad", "ok\r\n\x81\r\nlast");
+    put(dir_ / "bad", "ok\r\n\x81\r\nlast\xFF\x81 \x8A");
     EXPECT_FALSE(ReadCp932Lines(dir_ / "bad", lines));
-    EXPECT_EQ(lines, (std::vector<std::string>{"ok", "\xEF\xBF\xBD", "last"}));
+    EXPECT_EQ(lines, (std::vector<std::string>{"ok", "？", "last？？ ？"}));
+    // What was read can be written back.
+    std::string error;
+    EXPECT_TRUE(WriteCp932LinesAtomic(dir_ / "bad", lines, error)) << error;
 }
 
 TEST_F(Files, ProjectListShowsOnlyFilesWithoutExtension) {

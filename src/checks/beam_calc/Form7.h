@@ -14,6 +14,8 @@ public:
     ComboBox cbo12{this, "cbo12", 4440, 1800, 975, 300};
     ComboBox cbo13{this, "cbo13", 6600, 1800, 975, 300};
     ComboBox cbo_St1{this, "cbo_St1", 2280, 4200, 975, 300};
+    // The design stirrup spacing: empty until a beam has been calculated here.
+    TextBox txt_Sr1{this, "txt_Sr1", 6600, 4200, 975, 285};
 };
 
 }  // namespace mv

@@ -39,12 +39,21 @@ Form16::Form16(App& app)
     cbo1x.setText(cbo1x.items()[2]);
     cbo1y.setText(cbo1y.items()[2]);
 
+    on("cmd_I_Click", [this] { cmd_I_Click(); });
     slots.storeRow = [] { return std::vector<Value>{}; };
     slots.saveChecks = [this] {
         if (!lbl20.Caption().empty()) return true;
         ErrorBox(this->app(), "接地圧の検討をしてください。");
         return false;
     };
+}
+
+void Form16::cmd_I_Click() {
+    if (lbl5.Caption().empty()) {
+        ErrorBox(app(), "計算データがありません。");
+        return;
+    }
+    // The footing tables come with the isolated-footing sheets, as does the calculation that fills lbl5.
 }
 
 void Form16::Hensuu_1() {}

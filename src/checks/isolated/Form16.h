@@ -39,6 +39,8 @@ public:
     void Hensuu_3();
     void Keisan_1();
     void Keisan_2();
+    // 表示: without a calculated footing on the window there is nothing to draw.
+    void cmd_I_Click();
 
 private:
     std::vector<std::unique_ptr<Label>> slotNumbers_;

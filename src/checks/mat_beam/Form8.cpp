@@ -1,5 +1,7 @@
 #include "checks/mat_beam/Form8.h"
 
+#include "checks/beam_calc/Form7.h"
+#include "output/Form26.h"
 #include "platform/files.h"
 #include "shared/app.h"
 #include "shared/fields.h"
@@ -26,6 +28,8 @@ Form8::Form8(App& app)
     Label14.setForeColor(Rgb(0, 0, 128));
 
     for (int k = 1; k <= 6; ++k) on("opt_h" + std::to_string(k) + "_Click", [this, k] { opt_h_Click(k); });
+    on("cmd_I_Click", [this] { cmd_I_Click(); });
+    on("cmd_P_Click", [this] { cmd_P_Click(); });
 
     // Until the beam windows carry their fields, a deleted slot stores an empty beam.
     slots.storeRow = [] { return std::vector<Value>{}; };
@@ -36,6 +40,16 @@ Form8::Form8(App& app)
         return false;
     };
 }
+
+void Form8::cmd_I_Click() {
+    if (app().form7().txt_Sr1.Text().empty()) {
+        ErrorBox(app(), "計算データがありません。");
+        return;
+    }
+    // The beam sheets come with the beam list's own work, as does the calculation that fills txt_Sr1.
+}
+
+void Form8::cmd_P_Click() { app().form26().ShowFor(); }
 
 void Form8::opt_h_Click(int k) {
     App& a = app();

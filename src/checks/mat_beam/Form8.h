@@ -34,6 +34,10 @@ public:
     // slot that holds a beam; any other slot clears the beam windows and leaves the input window in view.
     // It never touches the check's mark on the column.
     void opt_h_Click(int k);
+    // 表示: without a calculated beam (its stirrup spacing) there is nothing to draw.
+    void cmd_I_Click();
+    // 印刷: the print selection, its boxes set from the column's marks.
+    void cmd_P_Click();
     // The beam part of the print-all run; the beam sheets come with the beam list's own work, and until
     // then the part prints nothing.
     void Insatu() {}

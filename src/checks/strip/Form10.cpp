@@ -25,12 +25,21 @@ Form10::Form10(App& app)
     Label20.setForeColor(Rgb(0, 0, 128));
     Label7.setForeColor(Rgb(0, 0, 128));
 
+    on("cmd_I_Click", [this] { cmd_I_Click(); });
     slots.storeRow = [] { return std::vector<Value>{}; };
     slots.saveChecks = [this] {
         if (!lbl5.Caption().empty()) return true;
         ErrorBox(this->app(), "「接地圧の検討」をしてください。");
         return false;
     };
+}
+
+void Form10::cmd_I_Click() {
+    if (lbl5.Caption().empty()) {
+        ErrorBox(app(), "計算データがありません。");
+        return;
+    }
+    // The strip sheet comes with the strip-footing check, as does the calculation that fills lbl5.
 }
 
 void Form10::Hensuu() {}

@@ -36,6 +36,9 @@ public:
     // element on show; they arrive with the check (until then lbl5 stays empty and they never run).
     void Hensuu();
     void Keisan();
+    // 表示: a footing calculated on the window is drawn on the preview page; without one there is
+    // nothing to draw.
+    void cmd_I_Click();
 };
 
 }  // namespace mv

@@ -30,6 +30,7 @@ Form11::Form11(App& app)
     for (std::string_view g : SteelGradeListItems(GradeListKind::StripAndIsolated)) cbo_S.AddItem(std::string(g));
     for (const BarCatalogueEntry& e : SlabBarCatalogue()) cbo1.AddItem(std::string(e.listItem));
 
+    on("cmd_I_Click", [this] { cmd_I_Click(); });
     slots.storeRow = [] { return std::vector<Value>{}; };
     // A selected footing is recalculated while it is still ticked after the restore, before the re-tick.
     slots.recalcWhen = SlotPanel::Recalc::BeforeTickWhenTicked;
@@ -44,6 +45,14 @@ Form11::Form11(App& app)
         ErrorBox(this->app(), "鉄筋間隔を入力してください。");
         return false;
     };
+}
+
+void Form11::cmd_I_Click() {
+    if (lbl_r1.Caption().empty()) {
+        ErrorBox(app(), "計算データがありません。");
+        return;
+    }
+    // The footing-slab sheet comes with the strip-footing check, as does the calculation that fills lbl_r1.
 }
 
 void Form11::Hensuu1() {}

@@ -38,6 +38,8 @@ public:
     void Hensuu1();
     void Hensuu2();
     void Keisan();
+    // 表示: without a calculated spacing on the window there is nothing to draw.
+    void cmd_I_Click();
 
 private:
     std::vector<std::unique_ptr<Label>> slotNumbers_;
