@@ -56,15 +56,23 @@ void LabelWidget::setAlignment(Qt::Alignment a) {
 
 namespace {
 
+// Marks that close a phrase never begin a line in Japanese text: the character before them goes down
+// with them.
+bool ClosesAPhrase(QChar c) {
+    static const QString marks = QStringLiteral("、。，．・：；？！）］｝」』】〕〉》ー々,.)]}");
+    return marks.contains(c);
+}
+
 // A caption is broken into lines as the windows it was laid out for break them: at a blank between
-// words, or between any two characters where one is not ASCII (Japanese text breaks anywhere, a
-// punctuation mark included); a word wider than the whole line is broken where it runs out.
-QStringList WrapCaption(const QString& text, const QFontMetricsF& fm, double width) {
+// words, or between any two characters where one is not ASCII (Japanese text breaks anywhere but
+// before a closing mark); a word wider than the whole line is broken where it runs out.
+QStringList WrapCaption(const QString& text, const QFontMetricsF& fm, double width, bool keepMarks) {
     QStringList lines;
     for (const QString& paragraph : text.split(QChar('\n'))) {
         QString line;
         double used = 0;
         int i = 0;
+        int lastToken = -1;  // where the last token of the line began, when the line holds two or more
         const int n = static_cast<int>(paragraph.size());
         auto nextToken = [&](int at) {
             // An ASCII word, one blank, or one other character (with its low surrogate).
@@ -91,11 +99,17 @@ QStringList WrapCaption(const QString& text, const QFontMetricsF& fm, double wid
                     i += k;
                     continue;
                 }
+                lastToken = line.isEmpty() ? -1 : i;
                 line += token;
                 used += w;
                 i = j;
                 continue;
             }
+            if (keepMarks && ClosesAPhrase(token.at(0)) && lastToken >= 0 && paragraph.at(lastToken) != QChar(' ')) {
+                line.chop(i - lastToken);
+                i = lastToken;
+            }
+            lastToken = -1;
             // The line is full: blanks at its end are dropped, and none starts the next one.
             while (line.endsWith(QChar(' '))) line.chop(1);
             lines << line;
@@ -115,7 +129,17 @@ QStringList LabelWidget::lines() const {
     QString shown = text_;
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     shown.replace(QChar('\r'), QChar('\n'));
-    return WrapCaption(shown, QFontMetricsF(font(), this), contentsRect().width());
+    const QFontMetricsF fm(font(), this);
+    const double width = contentsRect().width();
+    QStringList kept = WrapCaption(shown, fm, width, true);
+    // Keeping a mark with the character before it can cost a line; a caption laid out to fill its box
+    // exactly then breaks where the box was laid out for, rather than losing its last line.
+    auto fits = [&](const QStringList& l) { return (l.size() - 1) * lineHeight() + fm.ascent() <= contentsRect().height() + 0.5; };
+    if (!fits(kept)) {
+        QStringList plain = WrapCaption(shown, fm, width, false);
+        if (fits(plain)) return plain;
+    }
+    return kept;
 }
 
 // One line per em of the font, as on the windows the captions were laid out for.
@@ -171,7 +195,7 @@ QStringList ButtonWidget::lines() const {
     const QFontMetricsF fm(font(), this);
     const QRect contents = ButtonContents(*this, opt);
     if (fm.horizontalAdvance(text()) <= contents.width() + 0.5) return {text()};
-    return WrapCaption(text(), fm, contents.width());
+    return WrapCaption(text(), fm, contents.width(), true);
 }
 
 void ButtonWidget::paintEvent(QPaintEvent*) {

@@ -39,6 +39,7 @@ private:
 // A label: its caption wrapped within its width, one line per em of its font as on the windows the
 // captions were laid out for, aligned left, right or centred, from the top.
 class LabelWidget : public QFrame {
+    Q_OBJECT
 public:
     explicit LabelWidget(QWidget* parent) : QFrame(parent) {}
     const QString& text() const { return text_; }

@@ -342,6 +342,11 @@ TEST_F(GuiTest, ProjectScreenToColumnAndBackThroughTheWidgets) {
     ASSERT_NE(optN1, nullptr);
     EXPECT_FALSE(optN1->isVisible());
     EXPECT_TRUE(menuAction("Men_S")->isEnabled());
+    // A wrapped caption never starts a line with a closing mark such as "、".
+    for (auto* label : form("Form2")->findChildren<LabelWidget*>())
+        for (const QString& line : label->lines())
+            EXPECT_FALSE(line.startsWith(QChar(0x3001)) || line.startsWith(QChar(0x3002)))
+                << label->objectName().toStdString() << ": " << label->lines().join("|").toStdString();
     screenshot("column_screen.png");
 
     // A saved mark shows state only: a click of the mouse neither ticks the box nor the control.
