@@ -1207,3 +1207,54 @@ TEST_F(GuiTest, TheProjectScreenCaptionsStandWholeInEveryMode) {
     EXPECT_TRUE(cut.isEmpty()) << cut.join("\n").toStdString();
     EXPECT_TRUE(messages.seen.isEmpty()) << messages.seen.join("\n").toStdString();
 }
+
+// Only the box the keys go to shows highlighted text and a caret. A box left with Tab keeps its
+// selection (the window may rely on it) but shows it again only when the focus comes back.
+TEST_F(GuiTest, OnlyTheBoxWithTheFocusShowsItsSelectionAndCaret) {
+    UnexpectedMessages messages;
+    main()->activateWindow();
+    settle();
+    ASSERT_TRUE(main()->isActiveWindow());
+    type("Form19", "txt_Kenmei", "選択");
+    click("Form19", "cmd1");
+    click("Form2", "opt_b2");
+    type("Form4", "txt_W12", "1000");
+    auto* load = widget<QLineEdit>("Form4", "txt_W12");
+    auto* next = widget<QLineEdit>("Form4", "txt_W22");
+    ASSERT_TRUE(load && next);
+    const QRgb highlight = QApplication::palette(load).color(QPalette::Active, QPalette::Highlight).rgb();
+    auto count = [](QLineEdit* e, const std::function<bool(QRgb)>& wanted) {
+        QImage img = e->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        int n = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) n += wanted(img.pixel(x, y));
+        return n;
+    };
+    auto highlighted = [&](QLineEdit* e) { return count(e, [highlight](QRgb p) { return (p & 0xffffff) == (highlight & 0xffffff); }); };
+    auto ink = [&](QLineEdit* e) { return count(e, [](QRgb p) { return qGray(p) < 100; }); };
+
+    click("Form4", "txt_W12");
+    ASSERT_TRUE(load->hasFocus());
+    EXPECT_EQ(load->selectedText(), "1000");
+    EXPECT_GT(highlighted(load), 0);
+
+    QTest::keyClick(load, Qt::Key_Tab);
+    settle();
+    ASSERT_TRUE(next->hasFocus());
+    EXPECT_EQ(app().formByName("Form4").find("txt_W12")->property("SelLength"), "4");
+    EXPECT_EQ(highlighted(load), 0);
+    // No caret either: the box looks as it does with nothing selected.
+    const int inkWithSelection = ink(load);
+    screenshot("slab_window_after_tab.png");
+
+    QTest::keyClick(next, Qt::Key_Backtab);
+    settle();
+    ASSERT_TRUE(load->hasFocus());
+    EXPECT_GT(highlighted(load), 0);
+    QTest::keyClick(load, Qt::Key_Tab);
+    settle();
+    load->deselect();
+    settle();
+    EXPECT_EQ(ink(load), inkWithSelection);
+    EXPECT_TRUE(messages.seen.isEmpty()) << messages.seen.join("\n").toStdString();
+}
