@@ -347,10 +347,15 @@ bool QtFrontEnd::handleKey(Bound& b, QKeyEvent* e) {
             }
             act([this, &tb, cut] {
                 if (!app_->userFocus(tb)) return;
-                if (tb.SelLength() == 0) {
-                    if (cut || tb.SelStart() >= static_cast<int>(QString::fromStdString(tb.Text()).toUcs4().size())) return;
-                    tb.setSelLength(1);
-                }
+                if (tb.SelLength() == 0 &&
+                    (cut || tb.SelStart() >= static_cast<int>(QString::fromStdString(tb.Text()).toUcs4().size())))
+                    return;
+                // Taking text out is an edit like typing: the window hears of it as a key first
+                // (Ctrl+X as its control character), so that results of the old text are dropped.
+                int key = cut ? 24 : 127;
+                tb.form().fireKey(tb.name() + "_KeyPress", key);
+                if (key == 0 || app_->focused() != &tb) return;
+                if (tb.SelLength() == 0) tb.setSelLength(1);
                 tb.typeChar("");
             });
             return true;

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
@@ -1256,5 +1257,50 @@ TEST_F(GuiTest, OnlyTheBoxWithTheFocusShowsItsSelectionAndCaret) {
     load->deselect();
     settle();
     EXPECT_EQ(ink(load), inkWithSelection);
+    EXPECT_TRUE(messages.seen.isEmpty()) << messages.seen.join("\n").toStdString();
+}
+// Taking text out of a box with Delete or Ctrl+X is an edit like typing: the spacings computed from
+// the old text are dropped, as they would be by any typed key.
+TEST_F(GuiTest, DeleteAndCutInABoxDropTheResultsOfTheOldText) {
+    UnexpectedMessages messages;
+    type("Form19", "txt_Kenmei", "削除キー");
+    click("Form19", "cmd1");
+    slabComputed(false);
+    auto results = [&] {
+        QStringList r;
+        for (const char* l : {"lbl_r1", "lbl_r2", "lbl_r3", "lbl_r4"}) r << widget<LabelWidget>("Form4", l)->text();
+        return r.join(",").toStdString();
+    };
+    auto focusedBox = [&] { return main()->focusWidget(); };
+    auto backtab = [&](int times) {
+        for (int i = 0; i < times; ++i) {
+            QTest::keyClick(focusedBox(), Qt::Key_Backtab);
+            settle();
+        }
+    };
+    const std::string computed = results();
+    ASSERT_NE(computed, ",,,");
+    Form& f4 = app().formByName("Form4");
+
+    backtab(2);  // 配筋計算, then the last cover; moving in is no edit
+    ASSERT_EQ(app().focused(), f4.find("txt_T4"));
+    EXPECT_EQ(results(), computed);
+    QTest::keyClick(focusedBox(), Qt::Key_Delete);
+    settle();
+    EXPECT_EQ(widget<QLineEdit>("Form4", "txt_T4")->text().toStdString(), "");
+    EXPECT_EQ(results(), ",,,");
+
+    click("Form4", "cmd_K");
+    ASSERT_EQ(app().focused(), f4.find("txt_r1"));
+    type("Form4", "txt_r1", "90");
+    ASSERT_NE(results(), ",,,");
+    backtab(3);
+    ASSERT_EQ(app().focused(), f4.find("txt_T3"));
+    QTest::keyClick(focusedBox(), Qt::Key_X, Qt::ControlModifier);
+    settle();
+    EXPECT_EQ(widget<QLineEdit>("Form4", "txt_T3")->text().toStdString(), "");
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), "70");
+    EXPECT_EQ(results(), ",,,");
+    EXPECT_EQ(widget<QLineEdit>("Form4", "txt_r1")->text().toStdString(), "");
     EXPECT_TRUE(messages.seen.isEmpty()) << messages.seen.join("\n").toStdString();
 }
