@@ -894,7 +894,9 @@ void QtFrontEnd::sync(Bound& b) {
         int lo = std::min(sb.Min, sb.Max), hi = std::max(sb.Min, sb.Max);
         if (q->minimum() != lo || q->maximum() != hi) q->setRange(lo, hi);
         q->setInvertedAppearance(sb.Min > sb.Max);
-        q->setInvertedControls(sb.Min > sb.Max);
+        // Qt's scroll bars invert their controls by default, so that the wheel turned towards the user
+        // moves to higher values (down the page); only a bar whose values run backwards turns that round.
+        q->setInvertedControls(sb.Min <= sb.Max);
         if (q->singleStep() != sb.SmallChange) q->setSingleStep(sb.SmallChange);
         if (q->pageStep() != sb.LargeChange) q->setPageStep(sb.LargeChange);
         if (q->value() != sb.Value()) q->setValue(sb.Value());

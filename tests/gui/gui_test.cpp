@@ -28,6 +28,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
 #include <fstream>
 #include <functional>
 
@@ -500,6 +501,25 @@ TEST_F(GuiTest, PreviewPageScrollsThroughTheControlLayerAndOwnsTheMenuBar) {
     settle();
     EXPECT_EQ(page->y(), 0);
     EXPECT_EQ(vscroll->property("Value"), "0");
+    // The wheel turned towards the user over a bar moves down (or right) the page, and back again.
+    hbar->triggerAction(QAbstractSlider::SliderToMinimum);
+    settle();
+    auto wheel = [](QScrollBar* bar, int delta) {
+        QPointF at = QPointF(bar->rect().center());
+        QWheelEvent e(at, bar->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(bar, &e);
+        settle();
+    };
+    Control* hscroll = app().formByName("Form24").find("HScroll1");
+    wheel(vbar, -120);
+    EXPECT_GT(std::stoi(vscroll->property("Value")), 0);
+    EXPECT_LT(page->y(), 0);
+    wheel(vbar, 120);
+    EXPECT_EQ(vscroll->property("Value"), "0");
+    EXPECT_EQ(page->y(), 0);
+    wheel(hbar, -120);
+    EXPECT_GT(std::stoi(hscroll->property("Value")), 0);
+    EXPECT_LT(page->x(), 0);
 
     menuAction("Men_Cls")->trigger();
     settle();
