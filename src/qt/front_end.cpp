@@ -25,6 +25,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QThread>
+#include <algorithm>
 #include <cmath>
 #include <iostream>
 
@@ -258,6 +259,22 @@ void QtFrontEnd::tabFrom(Control& c, bool forward) {
     }
 }
 
+// An arrow key in a group of option buttons moves to the next one of the group (round at the ends)
+// and selects it, as a click would: with one Tab stop per group, the keys are the only way to reach
+// the others.
+void QtFrontEnd::optionStep(Control& c, bool forward) {
+    std::vector<Control*> group;
+    for (Control* x : c.form().controls())
+        if (x->kind() == ControlKind::OptionButton && x->container() == c.container() &&
+            (x == &c || (x->reachable() && x->TabStop)))
+            group.push_back(x);
+    const int n = static_cast<int>(group.size());
+    const int at = static_cast<int>(std::find(group.begin(), group.end(), &c) - group.begin());
+    if (n < 2 || at == n) return;
+    Control* next = group[((at + (forward ? 1 : -1)) % n + n) % n];
+    act([this, next] { app_->userClick(*next); });
+}
+
 void QtFrontEnd::activateByMouse(QObject* watched) {
     if (!app_ || syncing_) return;
     auto* w = qobject_cast<QWidget*>(watched);
@@ -387,6 +404,11 @@ bool QtFrontEnd::handleKey(Bound& b, QKeyEvent* e) {
         return plain;
     case ControlKind::OptionButton:
     case ControlKind::CheckBox:
+        if (c->kind() == ControlKind::OptionButton && plain && !(mods & Qt::ShiftModifier) &&
+            (key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_Left || key == Qt::Key_Right)) {
+            optionStep(*c, key == Qt::Key_Down || key == Qt::Key_Right);
+            return true;
+        }
         if (key == Qt::Key_Space && plain) {
             act([this, c] { app_->userClick(*c); });
             return true;

@@ -131,6 +131,7 @@ private:
     void adoptText(Bound& b, const QString& text);
     void closeMain();
     void tabFrom(Control& c, bool forward);
+    void optionStep(Control& c, bool forward);
     void activateByMouse(QObject* watched);
     Bound* boundOf(const QObject* o) const;
     Bound* boundOfControl(const Control* c) const;

@@ -1324,3 +1324,49 @@ TEST_F(GuiTest, DeleteAndCutInABoxDropTheResultsOfTheOldText) {
     EXPECT_EQ(widget<QLineEdit>("Form4", "txt_r1")->text().toStdString(), "");
     EXPECT_TRUE(messages.seen.isEmpty()) << messages.seen.join("\n").toStdString();
 }
+
+// With the keyboard alone: Tab reaches each group of options at one stop, the arrow keys choose
+// within the group, and a choice made so runs as a click does.
+TEST_F(GuiTest, TheArrowKeysChooseWithinAGroupOfOptions) {
+    UnexpectedMessages messages;
+    type("Form19", "txt_Kenmei", "矢印");
+    click("Form19", "cmd1");
+    click("Form2", "opt_b2");
+    Form& f4 = app().formByName("Form4");
+    auto press = [&](Qt::Key key) {
+        QTest::keyClick(main()->focusWidget(), key);
+        settle();
+    };
+    auto chosen = [&](const char* name) { return widget<QRadioButton>("Form4", name)->isChecked(); };
+    auto at = [&](const char* name) { return app().focused() == f4.find(name); };
+
+    // 短期の計算: Tab from the mark box reaches "する"; Right chooses "しない", which leads on to WL.
+    click("Form4", "txt_N");
+    press(Qt::Key_Tab);
+    ASSERT_TRUE(at("opt_ls"));
+    EXPECT_FALSE(chosen("opt_ls"));
+    press(Qt::Key_Right);
+    EXPECT_TRUE(chosen("opt_l"));
+    EXPECT_FALSE(chosen("opt_ls"));
+    EXPECT_FALSE(widget<QLineEdit>("Form4", "txt_W22")->isEnabled());
+    EXPECT_TRUE(at("txt_W12"));
+
+    // The support conditions: from the grade list Tab reaches ４辺固定, Down the next condition,
+    // Up from the first goes round to the last of the frame (片持梁 stands in a frame of its own).
+    press(Qt::Key_Return);  // WS is off: on to Fc
+    press(Qt::Key_Return);
+    ASSERT_TRUE(at("cbo_S"));
+    press(Qt::Key_Tab);
+    ASSERT_TRUE(at("opt1"));
+    press(Qt::Key_Down);
+    EXPECT_TRUE(at("opt2"));
+    EXPECT_TRUE(chosen("opt2"));
+    EXPECT_FALSE(chosen("opt1"));
+    EXPECT_EQ(widget<LabelWidget>("Form4", "lbl1")->text(), "端部");
+    press(Qt::Key_Up);
+    press(Qt::Key_Up);
+    EXPECT_TRUE(at("opt9"));
+    EXPECT_TRUE(chosen("opt9"));
+    EXPECT_FALSE(widget<QWidget>("Form4", "txt_T1")->isVisible());
+    EXPECT_TRUE(messages.seen.isEmpty()) << messages.seen.join("\n").toStdString();
+}
