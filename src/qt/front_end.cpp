@@ -801,7 +801,10 @@ void QtFrontEnd::sync(Bound& b) {
             b.border = c.BorderStyle;
         }
         if (pulling_ != &c) {
+            // The box keeps its selection for when the focus comes back, but only the box being worked
+            // in shows one: a highlight elsewhere would suggest that typing goes there.
             int s = unitsOf(t, tb.SelStart()), end = unitsOf(t, tb.SelStart() + tb.SelLength());
+            if (app_ && app_->focused() != &c) end = s;
             int curS = e->hasSelectedText() ? e->selectionStart() : e->cursorPosition();
             int curLen = e->hasSelectedText() ? static_cast<int>(e->selectedText().size()) : 0;
             if (curS != s || curLen != end - s) {

@@ -1207,3 +1207,41 @@ TEST_F(GuiTest, TheProjectScreenCaptionsStandWholeInEveryMode) {
     EXPECT_TRUE(cut.isEmpty()) << cut.join("\n").toStdString();
     EXPECT_TRUE(messages.seen.isEmpty()) << messages.seen.join("\n").toStdString();
 }
+
+// A box the focus has left shows no highlight, though it keeps its selection for when the focus comes
+// back: only the box being typed into looks selected.
+TEST_F(GuiTest, OnlyTheBoxWithTheFocusShowsItsSelection) {
+    UnexpectedMessages messages;
+    type("Form19", "txt_Kenmei", "選択");
+    click("Form19", "cmd1");
+    click("Form2", "opt_b1");
+    type("Form3", "txt_FE", "120");
+    auto* fe = widget<QLineEdit>("Form3", "txt_FE");
+    QTest::keyClick(fe, Qt::Key_Tab);
+    QTest::keyClick(widget<QWidget>("Form3", "opt_w1"), Qt::Key_Backtab);
+    settle();
+    ASSERT_EQ(main()->focusWidget(), fe);
+    EXPECT_EQ(fe->selectedText(), "120");
+    // Ticking the box moves the focus to the thickness on the program's account.
+    auto* tick = widget<QCheckBox>("Form3", "chk1");
+    QTest::mouseClick(tick, Qt::LeftButton, {}, QPoint(8, tick->height() / 2));
+    settle();
+    auto* thickness = widget<QLineEdit>("Form3", "txt_T");
+    ASSERT_EQ(main()->focusWidget(), thickness);
+    QStringList highlighted;
+    for (auto* box : form("Form3")->findChildren<QLineEdit*>())
+        if (box->hasSelectedText() && box != thickness) highlighted << box->objectName() + " '" + box->selectedText() + "'";
+    EXPECT_TRUE(highlighted.isEmpty()) << highlighted.join(", ").toStdString();
+    // Back by the keys, the box is selected whole again and typing replaces it.
+    QTest::keyClick(thickness, Qt::Key_Backtab);
+    QTest::keyClick(widget<QWidget>("Form3", "chk1"), Qt::Key_Backtab);
+    QTest::keyClick(widget<QWidget>("Form3", "opt_w2"), Qt::Key_Backtab);
+    QTest::keyClick(widget<QWidget>("Form3", "opt_w1"), Qt::Key_Backtab);
+    settle();
+    ASSERT_EQ(main()->focusWidget(), fe);
+    EXPECT_EQ(fe->selectedText(), "120");
+    typeText(fe, "80");
+    settle();
+    EXPECT_EQ(fe->text(), "80");
+    EXPECT_TRUE(messages.seen.isEmpty()) << messages.seen.join("\n").toStdString();
+}
