@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QEventLoop>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
@@ -422,6 +423,19 @@ bool QtFrontEnd::eventFilter(QObject* o, QEvent* e) {
     case QEvent::KeyPress: {
         Bound* b = boundOf(o);
         return b ? handleKey(*b, static_cast<QKeyEvent*>(e)) : false;
+    }
+    case QEvent::FocusIn: {
+        // A window brought to the front by the mouse hands the focus back to the control that last
+        // had it there; that control is entered as by any other way in (a box selects its text), so
+        // what is shown and what typing does agree.
+        Bound* b = boundOf(o);
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(e)->reason();
+        if (b && !syncing_ && actDepth_ == 0 && (reason == Qt::OtherFocusReason || reason == Qt::ActiveWindowFocusReason) &&
+            app_->focused() != b->control) {
+            Control* c = b->control;
+            act([this, c] { app_->userFocus(*c); });
+        }
+        return false;
     }
     case QEvent::InputMethod: {
         Bound* b = boundOf(o);

@@ -1245,3 +1245,29 @@ TEST_F(GuiTest, OnlyTheBoxWithTheFocusShowsItsSelection) {
     EXPECT_EQ(fe->text(), "80");
     EXPECT_TRUE(messages.seen.isEmpty()) << messages.seen.join("\n").toStdString();
 }
+
+// Coming back to the contact-pressure window by a click on its background, the focus returns to the
+// box last worked in, which is entered as by any other way in: its text shows selected, and typing
+// replaces it as it then does.
+TEST_F(GuiTest, ABoxRegainingTheFocusWithItsWindowShowsWhatTypingWillDo) {
+    UnexpectedMessages messages;
+    type("Form19", "txt_Kenmei", "戻り");
+    click("Form19", "cmd1");
+    click("Form2", "opt_b1");
+    type("Form3", "txt_FE", "120");
+    QWidget* column = form("Form2");
+    QTest::mouseClick(column, Qt::LeftButton, {}, QPoint(5, column->height() - 100));
+    settle();
+    EXPECT_EQ(app().activeForm(), &app().formByName("Form2"));
+    QWidget* window = form("Form3");
+    QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(window->width() - 5, 5));
+    settle();
+    auto* fe = widget<QLineEdit>("Form3", "txt_FE");
+    ASSERT_EQ(main()->focusWidget(), fe);
+    EXPECT_EQ(app().focused(), app().formByName("Form3").find("txt_FE"));
+    EXPECT_EQ(fe->selectedText(), "120");
+    typeText(fe, "85");
+    settle();
+    EXPECT_EQ(fe->text(), "85");
+    EXPECT_TRUE(messages.seen.isEmpty()) << messages.seen.join("\n").toStdString();
+}
