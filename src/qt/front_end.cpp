@@ -1256,6 +1256,14 @@ PageMetrics QtFrontEnd::PrinterMetrics() { return MetricsOf(printer()); }
 
 void QtFrontEnd::RunModal(Form& form) {
     if (ended_ || !app_ || !form.Visible()) return;
+    // A dialog opens with the focus on the first of its controls that the keys can reach, so that
+    // Space, Enter and Tab work in it at once rather than after a click.
+    if (Control* c = app_->focused(); !c || &c->form() != &form)
+        for (Control* x : form.controls())
+            if (isTabStop(*x)) {
+                app_->userFocus(*x);
+                break;
+            }
     afterAction();
     QEventLoop loop;
     modalLoops_.emplace_back(&form, &loop);

@@ -1271,3 +1271,50 @@ TEST_F(GuiTest, ABoxRegainingTheFocusWithItsWindowShowsWhatTypingWillDo) {
     EXPECT_EQ(fe->text(), "85");
     EXPECT_TRUE(messages.seen.isEmpty()) << messages.seen.join("\n").toStdString();
 }
+
+// 印　刷 by the keys alone: the print selection opens with the focus on its first box, Space ticks it,
+// Tab and Enter run the print.
+TEST_F(GuiTest, ThePrintSelectionWorksFromTheKeyboard) {
+    UnexpectedMessages messages;
+    projectWithAContactPressureSlab();
+    QString file = dir_.filePath("keys.pdf");
+    QPrinter& printer = program_->frontEnd().printer();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(file);
+    auto* printAll = widget<QPushButton>("Form3", "cmd_P");
+    ASSERT_NE(printAll, nullptr);
+    printAll->setFocus();
+    settle();
+    bool selection = false, dialog = false;
+    whileModal(app(), "Form26", [&] { QTest::keyClick(printAll, Qt::Key_Return); }, [&] {
+        if (!form("Form26")) return;
+        selection = true;
+        QWidget* box = widget<QWidget>("Form26", "chk_b1");
+        EXPECT_EQ(form("Form26")->window()->focusWidget(), box);
+        EXPECT_EQ(app().focused(), app().formByName("Form26").find("chk_b1"));
+        QTest::keyClick(box, Qt::Key_Space);
+        settle();
+        EXPECT_TRUE(widget<QCheckBox>("Form26", "chk_b1")->isChecked());
+        QTest::keyClick(box, Qt::Key_Tab);
+        settle();
+        QWidget* run = widget<QWidget>("Form26", "cmd1");
+        EXPECT_EQ(form("Form26")->window()->focusWidget(), run);
+        auto* accept = new QTimer(&answerers());
+        accept->setInterval(20);
+        QObject::connect(accept, &QTimer::timeout, [accept, &dialog] {
+            auto* dlg = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!dlg || qobject_cast<QMessageBox*>(dlg) || dlg->objectName() == "Form26Window") return;
+            accept->stop();
+            accept->deleteLater();
+            dialog = true;
+            dlg->accept();
+        });
+        accept->start();
+        QTest::keyClick(run, Qt::Key_Return);
+    });
+    settle();
+    EXPECT_TRUE(selection);
+    EXPECT_TRUE(dialog);
+    EXPECT_NE(pdfText(file).find("１.接地圧の設計"), std::string::npos);
+    EXPECT_TRUE(messages.seen.isEmpty()) << messages.seen.join("\n").toStdString();
+}
