@@ -227,6 +227,34 @@ template <class F> void QtFrontEnd::act(F&& f) {
     --actDepth_;
     if (app_ && !ended_) afterAction();
     if (actDepth_ == 0) dead_.clear();
+    if (actDepth_ == 0 && focusOrphaned_) {
+        focusOrphaned_ = false;
+        if (app_ && !ended_ && !app_->ended()) refocusTopWindow();
+    }
+}
+
+// A child window that held the keyboard focus has gone without handing it on: the window now in front
+// takes it back, on the control it last had (or its first one), entered as by any other way in.
+void QtFrontEnd::refocusTopWindow() {
+    if (app_->focused()) return;
+    const auto windows = area_->subWindowList(QMdiArea::StackingOrder);
+    for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
+        if (!(*it)->isVisible()) continue;
+        FormView* v = nullptr;
+        for (auto& [f, view] : views_)
+            if (view->sub == *it) v = view.get();
+        if (!v) continue;
+        Control* target = nullptr;
+        if (auto last = lastFocused_.find(v->form); last != lastFocused_.end() && isTabStop(*last->second)) target = last->second;
+        for (Control* x : v->form->controls())
+            if (!target && isTabStop(*x)) target = x;
+        Form* form = v->form;
+        act([this, form, target] {
+            app_->userActivate(*form);
+            if (target) app_->userFocus(*target);
+        });
+        return;
+    }
 }
 
 void QtFrontEnd::afterAction() {
@@ -1133,6 +1161,7 @@ void QtFrontEnd::unbind(FormView& v) {
         b->control = nullptr;
     }
     if (v.dialog) v.dialog->onClose = nullptr;
+    if (v.sub && v.sub->isAncestorOf(main_->focusWidget())) focusOrphaned_ = true;
     v.window->hide();
     // The window may be the one whose event is running: it goes when the event has returned.
     v.window->deleteLater();
@@ -1140,6 +1169,7 @@ void QtFrontEnd::unbind(FormView& v) {
 
 void QtFrontEnd::formDestroyed(Form& f) {
     quitModal(f);
+    lastFocused_.erase(&f);
     auto it = views_.find(&f);
     if (it != views_.end()) {
         unbind(*it->second);
@@ -1159,6 +1189,7 @@ void QtFrontEnd::controlChanged(Control& c) {
 
 void QtFrontEnd::focusChanged(Control* c) {
     if (!c || !app_) return;
+    lastFocused_[&c->form()] = c;
     Bound* b = boundOfControl(c);
     if (!b) return;
     syncActive();

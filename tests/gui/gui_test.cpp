@@ -1318,3 +1318,36 @@ TEST_F(GuiTest, ThePrintSelectionWorksFromTheKeyboard) {
     EXPECT_NE(pdfText(file).find("１.接地圧の設計"), std::string::npos);
     EXPECT_TRUE(messages.seen.isEmpty()) << messages.seen.join("\n").toStdString();
 }
+
+// キャンセル discards the horizontal-load dialog; the keyboard comes back to the contact-pressure window
+// on "計算する", which last had it there, instead of staying in the window that went.
+TEST_F(GuiTest, CancellingTheHorizontalLoadDialogHandsTheKeysBack) {
+    UnexpectedMessages messages;
+    type("Form19", "txt_Kenmei", "取消");
+    click("Form19", "cmd1");
+    click("Form2", "opt_b1");
+    click("Form3", "opt_ls");
+    click("Form3", "opt_w2");
+    click("Form3", "cmd_h2");
+    ASSERT_EQ(main()->focusWidget(), widget<QLineEdit>("Form20", "txt_L1"));
+    QTest::keyClick(main()->focusWidget(), Qt::Key_Backtab);
+    settle();
+    auto* cancel = widget<QPushButton>("Form20", "cmd2");
+    ASSERT_EQ(main()->focusWidget(), cancel);
+    QTest::keyClick(cancel, Qt::Key_Return);
+    settle();
+    EXPECT_EQ(form("Form20"), nullptr);
+    auto* compute = widget<QPushButton>("Form3", "cmd_h2");
+    ASSERT_EQ(main()->focusWidget(), compute);
+    EXPECT_EQ(app().focused(), app().formByName("Form3").find("cmd_h2"));
+    EXPECT_EQ(app().activeForm(), &app().formByName("Form3"));
+    // On by the keys: Tab to "直接入力", Enter, and the figures go where they belong.
+    QTest::keyClick(compute, Qt::Key_Tab);
+    settle();
+    QTest::keyClick(main()->focusWidget(), Qt::Key_Return);
+    settle();
+    typeText(main()->focusWidget(), "12");
+    settle();
+    EXPECT_EQ(widget<QLineEdit>("Form3", "txt_e")->text(), "12");
+    EXPECT_TRUE(messages.seen.isEmpty()) << messages.seen.join("\n").toStdString();
+}
