@@ -26,6 +26,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QThread>
+#include <algorithm>
 #include <cmath>
 #include <iostream>
 
@@ -272,6 +273,19 @@ void QtFrontEnd::closeMain() {
     });
 }
 
+void QtFrontEnd::stepOption(Control& c, bool forward) {
+    const auto& cs = c.form().controls();
+    std::vector<Control*> group;
+    for (Control* x : cs)
+        if (x->kind() == ControlKind::OptionButton && x->container() == c.container() && (x == &c || x->reachable()))
+            group.push_back(x);
+    const int n = static_cast<int>(group.size());
+    const int at = static_cast<int>(std::find(group.begin(), group.end(), &c) - group.begin());
+    if (n < 2 || at == n) return;
+    Control* next = group[((at + (forward ? 1 : -1)) % n + n) % n];
+    act([this, next] { app_->userClick(*next); });
+}
+
 void QtFrontEnd::tabFrom(Control& c, bool forward) {
     const auto& cs = c.form().controls();
     int n = static_cast<int>(cs.size());
@@ -413,6 +427,13 @@ bool QtFrontEnd::handleKey(Bound& b, QKeyEvent* e) {
     case ControlKind::CheckBox:
         if (key == Qt::Key_Space && plain) {
             act([this, c] { app_->userClick(*c); });
+            return true;
+        }
+        if (c->kind() == ControlKind::OptionButton && plain &&
+            (key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_Left || key == Qt::Key_Right)) {
+            // The arrows choose the next or previous option of the group, as a click on it would:
+            // Tab stops only at the chosen one, so this is the keyboard's way to the others.
+            stepOption(*c, key == Qt::Key_Down || key == Qt::Key_Right);
             return true;
         }
         if (enter) return press(13), true;

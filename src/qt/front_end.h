@@ -132,6 +132,7 @@ private:
     void closeMain();
     void tabFrom(Control& c, bool forward);
     void refocusTopWindow();
+    void stepOption(Control& c, bool forward);
     void activateByMouse(QObject* watched);
     Bound* boundOf(const QObject* o) const;
     Bound* boundOfControl(const Control* c) const;

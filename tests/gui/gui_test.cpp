@@ -1351,3 +1351,43 @@ TEST_F(GuiTest, CancellingTheHorizontalLoadDialogHandsTheKeysBack) {
     EXPECT_EQ(widget<QLineEdit>("Form3", "txt_e")->text(), "12");
     EXPECT_TRUE(messages.seen.isEmpty()) << messages.seen.join("\n").toStdString();
 }
+
+// Tab stops only at the chosen option of a group; the arrow keys choose among the others, each choice
+// running its reaction as a click would.
+TEST_F(GuiTest, TheArrowKeysChooseAmongTheOptionsOfAGroup) {
+    UnexpectedMessages messages;
+    type("Form19", "txt_Kenmei", "矢印");
+    click("Form19", "cmd1");
+    click("Form2", "opt_b1");
+    QTest::keyClick(widget<QWidget>("Form3", "txt_S"), Qt::Key_Return);
+    QTest::keyClick(widget<QWidget>("Form3", "txt_N"), Qt::Key_Return);
+    settle();
+    auto* shortTerm = widget<QRadioButton>("Form3", "opt_ls");
+    ASSERT_EQ(main()->focusWidget(), shortTerm);
+    QTest::keyClick(shortTerm, Qt::Key_Space);
+    settle();
+    EXPECT_TRUE(shortTerm->isChecked());
+    QTest::keyClick(shortTerm, Qt::Key_Down);
+    settle();
+    EXPECT_FALSE(shortTerm->isChecked());
+    EXPECT_TRUE(widget<QRadioButton>("Form3", "opt_l")->isChecked());
+    EXPECT_FALSE(widget<LabelWidget>("Form3", "lbl_S")->isEnabled());  // "しない" greys the short-term row
+    auto* fe = widget<QLineEdit>("Form3", "txt_FE");
+    ASSERT_EQ(main()->focusWidget(), fe);
+    typeText(fe, "50");
+    QTest::keyClick(fe, Qt::Key_Return);
+    settle();
+    auto* columnForce = widget<QRadioButton>("Form3", "opt_w1");
+    ASSERT_EQ(main()->focusWidget(), columnForce);
+    QTest::keyClick(columnForce, Qt::Key_Right);
+    settle();
+    EXPECT_TRUE(widget<QRadioButton>("Form3", "opt_w2")->isChecked());
+    EXPECT_EQ(widget<LabelWidget>("Form3", "lbl_W21")->text(), "建物荷重 W1＝");
+    EXPECT_FALSE(widget<QLineEdit>("Form3", "txt_W11")->isVisible());
+    // Up from the second wraps back to the first.
+    QTest::keyClick(main()->focusWidget(), Qt::Key_Up);
+    settle();
+    EXPECT_TRUE(columnForce->isChecked());
+    EXPECT_TRUE(widget<QLineEdit>("Form3", "txt_W11")->isVisible());
+    EXPECT_TRUE(messages.seen.isEmpty()) << messages.seen.join("\n").toStdString();
+}
