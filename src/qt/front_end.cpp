@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QEventLoop>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
@@ -227,6 +228,34 @@ template <class F> void QtFrontEnd::act(F&& f) {
     --actDepth_;
     if (app_ && !ended_) afterAction();
     if (actDepth_ == 0) dead_.clear();
+    if (actDepth_ == 0 && focusOrphaned_) {
+        focusOrphaned_ = false;
+        if (app_ && !ended_ && !app_->ended()) refocusTopWindow();
+    }
+}
+
+// A child window that held the keyboard focus has gone without handing it on: the window now in front
+// takes it back, on the control it last had (or its first one), entered as by any other way in.
+void QtFrontEnd::refocusTopWindow() {
+    if (app_->focused()) return;
+    const auto windows = area_->subWindowList(QMdiArea::StackingOrder);
+    for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
+        if (!(*it)->isVisible()) continue;
+        FormView* v = nullptr;
+        for (auto& [f, view] : views_)
+            if (view->sub == *it) v = view.get();
+        if (!v) continue;
+        Control* target = nullptr;
+        if (auto last = lastFocused_.find(v->form); last != lastFocused_.end() && isTabStop(*last->second)) target = last->second;
+        for (Control* x : v->form->controls())
+            if (!target && isTabStop(*x)) target = x;
+        Form* form = v->form;
+        act([this, form, target] {
+            app_->userActivate(*form);
+            if (target) app_->userFocus(*target);
+        });
+        return;
+    }
 }
 
 void QtFrontEnd::afterAction() {
@@ -449,6 +478,19 @@ bool QtFrontEnd::eventFilter(QObject* o, QEvent* e) {
     case QEvent::KeyPress: {
         Bound* b = boundOf(o);
         return b ? handleKey(*b, static_cast<QKeyEvent*>(e)) : false;
+    }
+    case QEvent::FocusIn: {
+        // A window brought to the front by the mouse hands the focus back to the control that last
+        // had it there; that control is entered as by any other way in (a box selects its text), so
+        // what is shown and what typing does agree.
+        Bound* b = boundOf(o);
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(e)->reason();
+        if (b && !syncing_ && actDepth_ == 0 && (reason == Qt::OtherFocusReason || reason == Qt::ActiveWindowFocusReason) &&
+            app_->focused() != b->control) {
+            Control* c = b->control;
+            act([this, c] { app_->userFocus(*c); });
+        }
+        return false;
     }
     case QEvent::InputMethod: {
         Bound* b = boundOf(o);
@@ -828,7 +870,10 @@ void QtFrontEnd::sync(Bound& b) {
             b.border = c.BorderStyle;
         }
         if (pulling_ != &c) {
+            // The box keeps its selection for when the focus comes back, but only the box being worked
+            // in shows one: a highlight elsewhere would suggest that typing goes there.
             int s = unitsOf(t, tb.SelStart()), end = unitsOf(t, tb.SelStart() + tb.SelLength());
+            if (app_ && app_->focused() != &c) end = s;
             int curS = e->hasSelectedText() ? e->selectionStart() : e->cursorPosition();
             int curLen = e->hasSelectedText() ? static_cast<int>(e->selectedText().size()) : 0;
             if (curS != s || curLen != end - s) {
@@ -1145,6 +1190,7 @@ void QtFrontEnd::unbind(FormView& v) {
         b->control = nullptr;
     }
     if (v.dialog) v.dialog->onClose = nullptr;
+    if (v.sub && v.sub->isAncestorOf(main_->focusWidget())) focusOrphaned_ = true;
     v.window->hide();
     // The window may be the one whose event is running: it goes when the event has returned.
     v.window->deleteLater();
@@ -1152,6 +1198,7 @@ void QtFrontEnd::unbind(FormView& v) {
 
 void QtFrontEnd::formDestroyed(Form& f) {
     quitModal(f);
+    lastFocused_.erase(&f);
     auto it = views_.find(&f);
     if (it != views_.end()) {
         unbind(*it->second);
@@ -1171,6 +1218,7 @@ void QtFrontEnd::controlChanged(Control& c) {
 
 void QtFrontEnd::focusChanged(Control* c) {
     if (!c || !app_) return;
+    lastFocused_[&c->form()] = c;
     Bound* b = boundOfControl(c);
     if (!b) return;
     syncActive();
@@ -1268,6 +1316,14 @@ PageMetrics QtFrontEnd::PrinterMetrics() { return MetricsOf(printer()); }
 
 void QtFrontEnd::RunModal(Form& form) {
     if (ended_ || !app_ || !form.Visible()) return;
+    // A dialog opens with the focus on the first of its controls that the keys can reach, so that
+    // Space, Enter and Tab work in it at once rather than after a click.
+    if (Control* c = app_->focused(); !c || &c->form() != &form)
+        for (Control* x : form.controls())
+            if (isTabStop(*x)) {
+                app_->userFocus(*x);
+                break;
+            }
     afterAction();
     QEventLoop loop;
     modalLoops_.emplace_back(&form, &loop);

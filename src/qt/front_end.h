@@ -132,6 +132,7 @@ private:
     void closeMain();
     void tabFrom(Control& c, bool forward);
     void optionStep(Control& c, bool forward);
+    void refocusTopWindow();
     void activateByMouse(QObject* watched);
     Bound* boundOf(const QObject* o) const;
     Bound* boundOfControl(const Control* c) const;
@@ -152,6 +153,8 @@ private:
     std::unique_ptr<QPrinter> printer_;
     std::vector<std::unique_ptr<FormView>> dead_;  // views of discarded windows, freed after the action
     int actDepth_ = 0;
+    bool focusOrphaned_ = false;  // a child window holding the keyboard focus went away
+    std::map<const Form*, Control*> lastFocused_;  // per window, the control that last had the focus
     int syncing_ = 0;       // the binder itself is moving widgets: no user action
     const Control* pulling_ = nullptr;  // a text box whose selection is being read from its widget
     bool imeReentry_ = false;

@@ -1370,3 +1370,187 @@ TEST_F(GuiTest, TheArrowKeysChooseWithinAGroupOfOptions) {
     EXPECT_FALSE(widget<QWidget>("Form4", "txt_T1")->isVisible());
     EXPECT_TRUE(messages.seen.isEmpty()) << messages.seen.join("\n").toStdString();
 }
+
+// A box the focus has left shows no highlight, though it keeps its selection for when the focus comes
+// back: only the box being typed into looks selected.
+TEST_F(GuiTest, OnlyTheBoxWithTheFocusShowsItsSelection) {
+    UnexpectedMessages messages;
+    type("Form19", "txt_Kenmei", "選択");
+    click("Form19", "cmd1");
+    click("Form2", "opt_b1");
+    type("Form3", "txt_FE", "120");
+    auto* fe = widget<QLineEdit>("Form3", "txt_FE");
+    QTest::keyClick(fe, Qt::Key_Tab);
+    QTest::keyClick(widget<QWidget>("Form3", "opt_w1"), Qt::Key_Backtab);
+    settle();
+    ASSERT_EQ(main()->focusWidget(), fe);
+    EXPECT_EQ(fe->selectedText(), "120");
+    // Ticking the box moves the focus to the thickness on the program's account.
+    auto* tick = widget<QCheckBox>("Form3", "chk1");
+    QTest::mouseClick(tick, Qt::LeftButton, {}, QPoint(8, tick->height() / 2));
+    settle();
+    auto* thickness = widget<QLineEdit>("Form3", "txt_T");
+    ASSERT_EQ(main()->focusWidget(), thickness);
+    QStringList highlighted;
+    for (auto* box : form("Form3")->findChildren<QLineEdit*>())
+        if (box->hasSelectedText() && box != thickness) highlighted << box->objectName() + " '" + box->selectedText() + "'";
+    EXPECT_TRUE(highlighted.isEmpty()) << highlighted.join(", ").toStdString();
+    // Back by the keys, the box is selected whole again and typing replaces it.
+    QTest::keyClick(thickness, Qt::Key_Backtab);
+    QTest::keyClick(widget<QWidget>("Form3", "chk1"), Qt::Key_Backtab);
+    QTest::keyClick(widget<QWidget>("Form3", "opt_w2"), Qt::Key_Backtab);
+    QTest::keyClick(widget<QWidget>("Form3", "opt_w1"), Qt::Key_Backtab);
+    settle();
+    ASSERT_EQ(main()->focusWidget(), fe);
+    EXPECT_EQ(fe->selectedText(), "120");
+    typeText(fe, "80");
+    settle();
+    EXPECT_EQ(fe->text(), "80");
+    EXPECT_TRUE(messages.seen.isEmpty()) << messages.seen.join("\n").toStdString();
+}
+
+// Coming back to the contact-pressure window by a click on its background, the focus returns to the
+// box last worked in, which is entered as by any other way in: its text shows selected, and typing
+// replaces it as it then does.
+TEST_F(GuiTest, ABoxRegainingTheFocusWithItsWindowShowsWhatTypingWillDo) {
+    UnexpectedMessages messages;
+    type("Form19", "txt_Kenmei", "戻り");
+    click("Form19", "cmd1");
+    click("Form2", "opt_b1");
+    type("Form3", "txt_FE", "120");
+    QWidget* column = form("Form2");
+    QTest::mouseClick(column, Qt::LeftButton, {}, QPoint(5, column->height() - 100));
+    settle();
+    EXPECT_EQ(app().activeForm(), &app().formByName("Form2"));
+    QWidget* window = form("Form3");
+    QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(window->width() - 5, 5));
+    settle();
+    auto* fe = widget<QLineEdit>("Form3", "txt_FE");
+    ASSERT_EQ(main()->focusWidget(), fe);
+    EXPECT_EQ(app().focused(), app().formByName("Form3").find("txt_FE"));
+    EXPECT_EQ(fe->selectedText(), "120");
+    typeText(fe, "85");
+    settle();
+    EXPECT_EQ(fe->text(), "85");
+    EXPECT_TRUE(messages.seen.isEmpty()) << messages.seen.join("\n").toStdString();
+}
+
+// 印　刷 by the keys alone: the print selection opens with the focus on its first box, Space ticks it,
+// Tab and Enter run the print.
+TEST_F(GuiTest, ThePrintSelectionWorksFromTheKeyboard) {
+    UnexpectedMessages messages;
+    projectWithAContactPressureSlab();
+    QString file = dir_.filePath("keys.pdf");
+    QPrinter& printer = program_->frontEnd().printer();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(file);
+    auto* printAll = widget<QPushButton>("Form3", "cmd_P");
+    ASSERT_NE(printAll, nullptr);
+    printAll->setFocus();
+    settle();
+    bool selection = false, dialog = false;
+    whileModal(app(), "Form26", [&] { QTest::keyClick(printAll, Qt::Key_Return); }, [&] {
+        if (!form("Form26")) return;
+        selection = true;
+        QWidget* box = widget<QWidget>("Form26", "chk_b1");
+        EXPECT_EQ(form("Form26")->window()->focusWidget(), box);
+        EXPECT_EQ(app().focused(), app().formByName("Form26").find("chk_b1"));
+        QTest::keyClick(box, Qt::Key_Space);
+        settle();
+        EXPECT_TRUE(widget<QCheckBox>("Form26", "chk_b1")->isChecked());
+        QTest::keyClick(box, Qt::Key_Tab);
+        settle();
+        QWidget* run = widget<QWidget>("Form26", "cmd1");
+        EXPECT_EQ(form("Form26")->window()->focusWidget(), run);
+        auto* accept = new QTimer(&answerers());
+        accept->setInterval(20);
+        QObject::connect(accept, &QTimer::timeout, [accept, &dialog] {
+            auto* dlg = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!dlg || qobject_cast<QMessageBox*>(dlg) || dlg->objectName() == "Form26Window") return;
+            accept->stop();
+            accept->deleteLater();
+            dialog = true;
+            dlg->accept();
+        });
+        accept->start();
+        QTest::keyClick(run, Qt::Key_Return);
+    });
+    settle();
+    EXPECT_TRUE(selection);
+    EXPECT_TRUE(dialog);
+    EXPECT_NE(pdfText(file).find("１.接地圧の設計"), std::string::npos);
+    EXPECT_TRUE(messages.seen.isEmpty()) << messages.seen.join("\n").toStdString();
+}
+
+// キャンセル discards the horizontal-load dialog; the keyboard comes back to the contact-pressure window
+// on "計算する", which last had it there, instead of staying in the window that went.
+TEST_F(GuiTest, CancellingTheHorizontalLoadDialogHandsTheKeysBack) {
+    UnexpectedMessages messages;
+    type("Form19", "txt_Kenmei", "取消");
+    click("Form19", "cmd1");
+    click("Form2", "opt_b1");
+    click("Form3", "opt_ls");
+    click("Form3", "opt_w2");
+    click("Form3", "cmd_h2");
+    ASSERT_EQ(main()->focusWidget(), widget<QLineEdit>("Form20", "txt_L1"));
+    QTest::keyClick(main()->focusWidget(), Qt::Key_Backtab);
+    settle();
+    auto* cancel = widget<QPushButton>("Form20", "cmd2");
+    ASSERT_EQ(main()->focusWidget(), cancel);
+    QTest::keyClick(cancel, Qt::Key_Return);
+    settle();
+    EXPECT_EQ(form("Form20"), nullptr);
+    auto* compute = widget<QPushButton>("Form3", "cmd_h2");
+    ASSERT_EQ(main()->focusWidget(), compute);
+    EXPECT_EQ(app().focused(), app().formByName("Form3").find("cmd_h2"));
+    EXPECT_EQ(app().activeForm(), &app().formByName("Form3"));
+    // On by the keys: Tab to "直接入力", Enter, and the figures go where they belong.
+    QTest::keyClick(compute, Qt::Key_Tab);
+    settle();
+    QTest::keyClick(main()->focusWidget(), Qt::Key_Return);
+    settle();
+    typeText(main()->focusWidget(), "12");
+    settle();
+    EXPECT_EQ(widget<QLineEdit>("Form3", "txt_e")->text(), "12");
+    EXPECT_TRUE(messages.seen.isEmpty()) << messages.seen.join("\n").toStdString();
+}
+
+// Tab stops only at the chosen option of a group; the arrow keys choose among the others, each choice
+// running its reaction as a click would.
+TEST_F(GuiTest, TheArrowKeysChooseAmongTheOptionsOfAGroup) {
+    UnexpectedMessages messages;
+    type("Form19", "txt_Kenmei", "矢印");
+    click("Form19", "cmd1");
+    click("Form2", "opt_b1");
+    QTest::keyClick(widget<QWidget>("Form3", "txt_S"), Qt::Key_Return);
+    QTest::keyClick(widget<QWidget>("Form3", "txt_N"), Qt::Key_Return);
+    settle();
+    auto* shortTerm = widget<QRadioButton>("Form3", "opt_ls");
+    ASSERT_EQ(main()->focusWidget(), shortTerm);
+    QTest::keyClick(shortTerm, Qt::Key_Space);
+    settle();
+    EXPECT_TRUE(shortTerm->isChecked());
+    QTest::keyClick(shortTerm, Qt::Key_Down);
+    settle();
+    EXPECT_FALSE(shortTerm->isChecked());
+    EXPECT_TRUE(widget<QRadioButton>("Form3", "opt_l")->isChecked());
+    EXPECT_FALSE(widget<LabelWidget>("Form3", "lbl_S")->isEnabled());  // "しない" greys the short-term row
+    auto* fe = widget<QLineEdit>("Form3", "txt_FE");
+    ASSERT_EQ(main()->focusWidget(), fe);
+    typeText(fe, "50");
+    QTest::keyClick(fe, Qt::Key_Return);
+    settle();
+    auto* columnForce = widget<QRadioButton>("Form3", "opt_w1");
+    ASSERT_EQ(main()->focusWidget(), columnForce);
+    QTest::keyClick(columnForce, Qt::Key_Right);
+    settle();
+    EXPECT_TRUE(widget<QRadioButton>("Form3", "opt_w2")->isChecked());
+    EXPECT_EQ(widget<LabelWidget>("Form3", "lbl_W21")->text(), "建物荷重 W1＝");
+    EXPECT_FALSE(widget<QLineEdit>("Form3", "txt_W11")->isVisible());
+    // Up from the second wraps back to the first.
+    QTest::keyClick(main()->focusWidget(), Qt::Key_Up);
+    settle();
+    EXPECT_TRUE(columnForce->isChecked());
+    EXPECT_TRUE(widget<QLineEdit>("Form3", "txt_W11")->isVisible());
+    EXPECT_TRUE(messages.seen.isEmpty()) << messages.seen.join("\n").toStdString();
+}
