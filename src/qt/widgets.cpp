@@ -16,59 +16,7 @@ namespace mv {
 
 // ---- TextBoxWidget ----
 
-TextBoxWidget::TextBoxWidget(QWidget* parent) : QLineEdit(parent) { showSelection(); }
-
-// The program also sets the caret and the selection of boxes that have no focus, and Qt then shows a
-// caret there as if the keys went to two boxes. Before such a box is drawn after a change of either,
-// it is told once more that it has no focus, in the way that keeps the selection.
-void TextBoxWidget::paintEvent(QPaintEvent* e) {
-    if (!hasFocus()) {
-        const QPoint now(hasSelectedText() ? selectionStart() : -1, cursorPosition());
-        const int length = static_cast<int>(selectedText().size());
-        if (now != caretCheckedAt_ || length != caretCheckedLength_) {
-            caretCheckedAt_ = now;
-            caretCheckedLength_ = length;
-            QFocusEvent keep(QEvent::FocusOut, Qt::PopupFocusReason);
-            QLineEdit::focusOutEvent(&keep);
-        }
-    } else {
-        caretCheckedAt_ = QPoint(-2, -2);
-    }
-    QLineEdit::paintEvent(e);
-}
-
-void TextBoxWidget::focusInEvent(QFocusEvent* e) {
-    QLineEdit::focusInEvent(e);
-    showSelection();
-}
-
-void TextBoxWidget::focusOutEvent(QFocusEvent* e) {
-    QLineEdit::focusOutEvent(e);
-    showSelection();
-}
-
-// A new palette (a colour set by the program) brings the system's selection colours back.
-void TextBoxWidget::changeEvent(QEvent* e) {
-    QLineEdit::changeEvent(e);
-    if (e->type() == QEvent::PaletteChange && !colouring_) showSelection();
-}
-
-// Without the focus the selected text is drawn in the box's own colours, so that the one box the
-// keys go to is the only one with highlighted text.
-void TextBoxWidget::showSelection() {
-    const bool focused = hasFocus();
-    const QPalette system = QApplication::palette(this);
-    QPalette p = palette();
-    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive}) {
-        p.setColor(g, QPalette::Highlight, focused ? system.color(g, QPalette::Highlight) : p.color(g, QPalette::Base));
-        p.setColor(g, QPalette::HighlightedText,
-                   focused ? system.color(g, QPalette::HighlightedText) : p.color(g, QPalette::Text));
-    }
-    if (p == palette()) return;
-    colouring_ = true;
-    setPalette(p);
-    colouring_ = false;
-}
+TextBoxWidget::TextBoxWidget(QWidget* parent) : QLineEdit(parent) {}
 
 void TextBoxWidget::mousePressEvent(QMouseEvent* e) {
     QLineEdit::mousePressEvent(e);

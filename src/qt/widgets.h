@@ -20,7 +20,6 @@ class PictureSurface;
 
 // A text box. Typing goes through the control layer (the binder filters the keys); the widget shows
 // the text and reports the mouse's Click and DblClick.
-// Only the box that has the focus shows its selection; the others keep theirs unseen.
 class TextBoxWidget : public QLineEdit {
 public:
     explicit TextBoxWidget(QWidget* parent);
@@ -31,18 +30,10 @@ protected:
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
-    void focusInEvent(QFocusEvent* e) override;
-    void focusOutEvent(QFocusEvent* e) override;
-    void changeEvent(QEvent* e) override;
-    void paintEvent(QPaintEvent* e) override;
 
 private:
-    void showSelection();
-    QPoint caretCheckedAt_{-2, -2};
-    int caretCheckedLength_ = 0;
     bool pressed_ = false;
     bool afterDouble_ = false;
-    bool colouring_ = false;
 };
 
 // A label: its caption wrapped within its width, one line per em of its font as on the windows the
