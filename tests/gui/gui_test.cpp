@@ -189,11 +189,24 @@ protected:
         settle();
     }
 
+    // The box shows its whole text selected, and typing replaces it.
+    void expectTypingReplaces(QLineEdit* box, const QString& shown, const QString& typed) {
+        EXPECT_EQ(box->selectedText(), shown);
+        typeText(box, typed);
+        settle();
+        EXPECT_EQ(box->text(), typed);
+    }
+
+    // A new project of that title with one check chosen on the column.
+    void newProjectOn(const QString& title, const char* check) {
+        type("Form19", "txt_Kenmei", title);
+        click("Form19", "cmd1");
+        click("Form2", check);
+    }
+
     // A new project with one contact-pressure slab (long and short term) computed and saved.
     void projectWithAContactPressureSlab() {
-        type("Form19", "txt_Kenmei", "シート");
-        click("Form19", "cmd1");
-        click("Form2", "opt_b1");
+        newProjectOn("シート", "opt_b1");
         type("Form3", "txt_S", "1");
         type("Form3", "txt_N", "S1");
         click("Form3", "opt_ls");
@@ -971,9 +984,7 @@ TEST_F(GuiTest, TheCaptionsOfTheMatWindowsStandWhole) {
 // The captions the contact-pressure window changes with its modes stand whole in their labels too.
 TEST_F(GuiTest, TheContactPressureCaptionsOfEveryModeStandWhole) {
     UnexpectedMessages messages;
-    type("Form19", "txt_Kenmei", "見出し");
-    click("Form19", "cmd1");
-    click("Form2", "opt_b1");
+    newProjectOn("見出し", "opt_b1");
     QStringList cut;
     auto collect = [&] {
         for (auto* label : form("Form3")->findChildren<LabelWidget*>())
@@ -1094,9 +1105,7 @@ TEST(PrinterSurface, PrintsJapaneseSheetLinesIntoAPdf) {
 // it); ＯＫ hides it and hands its figures over.
 TEST_F(GuiTest, TheHorizontalLoadDialogStaysOverTheContactPressureWindow) {
     UnexpectedMessages messages;
-    type("Form19", "txt_Kenmei", "水平");
-    click("Form19", "cmd1");
-    click("Form2", "opt_b1");
+    newProjectOn("水平", "opt_b1");
     type("Form3", "txt_S", "1");
     type("Form3", "txt_N", "S1");
     click("Form3", "opt_ls");
@@ -1236,9 +1245,7 @@ TEST_F(GuiTest, OnlyTheBoxWithTheFocusShowsItsSelectionAndCaret) {
     main()->activateWindow();
     settle();
     ASSERT_TRUE(main()->isActiveWindow());
-    type("Form19", "txt_Kenmei", "選択");
-    click("Form19", "cmd1");
-    click("Form2", "opt_b2");
+    newProjectOn("選択", "opt_b2");
     type("Form4", "txt_W12", "1000");
     auto* load = widget<QLineEdit>("Form4", "txt_W12");
     auto* next = widget<QLineEdit>("Form4", "txt_W22");
@@ -1329,9 +1336,7 @@ TEST_F(GuiTest, DeleteAndCutInABoxDropTheResultsOfTheOldText) {
 // within the group, and a choice made so runs as a click does.
 TEST_F(GuiTest, TheArrowKeysChooseWithinAGroupOfOptions) {
     UnexpectedMessages messages;
-    type("Form19", "txt_Kenmei", "矢印");
-    click("Form19", "cmd1");
-    click("Form2", "opt_b2");
+    newProjectOn("矢印", "opt_b2");
     Form& f4 = app().formByName("Form4");
     auto press = [&](Qt::Key key) {
         QTest::keyClick(main()->focusWidget(), key);
@@ -1375,9 +1380,7 @@ TEST_F(GuiTest, TheArrowKeysChooseWithinAGroupOfOptions) {
 // back: only the box being typed into looks selected.
 TEST_F(GuiTest, OnlyTheBoxWithTheFocusShowsItsSelection) {
     UnexpectedMessages messages;
-    type("Form19", "txt_Kenmei", "選択");
-    click("Form19", "cmd1");
-    click("Form2", "opt_b1");
+    newProjectOn("選択", "opt_b1");
     type("Form3", "txt_FE", "120");
     auto* fe = widget<QLineEdit>("Form3", "txt_FE");
     QTest::keyClick(fe, Qt::Key_Tab);
@@ -1402,10 +1405,7 @@ TEST_F(GuiTest, OnlyTheBoxWithTheFocusShowsItsSelection) {
     QTest::keyClick(widget<QWidget>("Form3", "opt_w1"), Qt::Key_Backtab);
     settle();
     ASSERT_EQ(main()->focusWidget(), fe);
-    EXPECT_EQ(fe->selectedText(), "120");
-    typeText(fe, "80");
-    settle();
-    EXPECT_EQ(fe->text(), "80");
+    expectTypingReplaces(fe, "120", "80");
     EXPECT_TRUE(messages.seen.isEmpty()) << messages.seen.join("\n").toStdString();
 }
 
@@ -1414,9 +1414,7 @@ TEST_F(GuiTest, OnlyTheBoxWithTheFocusShowsItsSelection) {
 // replaces it as it then does.
 TEST_F(GuiTest, ABoxRegainingTheFocusWithItsWindowShowsWhatTypingWillDo) {
     UnexpectedMessages messages;
-    type("Form19", "txt_Kenmei", "戻り");
-    click("Form19", "cmd1");
-    click("Form2", "opt_b1");
+    newProjectOn("戻り", "opt_b1");
     type("Form3", "txt_FE", "120");
     QWidget* column = form("Form2");
     QTest::mouseClick(column, Qt::LeftButton, {}, QPoint(5, column->height() - 100));
@@ -1428,10 +1426,7 @@ TEST_F(GuiTest, ABoxRegainingTheFocusWithItsWindowShowsWhatTypingWillDo) {
     auto* fe = widget<QLineEdit>("Form3", "txt_FE");
     ASSERT_EQ(main()->focusWidget(), fe);
     EXPECT_EQ(app().focused(), app().formByName("Form3").find("txt_FE"));
-    EXPECT_EQ(fe->selectedText(), "120");
-    typeText(fe, "85");
-    settle();
-    EXPECT_EQ(fe->text(), "85");
+    expectTypingReplaces(fe, "120", "85");
     EXPECT_TRUE(messages.seen.isEmpty()) << messages.seen.join("\n").toStdString();
 }
 
@@ -1486,9 +1481,7 @@ TEST_F(GuiTest, ThePrintSelectionWorksFromTheKeyboard) {
 // on "計算する", which last had it there, instead of staying in the window that went.
 TEST_F(GuiTest, CancellingTheHorizontalLoadDialogHandsTheKeysBack) {
     UnexpectedMessages messages;
-    type("Form19", "txt_Kenmei", "取消");
-    click("Form19", "cmd1");
-    click("Form2", "opt_b1");
+    newProjectOn("取消", "opt_b1");
     click("Form3", "opt_ls");
     click("Form3", "opt_w2");
     click("Form3", "cmd_h2");
@@ -1519,9 +1512,7 @@ TEST_F(GuiTest, CancellingTheHorizontalLoadDialogHandsTheKeysBack) {
 // running its reaction as a click would.
 TEST_F(GuiTest, TheArrowKeysChooseAmongTheOptionsOfAGroup) {
     UnexpectedMessages messages;
-    type("Form19", "txt_Kenmei", "矢印");
-    click("Form19", "cmd1");
-    click("Form2", "opt_b1");
+    newProjectOn("矢印", "opt_b1");
     QTest::keyClick(widget<QWidget>("Form3", "txt_S"), Qt::Key_Return);
     QTest::keyClick(widget<QWidget>("Form3", "txt_N"), Qt::Key_Return);
     settle();
