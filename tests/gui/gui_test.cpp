@@ -197,6 +197,21 @@ protected:
         EXPECT_EQ(box->text(), typed);
     }
 
+    // Confirms the print dialog as soon as it opens over the print selection, and notes that it did.
+    void acceptPrintDialogWhenShown(bool& shown) {
+        auto* accept = new QTimer(&answerers());
+        accept->setInterval(20);
+        QObject::connect(accept, &QTimer::timeout, [accept, &shown] {
+            auto* dlg = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!dlg || qobject_cast<QMessageBox*>(dlg) || dlg->objectName() == "Form26Window") return;
+            accept->stop();
+            accept->deleteLater();
+            shown = true;
+            dlg->accept();
+        });
+        accept->start();
+    }
+
     // A new project of that title with one check chosen on the column.
     void newProjectOn(const QString& title, const char* check) {
         type("Form19", "txt_Kenmei", title);
@@ -910,17 +925,7 @@ TEST_F(GuiTest, PrintAllOfContactPressureAndSlabsIntoOnePdf) {
         click("Form26", "chk_b2");
         EXPECT_FALSE(widget<QCheckBox>("Form26", "chk_b3")->isEnabled());
         screenshotOf(form("Form26")->window(), "print_selection_ticked.png");
-        auto* accept = new QTimer(&answerers());
-        accept->setInterval(20);
-        QObject::connect(accept, &QTimer::timeout, [accept, &dialog] {
-            auto* dlg = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            if (!dlg || qobject_cast<QMessageBox*>(dlg) || dlg->objectName() == "Form26Window") return;
-            accept->stop();
-            accept->deleteLater();
-            dialog = true;
-            dlg->accept();
-        });
-        accept->start();
+        acceptPrintDialogWhenShown(dialog);
         click("Form26", "cmd1");
     });
     settle();
@@ -1457,17 +1462,7 @@ TEST_F(GuiTest, ThePrintSelectionWorksFromTheKeyboard) {
         settle();
         QWidget* run = widget<QWidget>("Form26", "cmd1");
         EXPECT_EQ(form("Form26")->window()->focusWidget(), run);
-        auto* accept = new QTimer(&answerers());
-        accept->setInterval(20);
-        QObject::connect(accept, &QTimer::timeout, [accept, &dialog] {
-            auto* dlg = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            if (!dlg || qobject_cast<QMessageBox*>(dlg) || dlg->objectName() == "Form26Window") return;
-            accept->stop();
-            accept->deleteLater();
-            dialog = true;
-            dlg->accept();
-        });
-        accept->start();
+        acceptPrintDialogWhenShown(dialog);
         QTest::keyClick(run, Qt::Key_Return);
     });
     settle();
