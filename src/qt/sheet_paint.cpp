@@ -66,12 +66,30 @@ void PaintText(QPainter& p, const DrawOp& op, const SheetScale& s) {
     const QString fontKey = font.key() + QLatin1Char('@') + QString::number(p.device()->logicalDpiX());
     const double baseline = op.y * s.yPerTwip + fm.ascent();
     double x = op.x * s.xPerTwip, runX = x;
+    const QList<uint> text = QString::fromStdString(op.text).toUcs4();
+    // A line wider than the printable area would lose its end (the verdict) at the edge of the paper:
+    // such a line is narrowed to end there, keeping its indent.
+    double indent = 0, width = 0;
+    bool leading = true;
+    for (char32_t cp : text) {
+        const double want = FixedPitchCells(cp) * cell;
+        leading = leading && (cp == U' ' || cp == 0x3000);
+        (leading ? indent : width) += want;
+    }
+    const double room = p.device()->width() - (x + indent);
+    const bool narrowed = width > 0 && room > 0 && width > room;
+    if (narrowed) {
+        p.save();
+        p.translate(x + indent, 0);
+        p.scale(room / width, 1);
+        p.translate(-(x + indent), 0);
+    }
     QString run;
     auto flush = [&] {
         if (!run.isEmpty()) p.drawText(QPointF(runX, baseline), run);
         run.clear();
     };
-    for (char32_t cp : QString::fromStdString(op.text).toUcs4()) {
+    for (char32_t cp : text) {
         const double want = FixedPitchCells(cp) * cell;
         const double advance = AdvanceOf(fm, fontKey, cp);
         if (std::abs(advance - want) <= want * 0.01) {
@@ -84,6 +102,7 @@ void PaintText(QPainter& p, const DrawOp& op, const SheetScale& s) {
         x += want;
     }
     flush();
+    if (narrowed) p.restore();
 }
 
 }  // namespace

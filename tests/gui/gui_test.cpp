@@ -1057,6 +1057,51 @@ TEST(SheetPaint, ACharacterFromAFallbackFontKeepsTheColumnsOfItsLine) {
     EXPECT_EQ(summation, sigma);
 }
 
+// A sheet line wider than the printable area ends at its edge, whole, instead of losing its end (the
+// verdict) there; its indent stays where the lines above it have theirs, and a line that fits is left alone.
+TEST(SheetPaint, ALineWiderThanThePageIsNarrowedToEndAtItsEdge) {
+    qapp();
+    SheetScale scale{96 / 1440.0, 96 / 1440.0, 96};
+    auto draw = [&scale](int width, const char* text) {
+        QImage img(width, 40, QImage::Format_ARGB32_Premultiplied);
+        int dpm = static_cast<int>(std::lround(96 / 0.0254));
+        img.setDotsPerMeterX(dpm);
+        img.setDotsPerMeterY(dpm);
+        img.fill(Qt::white);
+        DrawOp o;
+        o.kind = DrawOp::Text;
+        o.text = text;
+        o.fontName = "ＭＳ 明朝";
+        o.fontSize = 11.25;
+        QPainter p(&img);
+        PaintDrawOps(p, {o}, scale);
+        return img;
+    };
+    auto ink = [](const QImage& img) {
+        int left = -1, right = -1;
+        for (int x = 0; x < img.width(); ++x)
+            for (int y = 0; y < img.height(); ++y)
+                if (img.pixelColor(x, y) != Qt::white) {
+                    if (left < 0) left = x;
+                    right = x;
+                    break;
+                }
+        return std::pair{left, right};
+    };
+    // Twelve blanks and 46 full-width cells: 7.5 pixels a cell at 11.25 points, 780 pixels in all.
+    const char* line = "            接地圧σe=∑(W＋Wh)/A=(174000.00＋20000.00)/1000.00=194.00kN/m2 ＜ fe'=388.00kN/m2 ■■■";
+    auto [wideLeft, wideRight] = ink(draw(1400, line));
+    auto [left, right] = ink(draw(600, line));
+    ASSERT_GT(wideRight, 600);
+    EXPECT_EQ(left, wideLeft);
+    EXPECT_LT(right, 599);
+    EXPECT_GT(right, 600 - 15);
+    auto [shortLeft, shortRight] = ink(draw(600, "            接地圧σe=∑W/A ■"));
+    auto [shortWideLeft, shortWideRight] = ink(draw(1400, "            接地圧σe=∑W/A ■"));
+    EXPECT_EQ(shortLeft, shortWideLeft);
+    EXPECT_EQ(shortRight, shortWideRight);
+}
+
 TEST(PrinterSurface, PrintsJapaneseSheetLinesIntoAPdf) {
     qapp();
     QTemporaryDir dir;
