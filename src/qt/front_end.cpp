@@ -1163,7 +1163,12 @@ void QtFrontEnd::formHidden(Form& f) {
         main_->hide();
         return;
     }
-    if (FormView* v = viewOf(f)) v->window->hide();
+    if (FormView* v = viewOf(f)) {
+        // Hidden with the keyboard focus, as the project screen is by its start button: the window
+        // now in front takes the keys, as it does when such a window is discarded.
+        if (v->sub && v->sub->isAncestorOf(main_->focusWidget())) focusOrphaned_ = true;
+        v->window->hide();
+    }
     syncMenus();
 }
 

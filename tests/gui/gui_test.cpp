@@ -1585,3 +1585,62 @@ TEST_F(GuiTest, TheArrowKeysChooseAmongTheOptionsOfAGroup) {
     EXPECT_TRUE(widget<QLineEdit>("Form3", "txt_W11")->isVisible());
     EXPECT_TRUE(messages.seen.isEmpty()) << messages.seen.join("\n").toStdString();
 }
+
+
+// A new project from the keyboard alone: Enter through the title and the start button, the arrow keys
+// on the column, and the menus by their letters.
+TEST_F(GuiTest, ANewProjectFromTheKeyboardAlone) {
+    UnexpectedMessages messages;
+    auto press = [this](int key, Qt::KeyboardModifiers mods = {}) {
+        QWidget* w = main()->focusWidget();
+        ASSERT_NE(w, nullptr);
+        QTest::keyClick(w, Qt::Key(key), mods);
+        settle();
+    };
+    // The offscreen platform, unlike a desktop, gives no window the activation back after a message box;
+    // the menu letters work only in the active window.
+    auto menuLetter = [&](int menu, int item) {
+        main()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(main()));
+        QTimer::singleShot(0, [item] {
+            if (QWidget* popup = QApplication::activePopupWidget()) QTest::keyClick(popup, Qt::Key(item));
+        });
+        press(menu, Qt::AltModifier);
+        QTest::qWait(50);
+        settle();
+    };
+    ASSERT_EQ(main()->focusWidget(), widget<QLineEdit>("Form19", "txt_Kenmei"));
+    // Enter twice on the empty title: the error, and back in the title box.
+    press(Qt::Key_Return);
+    press(Qt::Key_Return);
+    QTest::qWait(50);
+    settle();
+    EXPECT_EQ(messages.seen, QStringList{"件名を入力又は選択してください。"});
+    messages.seen.clear();
+    ASSERT_EQ(main()->focusWidget(), widget<QLineEdit>("Form19", "txt_Kenmei"));
+    typeText(main()->focusWidget(), "keys");
+    press(Qt::Key_Return);
+    ASSERT_EQ(main()->focusWidget(), widget<QPushButton>("Form19", "cmd1"));
+    press(Qt::Key_Return);
+    ASSERT_TRUE(form("Form2")->isVisible());
+    // The start button went with its screen: the keys are in the column, on its first check.
+    ASSERT_EQ(main()->focusWidget(), widget<QRadioButton>("Form2", "opt_b1"));
+    press(Qt::Key_Down);
+    EXPECT_TRUE(widget<QRadioButton>("Form2", "opt_b2")->isChecked());
+    ASSERT_TRUE(form("Form4")->isVisible());
+    EXPECT_EQ(main()->focusWidget(), widget<QLineEdit>("Form4", "txt_N"));
+
+    menuLetter(Qt::Key_S, 0);
+    ASSERT_NE(form("Form9"), nullptr);
+    EXPECT_EQ(main()->focusWidget(), widget<QPushButton>("Form9", "cmd1"));
+    press(Qt::Key_Return);
+    EXPECT_EQ(form("Form9"), nullptr);
+    EXPECT_EQ(main()->focusWidget(), widget<QLineEdit>("Form4", "txt_N"));
+
+    menuLetter(Qt::Key_F, Qt::Key_N);
+    ASSERT_NE(form("Form19"), nullptr);
+    EXPECT_TRUE(form("Form19")->isVisible());
+    EXPECT_EQ(form("Form2"), nullptr);
+    EXPECT_EQ(main()->focusWidget(), widget<QLineEdit>("Form19", "txt_Kenmei"));
+    EXPECT_TRUE(messages.seen.isEmpty()) << messages.seen.join("\n").toStdString();
+}
