@@ -1644,3 +1644,65 @@ TEST_F(GuiTest, ANewProjectFromTheKeyboardAlone) {
     EXPECT_EQ(main()->focusWidget(), widget<QLineEdit>("Form19", "txt_Kenmei"));
     EXPECT_TRUE(messages.seen.isEmpty()) << messages.seen.join("\n").toStdString();
 }
+
+// A value refused as one that cannot be computed with comes back selected whole, so that the correction
+// typed replaces it instead of being put in front of it (0 corrected to 10 must not read 100).
+TEST_F(GuiTest, ARefusedValueIsReplacedByTheCorrectionTyped) {
+    QStringList seen;
+    // Each message is answered by Enter on the box, as a user at the keyboard would.
+    QTimer keys;
+    keys.setInterval(20);
+    QObject::connect(&keys, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            seen << box->text();
+            QTest::keyClick(box, Qt::Key_Return);
+        }
+    });
+    keys.start();
+    auto refusedThenCorrected = [&](const char* formName, const char* check, const char* box, const QString& message,
+                                    const QString& refused, const QString& correction) {
+        seen.clear();
+        click(formName, check);
+        QTest::qWait(100);
+        settle();
+        EXPECT_EQ(seen, QStringList{message});
+        auto* field = widget<QLineEdit>(formName, box);
+        ASSERT_EQ(main()->focusWidget(), field) << box;
+        EXPECT_EQ(field->selectedText(), refused) << box;
+        typeText(field, correction);
+        settle();
+        EXPECT_EQ(field->text(), correction) << box;
+    };
+
+    projectWithAContactPressureSlab();
+    ASSERT_FALSE(widget<LabelWidget>("Form3", "lbl5")->text().isEmpty());
+    // Reached by Tab, a retyped box leaves the results on show; the refused check takes them away.
+    auto* area = widget<QLineEdit>("Form3", "txt_A12");
+    area->setFocus(Qt::TabFocusReason);
+    settle();
+    typeText(area, "0");
+    settle();
+    refusedThenCorrected("Form3", "cmd1", "txt_A12", "基礎スラブの面積の合計に0以外の値を入力してください。", "0", "80");
+    EXPECT_TRUE(widget<LabelWidget>("Form3", "lbl5")->text().isEmpty());
+    EXPECT_TRUE(widget<LabelWidget>("Form3", "lbl25")->text().isEmpty());
+
+    click("Form3", "opt_w2");
+    type("Form3", "txt_W22", "2000");
+    type("Form3", "txt_W32", "400");
+    click("Form3", "cmd_h2");
+    type("Form20", "txt_L1", "0");
+    type("Form20", "txt_L2", "8");
+    refusedThenCorrected("Form20", "cmd3", "txt_L1", "風圧を受ける面 Ｌ1に0以外の値を入力してください。", "0", "10");
+
+    click("Form2", "opt_b2");
+    type("Form4", "txt_N", "S1");
+    click("Form4", "opt_l");
+    type("Form4", "txt_W12", "1000");
+    type("Form4", "txt_Fc", "21");
+    click("Form4", "opt1");
+    type("Form4", "txt_Lx", "0");
+    type("Form4", "txt_Ly", "500");
+    type("Form4", "txt_D", "30");
+    for (const char* cover : {"txt_T1", "txt_T2", "txt_T3", "txt_T4"}) type("Form4", cover, "70");
+    refusedThenCorrected("Form4", "cmd_K", "txt_Lx", "辺長に0以外の値を入力してください。", "0", "400");
+}

@@ -130,7 +130,8 @@ bool Form20::computeShowingRefusal() {
     ErrorBox(app(), r->message);
     // The slab area is corrected on the contact-pressure window, which the dialog covers.
     if (&r->field->form() != this) Hide();
-    FocusForCorrection(*r->field);
+    // The value refused is selected whole: the correction typed replaces it.
+    MoveTo(*r->field);
     return false;
 }
 

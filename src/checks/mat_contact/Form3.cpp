@@ -352,7 +352,7 @@ std::optional<InputRefusal> Form3::inputCheckChain() {
     return std::nullopt;
 }
 
-void Form3::refuse(const InputRefusal& r) {
+void Form3::refuse(const InputRefusal& r, bool valueToReplace) {
     ErrorBox(app(), r.message);
     if (!r.field) return;
     // A field of the horizontal-load dialog is corrected there.
@@ -360,7 +360,11 @@ void Form3::refuse(const InputRefusal& r) {
         r.field->form().Move(1815, 0);
         r.field->form().Show();
     }
-    FocusForCorrection(*r.field);
+    // A value that cannot be computed with is selected whole, so that the correction typed replaces it.
+    if (valueToReplace)
+        MoveTo(*r.field);
+    else
+        FocusForCorrection(*r.field);
 }
 
 void Form3::cmd1_Click() {
@@ -371,7 +375,7 @@ void Form3::cmd1_Click() {
     }
     if (auto r = Keisan()) {
         Hyouji_3();
-        refuse(*r);
+        refuse(*r, true);
         return;
     }
     GamenHyouji();

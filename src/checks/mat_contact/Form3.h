@@ -191,7 +191,7 @@ private:
     void optionKeyPress(Control& option, int& key);
     std::optional<InputRefusal> inputCheckChain();
     std::optional<InputRefusal> storableTexts();
-    void refuse(const InputRefusal& r);
+    void refuse(const InputRefusal& r, bool valueToReplace = false);
     void clearResults();
     std::array<Label*, 11> longRow();
     std::array<Label*, 11> shortRow();

@@ -459,9 +459,10 @@ bool Form4::CheckInputs() {
 }
 
 void Form4::ReportFault(const slab::SlabResult& r) {
+    // The value refused is selected whole: the correction typed replaces it.
     auto fail = [this](const std::string& message, Control& focus) {
         ErrorBox(app(), message);
-        FocusForCorrection(focus);
+        MoveTo(focus);
     };
     const int p = std::clamp(r.faultPosition, 1, 4);
     switch (r.fault) {
