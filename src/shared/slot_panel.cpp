@@ -309,7 +309,9 @@ void SlotPanel::FirstSavedSlotStep(bool focus) {
         }
     }
     opt_h(1).setValue(true);
-    enableAll(false);
+    // Slot 1 held an element changed but not saved again: its select brought the saved one back, ticked,
+    // so the commands serve it as they serve any saved element.
+    enableAll(chk_h(1).Value() == 1);
 }
 
 }  // namespace mv

@@ -270,6 +270,11 @@ protected:
         }
     }
 
+    // Ends the program as a user does, answering its question, and starts a new one on the same folder
+    // with the project reopened from the list.
+    // The messages of the new program are answered and returned.
+    QStringList restartAndOpen(const QString& title);
+
     QTemporaryDir dir_;
     std::unique_ptr<QtProgram> program_;
 };
@@ -293,6 +298,32 @@ public:
 private:
     QTimer timer_;
 };
+
+QStringList GuiTest::restartAndOpen(const QString& title) {
+    SeenMessage ending;
+    answerNextMessage(ending, QMessageBox::Yes);
+    main()->close();
+    settle();
+    EXPECT_TRUE(ending.seen);
+    EXPECT_TRUE(app().ended());
+    dropUnusedAnswers();
+    program_.reset();
+    settle();
+    program_ = std::make_unique<QtProgram>(pathOf(dir_.path()), pathOf(dir_.filePath("morvane")));
+    program_->start();
+    settle();
+    UnexpectedMessages messages;
+    click("Form19", "opt2");
+    auto* list = widget<QListWidget>("Form19", "File1");
+    QListWidgetItem* item = list->findItems(title, Qt::MatchExactly).value(0);
+    if (!item) return {"<not listed>"};
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+    settle();
+    click("Form19", "cmd1");
+    return messages.seen;
+}
+
+
 
 TEST_F(GuiTest, ProjectScreenToColumnAndBackThroughTheWidgets) {
     ASSERT_TRUE(main()->isVisible());
@@ -1705,4 +1736,102 @@ TEST_F(GuiTest, ARefusedValueIsReplacedByTheCorrectionTyped) {
     type("Form4", "txt_D", "30");
     for (const char* cover : {"txt_T1", "txt_T2", "txt_T3", "txt_T4"}) type("Form4", cover, "70");
     refusedThenCorrected("Form4", "cmd_K", "txt_Lx", "辺長に0以外の値を入力してください。", "0", "400");
+}
+
+namespace {
+
+// What a window shows: every visible box, caption, option and tick, by name.
+QStringList shownOn(QWidget* form) {
+    QStringList out;
+    if (!form) return {"<no window>"};
+    for (QWidget* w : form->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(form) || w->objectName().isEmpty()) continue;
+        const QString n = w->objectName() + "=";
+        if (auto* e = qobject_cast<QLineEdit*>(w))
+            out << n + e->text();
+        else if (auto* r = qobject_cast<QRadioButton*>(w))
+            out << n + r->text() + (r->isChecked() ? " (o)" : "");
+        else if (auto* c = qobject_cast<QCheckBox*>(w))
+            out << n + c->text() + (c->isChecked() ? " [x]" : " [ ]");
+        else if (auto* b = qobject_cast<QComboBox*>(w))
+            out << n + b->currentText();
+        else if (auto* l = qobject_cast<LabelWidget*>(w))
+            out << n + l->lines().join("|");
+        else if (auto* p = qobject_cast<QPushButton*>(w))
+            out << n + p->text() + (p->isEnabled() ? "" : " (off)");
+    }
+    out.sort();
+    return out;
+}
+
+}  // namespace
+
+TEST_F(GuiTest, SavedElementsOfBothMatChecksComeBackWholeInTheNextProgram) {
+    auto messages = std::make_unique<UnexpectedMessages>();
+    projectWithAContactPressureSlab();
+    click("Form3", "cmd_H");  // unchanged: a copy into the next free slot
+    // Another slab, by the building weight with computed horizontal loads, into the empty slot chosen.
+    click("Form3", "opt_h3");
+    type("Form3", "txt_S", "2");
+    type("Form3", "txt_N", "S2");
+    click("Form3", "opt_ls");
+    type("Form3", "txt_FE", "50");
+    click("Form3", "opt_w2");
+    type("Form3", "txt_A12", "80");
+    type("Form3", "txt_W22", "2000");
+    type("Form3", "txt_W32", "400");
+    click("Form3", "cmd_h2");
+    const std::pair<const char*, const char*> dialog[] = {{"txt_L1", "10"}, {"txt_L2", "8"}, {"txt_H1", "0.5"},
+                                                          {"txt_H2", "0.5"}, {"txt_H3", "3"}, {"txt_e1", "100"},
+                                                          {"txt_w1", "50"}};
+    for (auto [box, value] : dialog) {
+        click("Form20", box);
+        type("Form20", box, value);
+    }
+    click("Form20", "cmd3");
+    click("Form20", "cmd1");
+    click("Form3", "cmd1");
+    click("Form3", "cmd_H");
+    slabComputed(true);
+    click("Form4", "cmd_C");
+    click("Form4", "cmd_H");  // changed: stays in its own slot
+    ASSERT_TRUE(messages->seen.isEmpty()) << messages->seen.join("\n").toStdString();
+
+    auto everySlot = [this](const char* check, const char* formName) {
+        click("Form2", check);
+        QStringList all;
+        for (int k = 1; k <= 6; ++k) {
+            const QByteArray opt = "opt_h" + QByteArray::number(k);
+            if (widget<QRadioButton>(formName, opt)->text().isEmpty()) continue;
+            click(formName, opt);
+            all << QString("--- %1 slot %2").arg(formName).arg(k) << shownOn(form(formName));
+            // Computed horizontal loads: the dialog opens on the slab's own values.
+            if (QString(formName) == "Form3" && widget<QRadioButton>("Form3", "opt2")->isChecked()) {
+                click("Form3", "cmd_h2");
+                all << shownOn(form("Form20"));
+                click("Form20", "cmd2");
+            }
+        }
+        return all.join("\n").toStdString();
+    };
+    auto column = [this] {
+        return shownOn(form("Form2")).filter("chk_b").join("\n").toStdString();
+    };
+    const std::string pressure = everySlot("opt_b1", "Form3");
+    const std::string slabs = everySlot("opt_b2", "Form4");
+    const std::string marks = column();
+    ASSERT_NE(pressure.find("--- Form3 slot 3"), std::string::npos);
+    ASSERT_NE(pressure.find("lbl25=33.75"), std::string::npos);
+    ASSERT_NE(pressure.find("txt_L1=10"), std::string::npos);
+    ASSERT_NE(slabs.find("--- Form4 slot 1"), std::string::npos);
+    EXPECT_EQ(slabs.find("--- Form4 slot 2"), std::string::npos);
+
+    ASSERT_TRUE(messages->seen.isEmpty()) << messages->seen.join("\n").toStdString();
+    messages.reset();  // the question at the end is answered by the restart
+    EXPECT_TRUE(restartAndOpen("シート").isEmpty());
+    messages = std::make_unique<UnexpectedMessages>();
+    EXPECT_EQ(column(), marks);
+    EXPECT_EQ(everySlot("opt_b1", "Form3"), pressure);
+    EXPECT_EQ(everySlot("opt_b2", "Form4"), slabs);
+    EXPECT_TRUE(messages->seen.isEmpty()) << messages->seen.join("\n").toStdString();
 }
