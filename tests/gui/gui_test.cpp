@@ -212,6 +212,20 @@ protected:
         accept->start();
     }
 
+    // A contact-pressure slab by the building weight with the short term, up to 計算する, which opens
+    // the horizontal-load dialog.
+    void buildingWeightSlabToTheDialog(const QString& section, const QString& mark) {
+        type("Form3", "txt_S", section);
+        type("Form3", "txt_N", mark);
+        click("Form3", "opt_ls");
+        type("Form3", "txt_FE", "50");
+        click("Form3", "opt_w2");
+        type("Form3", "txt_A12", "80");
+        type("Form3", "txt_W22", "2000");
+        type("Form3", "txt_W32", "400");
+        click("Form3", "cmd_h2");
+    }
+
     // A new project of that title with one check chosen on the column.
     void newProjectOn(const QString& title, const char* check) {
         type("Form19", "txt_Kenmei", title);
@@ -1187,15 +1201,7 @@ TEST(PrinterSurface, PrintsJapaneseSheetLinesIntoAPdf) {
 TEST_F(GuiTest, TheHorizontalLoadDialogStaysOverTheContactPressureWindow) {
     UnexpectedMessages messages;
     newProjectOn("水平", "opt_b1");
-    type("Form3", "txt_S", "1");
-    type("Form3", "txt_N", "S1");
-    click("Form3", "opt_ls");
-    type("Form3", "txt_FE", "50");
-    click("Form3", "opt_w2");
-    type("Form3", "txt_A12", "80");
-    type("Form3", "txt_W22", "2000");
-    type("Form3", "txt_W32", "400");
-    click("Form3", "cmd_h2");
+    buildingWeightSlabToTheDialog("1", "S1");
     ASSERT_NE(form("Form20"), nullptr);
     QWidget* dialog = form("Form20")->parentWidget();
     QWidget* window = form("Form3")->parentWidget();
@@ -1772,15 +1778,7 @@ TEST_F(GuiTest, SavedElementsOfBothMatChecksComeBackWholeInTheNextProgram) {
     click("Form3", "cmd_H");  // unchanged: a copy into the next free slot
     // Another slab, by the building weight with computed horizontal loads, into the empty slot chosen.
     click("Form3", "opt_h3");
-    type("Form3", "txt_S", "2");
-    type("Form3", "txt_N", "S2");
-    click("Form3", "opt_ls");
-    type("Form3", "txt_FE", "50");
-    click("Form3", "opt_w2");
-    type("Form3", "txt_A12", "80");
-    type("Form3", "txt_W22", "2000");
-    type("Form3", "txt_W32", "400");
-    click("Form3", "cmd_h2");
+    buildingWeightSlabToTheDialog("2", "S2");
     const std::pair<const char*, const char*> dialog[] = {{"txt_L1", "10"}, {"txt_L2", "8"}, {"txt_H1", "0.5"},
                                                           {"txt_H2", "0.5"}, {"txt_H3", "3"}, {"txt_e1", "100"},
                                                           {"txt_w1", "50"}};
