@@ -35,18 +35,18 @@ void ShowFormatError(App& app, const std::string& fileName) {
     ErrorBox(app, "ファイルの形式が正しくありません。\n" + fileName);
 }
 
-SlotPanel::SlotPanel(Form& form, RecordTable& table, int& currentSlot, SlotPanelSpec spec)
-    : cmd_H(&form, "cmd_H", 0, 0, 0, 0, spec.saveCaption),
+SlotPanel::SlotPanel(Form& form, RecordTable& table, int& currentSlot, SlotPanelSetup setup)
+    : cmd_H(&form, "cmd_H", 0, 0, 0, 0, setup.saveCaption),
       cmd_I(&form, "cmd_I", 0, 0, 0, 0, "表示"),
       cmd_C(&form, "cmd_C", 0, 0, 0, 0, "変更"),
       cmd_E(&form, "cmd_E", 0, 0, 0, 0, "削除"),
-      cmd_P(&form, "cmd_P", 0, 0, 0, 0, spec.printCaption),
+      cmd_P(&form, "cmd_P", 0, 0, 0, 0, setup.printCaption),
       cmd_P1(&form, "cmd_P1", 0, 0, 0, 0, "表示頁印刷"),
       form_(form),
       table_(table),
       current_(currentSlot),
-      spec_(std::move(spec)) {
-    for (int k = 1; k <= spec_.slots; ++k) {
+      setup_(std::move(setup)) {
+    for (int k = 1; k <= setup_.slots; ++k) {
         opts_.push_back(std::make_unique<OptionButton>(&form, "opt_h" + std::to_string(k), 0, 0, 0, 0, "", "SlotPanel"));
         chks_.push_back(std::make_unique<CheckBox>(&form, "chk_h" + std::to_string(k), 0, 0, 0, 0));
         form.on("opt_h" + std::to_string(k) + "_Click", [this, k] { Select(k); });
@@ -59,20 +59,20 @@ SlotPanel::SlotPanel(Form& form, RecordTable& table, int& currentSlot, SlotPanel
 App& SlotPanel::app() const { return form_.app(); }
 
 int SlotPanel::selected() const {
-    for (int k = 1; k <= spec_.slots; ++k)
+    for (int k = 1; k <= setup_.slots; ++k)
         if (opts_[k - 1]->Value()) return k;
     return 0;
 }
 
-std::string SlotPanel::dataFileName() const { return app().state.ProjectTitle + spec_.suffix; }
+std::string SlotPanel::dataFileName() const { return app().state.ProjectTitle + setup_.suffix; }
 
-CheckBox& SlotPanel::mark() const { return static_cast<CheckBox&>(*app().form2().find(spec_.markName)); }
+CheckBox& SlotPanel::mark() const { return static_cast<CheckBox&>(*app().form2().find(setup_.markName)); }
 
 void SlotPanel::Hyouji_2() { mark().setValue(1); }
 
 void SlotPanel::Hyouji_1() {
     // The file goes only when no slot holds an element any more, saved or changed.
-    for (int k = 1; k <= spec_.slots; ++k)
+    for (int k = 1; k <= setup_.slots; ++k)
         if (!opt_h(k).Caption().empty()) return;
     mark().setValue(0);
     app().currentFolder = app().dataFolder();
@@ -84,7 +84,7 @@ void SlotPanel::MarkUnsaved() {
     cmd_I.setEnabled(false);
     cmd_P.setEnabled(false);
     cmd_P1.setEnabled(false);
-    for (int k = 1; k <= spec_.slots; ++k) {
+    for (int k = 1; k <= setup_.slots; ++k) {
         if (opt_h(k).Value() && !opt_h(k).Caption().empty()) {
             chk_h(k).setValue(0);
             return;
@@ -106,7 +106,7 @@ void SlotPanel::colourCommands() {
 }
 
 bool SlotPanel::Kakunou() {
-    const int n = spec_.slots;
+    const int n = setup_.slots;
     if (current_ > n || current_ < 1) return true;
     std::vector<Value> old = table_.row(current_);
     if (storeRow) table_.setRow(current_, storeRow());
@@ -137,7 +137,7 @@ bool SlotPanel::Kakunou() {
 }
 
 void SlotPanel::Yomitori(LineFile& file) {
-    const int n = spec_.slots;
+    const int n = setup_.slots;
     for (current_ = 1; current_ <= n; ++current_) {
         std::string line;
         std::vector<Value> row;
@@ -162,12 +162,12 @@ bool SlotPanel::ReadDataFile() {
 }
 
 void SlotPanel::Opn(LineFile& file) {
-    for (int k = 1; k <= spec_.slots; ++k) {
+    for (int k = 1; k <= setup_.slots; ++k) {
         std::string line;
         file.LineInput(app(), line);
         opt_h(k).setCaption(line);
     }
-    for (int k = 1; k <= spec_.slots; ++k) {
+    for (int k = 1; k <= setup_.slots; ++k) {
         std::string line;
         bool had = file.LineInput(app(), line);
         std::string t;
@@ -179,8 +179,8 @@ void SlotPanel::Opn(LineFile& file) {
 }
 
 void SlotPanel::Sav(std::vector<std::string>& out) const {
-    for (int k = 1; k <= spec_.slots; ++k) out.push_back(opts_[k - 1]->Caption());
-    for (int k = 1; k <= spec_.slots; ++k) out.push_back(chks_[k - 1]->Value() ? " 1 " : " 0 ");
+    for (int k = 1; k <= setup_.slots; ++k) out.push_back(opts_[k - 1]->Caption());
+    for (int k = 1; k <= setup_.slots; ++k) out.push_back(chks_[k - 1]->Value() ? " 1 " : " 0 ");
 }
 
 SlotPanel::Undo SlotPanel::remember(int k) const {
@@ -215,7 +215,7 @@ void SlotPanel::restore(const Undo& u, bool filesWritten) {
 void SlotPanel::Save() {
     if (saveChecks && !saveChecks()) return;
     if (refreshTables) refreshTables();
-    const int n = spec_.slots;
+    const int n = setup_.slots;
     int target = 0;
     bool moved = false;
     for (int k = 1; k <= n && !target; ++k)
@@ -279,7 +279,7 @@ void SlotPanel::Delete() {
 }
 
 void SlotPanel::Select(int k) {
-    if (k < 1 || k > spec_.slots) return;
+    if (k < 1 || k > setup_.slots) return;
     if (!ReadDataFile()) return;
     current_ = k;
     if (Hiraku) Hiraku();
@@ -300,7 +300,7 @@ void SlotPanel::Select(int k) {
 }
 
 void SlotPanel::FirstSavedSlotStep(bool focus) {
-    for (int k = 1; k <= spec_.slots; ++k) {
+    for (int k = 1; k <= setup_.slots; ++k) {
         if (chk_h(k).Value() == 1) {
             opt_h(k).setValue(true);
             if (focus) opt_h(k).SetFocus();

@@ -17,7 +17,7 @@ namespace mv {
 
 class App;
 
-struct SlotPanelSpec {
+struct SlotPanelSetup {
     int slots = 6;               // N
     std::string suffix;          // "_Beta_b1.text"
     std::string markName;        // the check's saved mark on the column: "chk_b1"
@@ -44,14 +44,14 @@ private:
 
 class SlotPanel {
 public:
-    SlotPanel(Form& form, RecordTable& table, int& currentSlot, SlotPanelSpec spec);
+    SlotPanel(Form& form, RecordTable& table, int& currentSlot, SlotPanelSetup setup);
 
     // The controls, named opt_h1.., chk_h1.. and cmd_H, cmd_I, cmd_C, cmd_E, cmd_P, cmd_P1 on the window.
     OptionButton& opt_h(int k) { return *opts_.at(k - 1); }
     CheckBox& chk_h(int k) { return *chks_.at(k - 1); }
     CommandButton cmd_H, cmd_I, cmd_C, cmd_E, cmd_P, cmd_P1;
-    int slots() const { return spec_.slots; }
-    const SlotPanelSpec& spec() const { return spec_; }
+    int slots() const { return setup_.slots; }
+    const SlotPanelSetup& setup() const { return setup_; }
 
     // What the window supplies.
     std::function<bool()> saveChecks;        // the save's input checks; false stops the save (message shown)
@@ -120,7 +120,7 @@ private:
     Form& form_;
     RecordTable& table_;
     int& current_;
-    SlotPanelSpec spec_;
+    SlotPanelSetup setup_;
     std::vector<std::unique_ptr<OptionButton>> opts_;
     std::vector<std::unique_ptr<CheckBox>> chks_;
 };

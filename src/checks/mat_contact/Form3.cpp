@@ -44,7 +44,7 @@ std::string MessageFor(Problem p, const std::string& caption) {
 Form3::Form3(App& app)
     : Form(app, "Form3", 9105, 7350, ""),
       slots(*this, app.state.b1.RecordTable_b1, app.state.b1.CurrentSlot_b1,
-            SlotPanelSpec{6, kSuffix, "chk_b1", "計算結果の保存"}) {
+            SlotPanelSetup{6, kSuffix, "chk_b1", "計算結果の保存"}) {
     FontName = "ＭＳ ゴシック";
     FontSize = 9;
     showThicknessRow(false);

@@ -64,7 +64,7 @@ int FoundationElement(const App& app) {
 Form4::Form4(App& app)
     : Form(app, "Form4", 9105, 7350, ""),
       slots(*this, app.state.b2.RecordTable_b2, app.state.b2.CurrentSlot_b2,
-            SlotPanelSpec{6, "_Beta_b2.text", "chk_b2", "基礎スラブ計算結果の保存", "印　刷"}) {
+            SlotPanelSetup{6, "_Beta_b2.text", "chk_b2", "基礎スラブ計算結果の保存", "印　刷"}) {
     FontName = "ＭＳ ゴシック";
     FontSize = 9;
 
