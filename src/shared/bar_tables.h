@@ -27,10 +27,6 @@ constexpr bool IsTableElement(int element) {
     return element >= 0 && element < kTableElementCount;
 }
 
-// The bar routines end before reading anything when the check's current slot is above 6
-// (as after a storage loop, which leaves it at 7).
-constexpr bool BarRoutineRunsForSlot(int currentSlot) { return currentSlot <= 6; }
-
 // One entry of a bar catalogue. listItem is the text shown in the window's list; name is
 // the text the calculations keep and the sheets print.
 struct BarCatalogueEntry {
@@ -116,8 +112,7 @@ struct BarTables {
 // The computations of the bar routines. Each writes element `element` of its tables
 // (FoundationKind for the window routines, the slot for a recalculation for sheets).
 // A position whose list index is not in the catalogue keeps its earlier values; an element
-// outside 0 .. 6 writes nothing. The CurrentSlot guard (BarRoutineRunsForSlot) is the
-// caller's: it decides whether to call at all.
+// outside 0 .. 6 writes nothing.
 
 // Tekkin_b1: slab positions 1 .. 4 from cbo1 .. cbo4 and the covers of positions 1 .. 4.
 void FillSlabBars(BarTables& tables, int element, const std::array<int, 4>& listIndex,

@@ -96,13 +96,20 @@ void SlotPanel::enableAll(bool on) {
     for (CommandButton* b : {&cmd_H, &cmd_I, &cmd_C, &cmd_E, &cmd_P, &cmd_P1}) b->setEnabled(on);
 }
 
-void SlotPanel::colourCommands() {
-    cmd_H.setBackColor(Rgb(192, 255, 192));
-    cmd_I.setBackColor(Rgb(128, 255, 255));
-    cmd_C.setBackColor(Rgb(255, 255, 128));
-    cmd_E.setBackColor(Rgb(255, 192, 192));
-    cmd_P.setBackColor(Rgb(192, 192, 255));
-    cmd_P1.setBackColor(Rgb(192, 192, 255));
+void SlotPanel::placeCommands(const std::array<Place, 6>& commands) {
+    CommandButton* const buttons[6] = {&cmd_H, &cmd_I, &cmd_C, &cmd_E, &cmd_P, &cmd_P1};
+    const int faces[6] = {Rgb(192, 255, 192), Rgb(128, 255, 255), Rgb(255, 255, 128),
+                          Rgb(255, 192, 192), Rgb(192, 192, 255), Rgb(192, 192, 255)};
+    for (int i = 0; i < 6; ++i) {
+        const Place& p = commands[i];
+        buttons[i]->setBounds(p.left, p.top, p.width, p.height);
+        buttons[i]->setBackColor(faces[i]);
+    }
+}
+
+void SlotPanel::placeSlot(int k, Place mark, Place option) {
+    chk_h(k).setBounds(mark.left, mark.top, mark.width, mark.height);
+    opt_h(k).setBounds(option.left, option.top, option.width, option.height);
 }
 
 bool SlotPanel::Kakunou() {

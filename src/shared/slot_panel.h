@@ -76,7 +76,14 @@ public:
     void Hyouji_1();  // after a delete: withdraw the mark and remove the file when no slot is saved
     void MarkUnsaved();  // disables the sheet commands and unticks the selected captioned slot
     void enableAll(bool on);  // the six commands together
-    void colourCommands();    // the faces the slot commands wear on every window
+    // Where a window puts its panel (twips: left, top, width, height): the six commands in the order
+    // save, show, change, delete, print, shown-page print, which also take the faces they wear on every
+    // window; and slot K's saved mark and option.
+    struct Place {
+        int left, top, width, height;
+    };
+    void placeCommands(const std::array<Place, 6>& commands);
+    void placeSlot(int k, Place mark, Place option);
 
     // Stores the window into row CurrentSlot and rewrites the whole data file; false when it could not be written
     // (the message is shown and the table row is put back).

@@ -40,8 +40,7 @@ public:
 
     // The bar tables, written at element FoundationKind from the lists of the window TargetObject
     // designates. The covers (mm) are the caller's: the window's own for its calculation, the stored
-    // row's for a recalculation; the routines never read or write a stored row. Whether to call at all
-    // for a slot past the last (BarRoutineRunsForSlot) is the caller's decision too.
+    // row's for a recalculation; the routines never read or write a stored row.
     void Tekkin_b1(const std::array<double, 4>& coversMm);  // Form4: cbo1 .. cbo4
     void Tekkin_b2(double coverMm);                          // Form7: cbo11, cbo12, cbo13
     void Tekkin_n1(double coverMm);                          // Form11: cbo1

@@ -11,18 +11,12 @@ Form16::Form16(App& app)
     : Form(app, "Form16", 9105, 7350, ""),
       slots(*this, app.state.d1.RecordTable_d1, app.state.d1.CurrentSlot_d1, {6, "_Dokuritu_d1.text", "chk_d1", "計算結果の保存"}) {
     // The slot panel stands in the right-hand column, under the footing sketch.
-    slots.cmd_H.setBounds(6960, 3360, 2055, 375);
-    slots.cmd_I.setBounds(6960, 3780, 675, 375);
-    slots.cmd_C.setBounds(7650, 3780, 675, 375);
-    slots.cmd_E.setBounds(8340, 3780, 675, 375);
-    slots.cmd_P.setBounds(6960, 6180, 915, 375);
-    slots.cmd_P1.setBounds(7920, 6180, 1095, 375);
-    slots.colourCommands();
+    slots.placeCommands({{{6960, 3360, 2055, 375}, {6960, 3780, 675, 375}, {7650, 3780, 675, 375},
+                          {8340, 3780, 675, 375}, {6960, 6180, 915, 375}, {7920, 6180, 1095, 375}}});
     for (int k = 1; k <= 6; ++k) {
         const int y = 300 * (k - 1);
         slotNumbers_.push_back(std::make_unique<Label>(this, "Label" + std::to_string(40 + k), 6960, 4260 + y, 75, 195, std::to_string(k)));
-        slots.chk_h(k).setBounds(7080, 4260 + y, 195, 255);
-        slots.opt_h(k).setBounds(7320, 4200 + y, 1635, 315);
+        slots.placeSlot(k, {7080, 4260 + y, 195, 255}, {7320, 4200 + y, 1635, 315});
     }
     Label1.setForeColor(Rgb(0, 128, 0));
     Label2.setForeColor(Rgb(0, 128, 0));

@@ -11,18 +11,11 @@ namespace mv {
 Form8::Form8(App& app)
     : Form(app, "Form8", 9105, 1350, ""),
       slots(*this, app.state.b3.RecordTable_b3, app.state.b3.CurrentSlot_b3, {6, "_Beta_b3.text", "chk_b3", "計算結果の保存", "印刷"}) {
-    struct Cmd {
-        CommandButton& b;
-        int left, width;
-    };
-    for (const Cmd& c : {Cmd{slots.cmd_H, 60, 1095}, Cmd{slots.cmd_I, 1140, 435}, Cmd{slots.cmd_C, 1560, 435},
-                         Cmd{slots.cmd_E, 1980, 435}, Cmd{slots.cmd_P, 2400, 795}, Cmd{slots.cmd_P1, 3180, 795}})
-        c.b.setBounds(c.left, 60, c.width, 615);
-    slots.colourCommands();
+    slots.placeCommands({{{60, 60, 1095, 615}, {1140, 60, 435, 615}, {1560, 60, 435, 615},
+                          {1980, 60, 435, 615}, {2400, 60, 795, 615}, {3180, 60, 795, 615}}});
     for (int k = 1; k <= 6; ++k) {
         const int col = (k - 1) / 2, row = (k - 1) % 2;
-        slots.opt_h(k).setBounds(4380 + 1680 * col, 60 + 300 * row, 1275, 315);
-        slots.chk_h(k).setBounds(4140 + 1680 * col, 120 + 300 * row, 195, 255);
+        slots.placeSlot(k, {4140 + 1680 * col, 120 + 300 * row, 195, 255}, {4380 + 1680 * col, 60 + 300 * row, 1275, 315});
     }
     Label20.setForeColor(Rgb(0, 0, 128));
     Label14.setForeColor(Rgb(0, 0, 128));

@@ -142,20 +142,12 @@ Form3::Form3(App& app)
 Vars_b1& Form3::vars() const { return app().state.b1; }
 
 void Form3::placeSlotPanel() {
-    for (int k = 1; k <= 6; ++k) {
-        CheckBox& c = slots.chk_h(k);
-        OptionButton& o = slots.opt_h(k);
-        c.setBounds(120 + (k - 1) * 1500, 6600, 200, 220);
-        o.setBounds(340 + (k - 1) * 1500, 6570, 1200, 270);
-    }
-    const std::pair<CommandButton*, int> commands[] = {{&slots.cmd_H, 1800}, {&slots.cmd_I, 1200}, {&slots.cmd_C, 1200},
-                                                       {&slots.cmd_E, 1200}, {&slots.cmd_P, 1200}, {&slots.cmd_P1, 1500}};
-    int left = 120;
-    for (auto [b, width] : commands) {
-        b->setBounds(left, 6930, width, 360);
-        left += width + 120;
-    }
-    slots.colourCommands();
+    for (int k = 1; k <= 6; ++k) slots.placeSlot(k, {120 + (k - 1) * 1500, 6600, 200, 220}, {340 + (k - 1) * 1500, 6570, 1200, 270});
+    // The commands stand in one row, 120 twips apart.
+    const int widths[6] = {1800, 1200, 1200, 1200, 1200, 1500};
+    std::array<SlotPanel::Place, 6> commands{};
+    for (int i = 0, left = 120; i < 6; left += widths[i] + 120, ++i) commands[i] = {left, 6930, widths[i], 360};
+    slots.placeCommands(commands);
 }
 
 // ---- the field chain ----

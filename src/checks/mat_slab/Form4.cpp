@@ -87,19 +87,10 @@ Form4::Form4(App& app)
         t->imeMode = 1;
 
     // The slot panel: six slots down the right-hand side, the commands beside the positions.
-    for (int k = 1; k <= 6; ++k) {
-        CheckBox& c = slots.chk_h(k);
-        OptionButton& o = slots.opt_h(k);
-        c.Left = 7560, c.Top = 690 + 300 * (k - 1), c.Width = 195, c.Height = 255;
-        o.Left = 7800, o.Top = 660 + 300 * (k - 1), o.Width = 1200, o.Height = 285;
-    }
-    slots.cmd_H.setBounds(6240, 4170, 2745, 375);
-    slots.cmd_C.setBounds(6240, 4650, 1320, 375);
-    slots.cmd_E.setBounds(7665, 4650, 1320, 375);
-    slots.cmd_I.setBounds(6240, 5130, 1320, 375);
-    slots.cmd_P.setBounds(7665, 5130, 1320, 375);
-    slots.cmd_P1.setBounds(6240, 5610, 2745, 375);
-    slots.colourCommands();
+    for (int k = 1; k <= 6; ++k)
+        slots.placeSlot(k, {7560, 690 + 300 * (k - 1), 195, 255}, {7800, 660 + 300 * (k - 1), 1200, 285});
+    slots.placeCommands({{{6240, 4170, 2745, 375}, {6240, 5130, 1320, 375}, {6240, 4650, 1320, 375},
+                          {7665, 4650, 1320, 375}, {7665, 5130, 1320, 375}, {6240, 5610, 2745, 375}}});
 
     // Drawings of the support conditions: a 660 x 420 slab with "Ｆ" in it, fixed sides thick.
     for (int k = 1; k <= 9; ++k) {

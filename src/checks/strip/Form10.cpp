@@ -8,17 +8,11 @@ namespace mv {
 Form10::Form10(App& app)
     : Form(app, "Form10", 9105, 7350, ""),
       slots(*this, app.state.n1.RecordTable_n1, app.state.n1.CurrentSlot_n1, {4, "_Nuno_n1.text", "chk_n1", "接地圧の検討の保存"}) {
-    slots.cmd_H.setBounds(2520, 5700, 2055, 375);
-    slots.cmd_I.setBounds(4560, 5700, 675, 375);
-    slots.cmd_C.setBounds(5220, 5700, 675, 375);
-    slots.cmd_E.setBounds(5880, 5700, 675, 375);
-    slots.cmd_P.setBounds(6960, 6360, 915, 375);
-    slots.cmd_P1.setBounds(7860, 6360, 1095, 375);
-    slots.colourCommands();
+    slots.placeCommands({{{2520, 5700, 2055, 375}, {4560, 5700, 675, 375}, {5220, 5700, 675, 375},
+                          {5880, 5700, 675, 375}, {6960, 6360, 915, 375}, {7860, 6360, 1095, 375}}});
     for (int k = 1; k <= 4; ++k) {
         const int x = k <= 2 ? 2520 : 4620, y = (k - 1) % 2 * 300;
-        slots.chk_h(k).setBounds(x + 120, 6180 + y, 195, 255);
-        slots.opt_h(k).setBounds(x + 360, 6120 + y, 1575, 315);
+        slots.placeSlot(k, {x + 120, 6180 + y, 195, 255}, {x + 360, 6120 + y, 1575, 315});
     }
     for (Label* l : {&Label1, &Label2}) l->setForeColor(Rgb(0, 128, 0));
     lbl_S.setForeColor(Rgb(0, 128, 0));

@@ -10,18 +10,12 @@ namespace mv {
 Form11::Form11(App& app)
     : Form(app, "Form11", 9105, 7350, ""),
       slots(*this, app.state.n2.RecordTable_n2, app.state.n2.CurrentSlot_n2, {6, "_Nuno_n2.text", "chk_n2", "基礎スラブ計算結果の保存"}) {
-    slots.cmd_H.setBounds(6960, 3720, 1095, 735);
-    slots.cmd_I.setBounds(8040, 3720, 315, 735);
-    slots.cmd_C.setBounds(8340, 3720, 315, 735);
-    slots.cmd_E.setBounds(8640, 3720, 315, 735);
-    slots.cmd_P.setBounds(6960, 6360, 915, 375);
-    slots.cmd_P1.setBounds(7860, 6360, 1095, 375);
-    slots.colourCommands();
+    slots.placeCommands({{{6960, 3720, 1095, 735}, {8040, 3720, 315, 735}, {8340, 3720, 315, 735},
+                          {8640, 3720, 315, 735}, {6960, 6360, 915, 375}, {7860, 6360, 1095, 375}}});
     for (int k = 1; k <= 6; ++k) {
         const int y = 300 * (k - 1);
         slotNumbers_.push_back(std::make_unique<Label>(this, "Label" + std::to_string(30 + k), 6960, 4560 + y, 75, 195, std::to_string(k)));
-        slots.chk_h(k).setBounds(7080, 4560 + y, 195, 255);
-        slots.opt_h(k).setBounds(7320, 4500 + y, 1635, 315);
+        slots.placeSlot(k, {7080, 4560 + y, 195, 255}, {7320, 4500 + y, 1635, 315});
     }
     for (Label* l : {&Label1, &Label2, &lbl_S}) l->setForeColor(Rgb(0, 128, 0));
     Label20.setForeColor(Rgb(0, 0, 128));
