@@ -1,6 +1,8 @@
 #include "checks/mat_slab/Form4.h"
 
+#include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 #include "checks/mat_slab/vars_b2.h"
 #include "platform/datafile.h"
@@ -176,34 +178,21 @@ Form4::Form4(App& app)
 
 Vars_b2& Form4::v() { return app().state.b2; }
 
-ComboBox& Form4::cbo(int p) {
-    ComboBox* a[4] = {&cbo1, &cbo2, &cbo3, &cbo4};
-    return *a[std::clamp(p, 1, 4) - 1];
+namespace {
+// The k-th (from 1) of a numbered set of controls; a number outside the set gives its nearest end.
+template <class C>
+C& Nth(std::initializer_list<C*> set, int k) {
+    return **(set.begin() + std::clamp(k, 1, static_cast<int>(set.size())) - 1);
 }
-TextBox& Form4::txt_T(int p) {
-    TextBox* a[4] = {&txt_T1, &txt_T2, &txt_T3, &txt_T4};
-    return *a[std::clamp(p, 1, 4) - 1];
-}
-TextBox& Form4::txt_r(int p) {
-    TextBox* a[4] = {&txt_r1, &txt_r2, &txt_r3, &txt_r4};
-    return *a[std::clamp(p, 1, 4) - 1];
-}
-Label& Form4::lbl_r(int p) {
-    Label* a[4] = {&lbl_r1, &lbl_r2, &lbl_r3, &lbl_r4};
-    return *a[std::clamp(p, 1, 4) - 1];
-}
-Label& Form4::lblPlace(int p) {
-    Label* a[4] = {&lbl1, &lbl2, &lbl3, &lbl4};
-    return *a[std::clamp(p, 1, 4) - 1];
-}
-Label& Form4::lblLayer(int p) {
-    Label* a[4] = {&lbl5, &lbl6, &lbl7, &lbl8};
-    return *a[std::clamp(p, 1, 4) - 1];
-}
-OptionButton& Form4::opt(int k) {
-    OptionButton* a[10] = {&opt1, &opt2, &opt3, &opt4, &opt5, &opt6, &opt7, &opt8, &opt9, &opt10};
-    return *a[std::clamp(k, 1, 10) - 1];
-}
+}  // namespace
+
+ComboBox& Form4::cbo(int p) { return Nth({&cbo1, &cbo2, &cbo3, &cbo4}, p); }
+TextBox& Form4::txt_T(int p) { return Nth({&txt_T1, &txt_T2, &txt_T3, &txt_T4}, p); }
+TextBox& Form4::txt_r(int p) { return Nth({&txt_r1, &txt_r2, &txt_r3, &txt_r4}, p); }
+Label& Form4::lbl_r(int p) { return Nth({&lbl_r1, &lbl_r2, &lbl_r3, &lbl_r4}, p); }
+Label& Form4::lblPlace(int p) { return Nth({&lbl1, &lbl2, &lbl3, &lbl4}, p); }
+Label& Form4::lblLayer(int p) { return Nth({&lbl5, &lbl6, &lbl7, &lbl8}, p); }
+OptionButton& Form4::opt(int k) { return Nth({&opt1, &opt2, &opt3, &opt4, &opt5, &opt6, &opt7, &opt8, &opt9, &opt10}, k); }
 
 int Form4::SelectedCondition() const {
     const OptionButton* a[10] = {&opt1, &opt2, &opt3, &opt4, &opt5, &opt6, &opt7, &opt8, &opt9, &opt10};
