@@ -180,24 +180,29 @@ void Form4::DrawTable(Surface& s, double X0, bool captions) {
     PrintAt(s, X0 + 700, T + 2450, {Format(f(18).toNumber(), "0.0#")});
     PrintAt(s, X0 + 2700, T + 2450, {Format(f(19).toNumber(), "0.0#")});
 
+    // The wx and moment rows of one term: "―――" for the cantilever's wx, which it does not use, and
+    // "―" in every cell of a slab that could not be computed.
+    auto termRows = [&](double y, double wx, auto moment) {
+        if (cantilever)
+            PrintAt(s, X0 + 1700, T + y, {"―――"});
+        else if (computed)
+            PrintAligned(s, X0 + 1700, T + y, wx, "0.000");
+        else
+            PrintAt(s, X0 + 1700, T + y, {dash});
+        for (int p = 1; p <= 4; ++p) {
+            if (computed) {
+                if (moment(p) != 0) PrintAligned(s, posX(p), T + y + 300, moment(p), "0.000");
+            } else if (loaded(p)) {
+                PrintAt(s, posX(p), T + y + 300, {dash});
+            }
+        }
+    };
     if (longRows) {
         if (computed)
             PrintAligned(s, X0 + 1700, T + 2750, b.UnitLoad_b2[e], "0.000");
         else
             PrintAt(s, X0 + 1700, T + 2750, {dash});
-        if (cantilever)
-            PrintAt(s, X0 + 1700, T + 3050, {"―――"});
-        else if (computed)
-            PrintAligned(s, X0 + 1700, T + 3050, b.ShortDirLoad_b2[e], "0.000");
-        else
-            PrintAt(s, X0 + 1700, T + 3050, {dash});
-        for (int p = 1; p <= 4; ++p) {
-            if (computed) {
-                if (b.LongTermMoment(p)[e] != 0) PrintAligned(s, posX(p), T + 3350, b.LongTermMoment(p)[e], "0.000");
-            } else if (loaded(p)) {
-                PrintAt(s, posX(p), T + 3350, {dash});
-            }
-        }
+        termRows(3050, b.ShortDirLoad_b2[e], [&](int p) { return b.LongTermMoment(p)[e]; });
     }
     if (shortTerm) {
         if (computed) {
@@ -207,19 +212,7 @@ void Form4::DrawTable(Surface& s, double X0, bool captions) {
         } else {
             PrintAt(s, X0 + 400, T + 3650, {dash});
         }
-        if (cantilever)
-            PrintAt(s, X0 + 1700, T + 3950, {"―――"});
-        else if (computed)
-            PrintAligned(s, X0 + 1700, T + 3950, b.ShortDirShortTermLoad_b2[e], "0.000");
-        else
-            PrintAt(s, X0 + 1700, T + 3950, {dash});
-        for (int p = 1; p <= 4; ++p) {
-            if (computed) {
-                if (b.ShortTermMoment(p)[e] != 0) PrintAligned(s, posX(p), T + 4250, b.ShortTermMoment(p)[e], "0.000");
-            } else if (loaded(p)) {
-                PrintAt(s, posX(p), T + 4250, {dash});
-            }
-        }
+        termRows(3950, b.ShortDirShortTermLoad_b2[e], [&](int p) { return b.ShortTermMoment(p)[e]; });
     }
     PrintAligned(s, X0 + 1700, T + 4550, f(20).toNumber(), "0.0#");
 
