@@ -1,5 +1,6 @@
 #include "shell/Form2.h"
 
+#include <functional>
 #include <stdexcept>
 
 #include "checks/beam_calc/Form5.h"
@@ -153,65 +154,65 @@ void Form2::cmd1_Click() {
 
 // ---- loaders ----
 
-void Form2::Beta_b1() {
-    Form3& f = app().form3();
+namespace {
+
+// Every loader: read the check's data file (nothing more when there is none), set the check's mark,
+// and recalculate the element its window shows, which it does when the result label holds a caption.
+template <class Window>
+void LoadCheck(Window& f, const char* resultLabel, const std::function<void()>& recalculate) {
     if (!f.slots.ReadDataFile()) return;
     f.Hyouji_2();
-    if (!ControlOf(f, "lbl5").Caption().empty()) {
+    if (resultLabel && !ControlOf(f, resultLabel).Caption().empty()) recalculate();
+}
+
+}  // namespace
+
+void Form2::Beta_b1() {
+    Form3& f = app().form3();
+    LoadCheck(f, "lbl5", [&f] {
         f.Hensuu();
         f.Keisan();
-    }
+    });
 }
 
 void Form2::Beta_b2() {
     Form4& f = app().form4();
-    if (!f.slots.ReadDataFile()) return;
-    f.Hyouji_2();
-    if (!ControlOf(f, "lbl_r1").Caption().empty()) {
+    LoadCheck(f, "lbl_r1", [&f] {
         f.Hensuu1();
         f.Hensuu2();
         f.Keisan();
-    }
+    });
 }
 
-void Form2::Beta_b3() {
-    Form8& f = app().form8();
-    if (!f.slots.ReadDataFile()) return;
-    f.Hyouji_2();
-}
+// The beam list never recalculates here.
+void Form2::Beta_b3() { LoadCheck(app().form8(), nullptr, {}); }
 
 void Form2::Nuno_n1() {
     Form10& f = app().form10();
-    if (!f.slots.ReadDataFile()) return;
-    f.Hyouji_2();
-    if (!f.lbl5.Caption().empty()) {
+    LoadCheck(f, "lbl5", [&f] {
         f.Hensuu();
         f.Keisan();
-    }
+    });
 }
 
 void Form2::Nuno_n2() {
     Form11& f = app().form11();
-    if (!f.slots.ReadDataFile()) return;
-    f.Hyouji_2();
-    if (!f.lbl_r1.Caption().empty()) {
+    LoadCheck(f, "lbl_r1", [&f] {
         f.Hensuu1();
         f.Hensuu2();
         f.Keisan();
-    }
+    });
 }
 
 void Form2::Dokuritu_d1() {
     Form16& f = app().form16();
-    if (!f.slots.ReadDataFile()) return;
-    f.Hyouji_2();
-    if (!f.lbl5.Caption().empty()) {
+    LoadCheck(f, "lbl5", [&f] {
         f.Hensuu_1();
         f.Hensuu_2();
         f.Hensuu_3();
         f.Keisan_1();
         f.Keisan_2();
-    }
+    });
 }
 
 }  // namespace mv
