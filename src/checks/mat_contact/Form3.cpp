@@ -444,6 +444,23 @@ void Form3::enableHorizontalLoadControls(bool enabled) {
     for (Control* c : horizontalLoadControls()) c->setEnabled(enabled);
 }
 
+// In the short term, column forces take the horizontal load as the W4 row; the horizontal-load source
+// is closed and emptied (the marks keep their selection).
+void Form3::shortTermByColumnForces() {
+    enableW4Row(true);
+    txt_e.setText("");
+    txt_w.setText("");
+    enableHorizontalLoadControls(false);
+}
+
+// The building weight takes it from the horizontal-load source instead; the W4 row is emptied and closed.
+void Form3::shortTermByBuildingWeight() {
+    txt_W41.setText("");
+    txt_W42.setText("");
+    enableW4Row(false);
+    enableHorizontalLoadControls(true);
+}
+
 void Form3::enableResultRow(std::array<Label*, 11> row, Label& head, bool enabled) {
     head.setEnabled(enabled);
     for (Label* l : row) l->setEnabled(enabled);
@@ -463,13 +480,7 @@ void Form3::opt_w1_Click() {
         lbl_W14.setCaption("検討する基礎スラブにかかる柱の軸力を加算");
         lbl_W24.setCaption("１Ｆ固定荷重＋１Ｆ積載荷重");
         if (opt_ls.Value()) {
-            enableW4Row(true);
-            for (Control* c : std::initializer_list<Control*>{&opt1, &opt2, &cmd_h1, &cmd_h2, &lbl_e1, &lbl_e2, &lbl_w1, &lbl_w2})
-                c->setEnabled(false);
-            txt_e.setText("");
-            txt_w.setText("");
-            txt_e.setEnabled(false);
-            txt_w.setEnabled(false);
+            shortTermByColumnForces();
         }
     }
     Hyouji_3();
@@ -485,10 +496,7 @@ void Form3::opt_w2_Click() {
         lbl_W24.setCaption("床面積1㎡当りのならし荷重×基礎スラブ面積");
         lbl_W31.setCaption(chk1.Value() == 0 ? "基礎自重 W2＝" : "基礎自重(ＧＬより上)W2＝");
         if (opt_ls.Value()) {
-            txt_W41.setText("");
-            txt_W42.setText("");
-            enableW4Row(false);
-            enableHorizontalLoadControls(true);
+            shortTermByBuildingWeight();
         }
     }
     Hyouji_3();
@@ -522,13 +530,7 @@ void Form3::opt_ls_Click() {
         lbl_W31.setCaption("基礎自重 W3＝");
         lbl_W14.setCaption("検討する基礎スラブにかかる柱の軸力を加算");
         lbl_W24.setCaption("固定荷重＋積載荷重");
-        enableW4Row(true);
-        for (Control* c : std::initializer_list<Control*>{&opt1, &opt2, &cmd_h1, &cmd_h2, &lbl_e1, &lbl_e2, &lbl_w1, &lbl_w2})
-            c->setEnabled(false);
-        txt_e.setText("");
-        txt_w.setText("");
-        txt_e.setEnabled(false);
-        txt_w.setEnabled(false);
+        shortTermByColumnForces();
     } else if (opt_w2.Value()) {
         txt_W11.setText("");
         txt_W12.setText("");
@@ -537,10 +539,7 @@ void Form3::opt_ls_Click() {
         lbl_W21.setCaption("建物荷重 W1＝");
         lbl_W24.setCaption("検討する基礎スラブにかかる建物の鉛直荷重");
         lbl_W31.setCaption("基礎自重 W2＝");
-        txt_W41.setText("");
-        txt_W42.setText("");
-        enableW4Row(false);
-        enableHorizontalLoadControls(true);
+        shortTermByBuildingWeight();
     }
     enableResultRow(longRow(), lbl_L, true);
     enableResultRow(shortRow(), lbl_S, true);

@@ -199,6 +199,8 @@ private:
     void showW1Row(bool shown);
     void enableW4Row(bool enabled);
     void enableHorizontalLoadControls(bool enabled);
+    void shortTermByColumnForces();
+    void shortTermByBuildingWeight();
     void enableResultRow(std::array<Label*, 11> row, Label& head, bool enabled);
     void showThicknessRow(bool shown);
     int selectedStoredSlab() const;
