@@ -1,8 +1,6 @@
 // Runs scenario files: plain-text steps that drive the windows as a user would and check what they show.
 // See DESIGN.md, "Scenarios". A file may hold several scenarios, each started by a line `scenario "name"`;
 // each runs on its own temporary program folder.
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -20,6 +18,7 @@
 #include "platform/services.h"
 #include "platform/surface.h"
 #include "shared/app.h"
+#include "harness/headless.h"
 
 namespace fs = std::filesystem;
 using namespace mv;
@@ -110,35 +109,9 @@ std::vector<Scenario> parse(const std::string& path) {
 
 std::string quote(const std::string& s) { return "\"" + s + "\""; }
 
-// A print job that keeps a copy of itself when it is sent.
-class JobSurface : public RecordingSurface {
-public:
-    JobSurface(PageMetrics m, std::shared_ptr<RecordingSurface>& sink) : RecordingSurface(m), sink_(sink) {}
-    bool EndDoc(std::string& e) override {
-        RecordingSurface::EndDoc(e);
-        sink_ = std::make_shared<RecordingSurface>(*this);
-        return true;
-    }
-
-private:
-    std::shared_ptr<RecordingSurface>& sink_;
-};
-
 class Runner {
 public:
-    Runner(const std::string& file, const std::string& keepFolder) : file_(file), keep_(!keepFolder.empty()) {
-        if (keep_) {
-            folder_ = keepFolder;
-            fs::create_directories(folder_);
-        }
-    }
-    ~Runner() {
-        app_.reset();
-        if (!folder_.empty() && !keep_) {
-            std::error_code ec;
-            fs::remove_all(folder_, ec);
-        }
-    }
+    Runner(const std::string& file, const std::string& keepFolder) : file_(file), program_(keepFolder) {}
 
     void run(const Scenario& sc) {
         steps_ = &sc.steps;
@@ -169,31 +142,14 @@ private:
         return st.args[i].text;
     }
 
-    void ensureFolder() {
-        if (!folder_.empty()) return;
-        char tmpl[] = "/tmp/morvane-scn-XXXXXX";
-        char* d = mkdtemp(tmpl);
-        if (!d) fail("cannot make a temporary folder");
-        folder_ = d;
-    }
-
-    App& app() {
-        if (!app_) fail("the program has not been started (start)");
-        return *app_;
-    }
+    App& app() { return program_.app(); }
 
     void start(bool withDataFile) {
-        ensureFolder();
-        if (withDataFile) fs::create_directories(folder_ / "DataFile");
-        fs::path exe = folder_ / "morvane";
-        std::ofstream(exe) << "program";
-        platform_ = std::make_unique<HeadlessPlatform>();
-        platform_->onMessage = [this](const std::string& t, int style, const std::string& title) { return onMessage(t, style, title); };
-        platform_->onPrintDialog = [this](std::string& err) { return onPrintDialog(err); };
-        platform_->onModal = [this](Form& f) { onModal(f); };
-        platform_->makeJob = [this]() -> std::unique_ptr<Surface> { return std::make_unique<JobSurface>(platform_->metrics, lastJob_); };
-        app_ = std::make_unique<App>(*platform_, folder_, exe);
-        app_->start();
+        HeadlessPlatform& p = program_.platform();
+        p.onMessage = [this](const std::string& t, int style, const std::string& title) { return onMessage(t, style, title); };
+        p.onPrintDialog = [this](std::string& err) { return onPrintDialog(err); };
+        p.onModal = [this](Form& f) { onModal(f); };
+        program_.start(withDataFile);
     }
 
     int onMessage(const std::string& text, int style, const std::string& title) {
@@ -209,7 +165,7 @@ private:
     PrintDialogResult onPrintDialog(std::string& err) {
         if (printOpen_) fail("a second print dialog opened");
         printOpen_ = true;
-        lastJob_.reset();
+        program_.forgetLastJob();
         ++printDialogs_;
         while (printOpen_) execNext();
         if (printAnswer_ == PrintDialogResult::Failed) err = "プリンタが見つかりません。";
@@ -218,7 +174,7 @@ private:
 
     void onModal(Form& f) {
         std::string name = f.name();
-        while (app_->loaded(name) == &f && f.Visible() && !app_->ended()) execNext();
+        while (app().loaded(name) == &f && f.Visible() && !app().ended()) execNext();
     }
 
     void noMessageOpen(const std::string& verb) {
@@ -226,28 +182,8 @@ private:
         if (printOpen_) fail("the print dialog is open (no printer step before " + verb + ")");
     }
 
-    Control& control(const std::string& ref, std::string* prop = nullptr) {
-        auto dot = ref.find('.');
-        if (dot == std::string::npos) fail("not FORM.CONTROL: " + ref);
-        std::string form = ref.substr(0, dot);
-        std::string rest = ref.substr(dot + 1);
-        std::string ctl = rest;
-        auto dot2 = rest.find('.');
-        if (dot2 != std::string::npos) {
-            ctl = rest.substr(0, dot2);
-            if (prop) *prop = rest.substr(dot2 + 1);
-        }
-        if (!app().knows(form)) fail("no window " + form);
-        Form& f = app().formByName(form);
-        Control* c = f.find(ctl);
-        if (!c) fail("no control " + form + "." + ctl);
-        return *c;
-    }
-
-    Form& formOf(const std::string& name) {
-        if (!app().knows(name)) fail("no window " + name);
-        return app().formByName(name);
-    }
+    Control& control(const std::string& ref, std::string* prop = nullptr) { return program_.control(ref, prop); }
+    Form& formOf(const std::string& name) { return program_.form(name); }
 
     int answerCode(const std::string& a) {
         if (a == "OK") return kOk;
@@ -277,7 +213,7 @@ private:
     }
 
     std::vector<std::string> readLines(const std::string& name) {
-        fs::path p = folder_ / fs::u8path(name);
+        fs::path p = program_.file(name);
         std::string bytes;
         if (!ReadFile(p, bytes)) fail("no file " + name);
         std::vector<std::string> out;
@@ -310,13 +246,7 @@ private:
         return out;
     }
 
-    const RecordingSurface* previewPage() {
-        Form* f = app().loaded("Form24");
-        if (!f) return nullptr;
-        Control* c = f->find("Picture2");
-        if (!c || c->kind() != ControlKind::PictureBox) return nullptr;
-        return &static_cast<PictureBox*>(c)->surface();
-    }
+    const RecordingSurface* previewPage() { return program_.previewPage(); }
 
     void expectDrawing(const RecordingSurface* s, const std::string& what, const Step& st, size_t i) {
         if (!s) fail("nothing was " + what);
@@ -403,7 +333,7 @@ private:
         }
         if (!q && what == "beeps") {
             int want = std::stoi(arg(st, 2));
-            if (platform_->beeps != want) fail("beeps: " + std::to_string(platform_->beeps));
+            if (program_.platform().beeps != want) fail("beeps: " + std::to_string(program_.platform().beeps));
             return;
         }
         if (!q && what == "title") {
@@ -418,7 +348,7 @@ private:
         if (!q && what == "file") {
             const std::string& name = arg(st, 2);
             const std::string& kind = arg(st, 3);
-            fs::path p = folder_ / fs::u8path(name);
+            fs::path p = program_.file(name);
             if (kind == "missing") {
                 if (fs::exists(p)) fail(name + " exists");
                 return;
@@ -464,14 +394,14 @@ private:
         }
         if (!q && what == "printed") {
             if (st.args.size() > 2 && st.args[2].text == "none" && !st.args[2].quoted) {
-                if (lastJob_) fail("a job was printed:\n" + lastJob_->dump());
+                if (program_.lastJob()) fail("a job was printed:\n" + program_.lastJob()->dump());
                 return;
             }
-            expectDrawing(lastJob_.get(), "printed", st, 2);
+            expectDrawing(program_.lastJob(), "printed", st, 2);
             return;
         }
         if (!q && what == "dump") {  // a debugging aid: print the preview or the last job
-            const RecordingSurface* s = arg(st, 2) == "preview" ? previewPage() : lastJob_.get();
+            const RecordingSurface* s = arg(st, 2) == "preview" ? previewPage() : program_.lastJob();
             std::cerr << (s ? s->dump() : std::string("(nothing)\n"));
             return;
         }
@@ -507,39 +437,31 @@ private:
             return;
         }
         if (verb == "write") {  // write "name" "line" ... : a file in cp932 with CR LF, made before or during a scenario
-            ensureFolder();
-            fs::path p = folder_ / fs::u8path(arg(st, 1));
-            fs::create_directories(p.parent_path());
             std::string bytes;
             for (size_t i = 2; i < st.args.size(); ++i) {
                 std::string enc;
                 if (!Utf8ToCp932(st.args[i].text, enc)) fail("cannot write in cp932: " + st.args[i].text);
                 bytes += enc + "\r\n";
             }
-            std::ofstream(p, std::ios::binary) << bytes;
+            program_.write(arg(st, 1), bytes);
             return;
         }
         if (verb == "write-raw") {  // write-raw "name" "text" : the bytes as given (no line endings added)
-            ensureFolder();
-            fs::path p = folder_ / fs::u8path(arg(st, 1));
-            fs::create_directories(p.parent_path());
-            std::ofstream(p, std::ios::binary) << arg(st, 2);
+            program_.write(arg(st, 1), arg(st, 2));
             return;
         }
         if (verb == "mkdir") {
-            ensureFolder();
-            fs::create_directories(folder_ / fs::u8path(arg(st, 1)));
+            fs::create_directories(program_.file(arg(st, 1)));
             return;
         }
         if (verb == "remove") {
-            ensureFolder();
             std::error_code ec;
-            fs::remove_all(folder_ / fs::u8path(arg(st, 1)), ec);
+            fs::remove_all(program_.file(arg(st, 1)), ec);
             return;
         }
         noMessageOpen(verb);
         if (verb == "start") {
-            if (app_) fail("the program is already started");
+            if (program_.started()) fail("the program is already started");
             start(!(st.args.size() > 1 && st.args[1].text == "nodatafile"));
             return;
         }
@@ -616,10 +538,7 @@ private:
     }
 
     std::string file_;
-    bool keep_ = false;
-    fs::path folder_;
-    std::unique_ptr<HeadlessPlatform> platform_;
-    std::unique_ptr<App> app_;
+    test::HeadlessProgram program_;
     const std::vector<Step>* steps_ = nullptr;
     size_t pc_ = 0;
     int curLine_ = 0;
@@ -630,7 +549,6 @@ private:
     bool printOpen_ = false;
     PrintDialogResult printAnswer_ = PrintDialogResult::Cancelled;
     int printDialogs_ = 0;
-    std::shared_ptr<RecordingSurface> lastJob_;
 };
 
 }  // namespace

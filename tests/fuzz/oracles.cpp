@@ -1,0 +1,186 @@
+#include "fuzz/oracles.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+
+#include "platform/numbers.h"
+
+namespace mv::fuzz {
+
+namespace {
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+std::string lowered(std::string_view s) {
+    std::string out(s);
+    for (char& c : out)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return out;
+}
+
+std::string withoutLeadingZeros(std::string_view digits) {
+    const size_t first = digits.find_first_not_of('0');
+    return first == std::string_view::npos ? std::string() : std::string(digits.substr(first));
+}
+
+bool strict() {
+    static const bool s = [] {
+        const char* v = std::getenv("MORVANE_FUZZ_STRICT");
+        return v && *v && std::string_view(v) != "0";
+    }();
+    return s;
+}
+
+bool awaitsItsMend(Oracle o) {
+    if (strict()) return false;
+    return std::find(std::begin(kOraclesAwaitingTheirMend), std::end(kOraclesAwaitingTheirMend), o) !=
+           std::end(kOraclesAwaitingTheirMend);
+}
+
+// How often each awaiting oracle was met in this run, told at the end of it.
+std::map<Oracle, long>& awaitingCounts() {
+    static std::map<Oracle, long>* counts = [] {
+        auto* c = new std::map<Oracle, long>;
+        std::atexit([] {
+            for (const auto& [o, n] : awaitingCounts())
+                std::fprintf(stderr, "oracle awaiting its mend: %s met %ld times\n", OracleName(o), n);
+        });
+        return c;
+    }();
+    return *counts;
+}
+
+}  // namespace
+
+const char* OracleName(Oracle o) {
+    switch (o) {
+    case Oracle::Crash: return "property";
+    case Oracle::SaveAfterRead: return "save-after-read";
+    case Oracle::ReadBack: return "read-back";
+    case Oracle::ReportOnce: return "report-once";
+    case Oracle::UnreportedLoss: return "unreported-loss";
+    case Oracle::Runaway: return "runaway-number";
+    }
+    return "?";
+}
+
+void Finding(Oracle o, const std::string& what) {
+    if (!awaitsItsMend(o)) {
+        std::fprintf(stderr, "\nFINDING [%s]: %s\n", OracleName(o), what.c_str());
+        std::abort();
+    }
+    if (++awaitingCounts()[o] <= 3)
+        std::fprintf(stderr, "finding awaiting its mend [%s]: %s\n", OracleName(o), what.c_str());
+}
+
+std::vector<std::string_view> NumberTokens(std::string_view t) {
+    std::vector<std::string_view> out;
+    size_t i = 0;
+    const size_t n = t.size();
+    while (i < n) {
+        const bool startsDigits = isDigit(t[i]) || (t[i] == '.' && i + 1 < n && isDigit(t[i + 1]));
+        if (!startsDigits || (i > 0 && (isDigit(t[i - 1]) || t[i - 1] == '.'))) {
+            ++i;
+            continue;
+        }
+        size_t start = i;
+        if (start > 0 && (t[start - 1] == '-' || t[start - 1] == '+')) --start;
+        while (i < n && isDigit(t[i])) ++i;
+        if (i < n && t[i] == '.') {
+            ++i;
+            while (i < n && isDigit(t[i])) ++i;
+        }
+        if (i < n && (t[i] == 'E' || t[i] == 'e' || t[i] == 'D' || t[i] == 'd')) {
+            size_t j = i + 1;
+            if (j < n && (t[j] == '+' || t[j] == '-')) ++j;
+            if (j < n && isDigit(t[j])) {
+                while (j < n && isDigit(t[j])) ++j;
+                i = j;
+            }
+        }
+        out.push_back(t.substr(start, i - start));
+    }
+    return out;
+}
+
+void Echoes::addNumbers(std::string_view text) {
+    for (std::string_view tok : NumberTokens(text)) values_.push_back(Val(tok));
+}
+
+void Echoes::addText(std::string_view text) {
+    lower_ += lowered(text);
+    for (size_t i = 0; i < text.size();) {
+        if (!isDigit(text[i])) {
+            ++i;
+            continue;
+        }
+        size_t j = i;
+        while (j < text.size() && isDigit(text[j])) ++j;
+        digitRuns_.push_back(withoutLeadingZeros(text.substr(i, j - i)));
+        i = j;
+    }
+    addNumbers(text);
+}
+
+void Echoes::addIndex(std::string_view bytes) { addText(bytes); }
+
+void Echoes::addDataFile(std::string_view bytes) {
+    lower_ += lowered(bytes);
+    addNumbers(bytes);
+    // The quoted items are texts: their digits may come back verbatim in captions and on sheets.
+    bool quoted = false;
+    size_t from = 0;
+    for (size_t i = 0; i <= bytes.size(); ++i) {
+        const bool end = i == bytes.size() || bytes[i] == '\n';
+        if (quoted && (end || bytes[i] == '"')) {
+            addText(bytes.substr(from, i - from));
+            quoted = false;
+        } else if (!end && bytes[i] == '"') {
+            quoted = true;
+            from = i + 1;
+        }
+    }
+}
+
+bool Echoes::digitsInText(std::string_view digits) const {
+    return std::any_of(digitRuns_.begin(), digitRuns_.end(),
+                       [&](const std::string& r) { return r.find(digits) != std::string::npos; });
+}
+
+bool Echoes::value(double v) const {
+    return std::any_of(values_.begin(), values_.end(), [&](double w) {
+        return v == w || std::fabs(v - w) <= 1e-9 * std::max(std::fabs(v), std::fabs(w));
+    });
+}
+
+bool Echoes::mentions(std::string_view lowerWord) const { return lower_.find(lowerWord) != std::string::npos; }
+
+std::string BadNumber(std::string_view text, const Echoes& echoes, Place place) {
+    const std::string low = lowered(text);
+    for (const char* word : {"inf", "nan"}) {
+        if (echoes.mentions(word)) continue;
+        for (size_t at = low.find(word); at != std::string::npos; at = low.find(word, at + 1)) {
+            const bool before = at > 0 && isLetter(low[at - 1]);
+            const bool after = at + 3 < low.size() && isLetter(low[at + 3]);
+            if (!before && (!after || word[0] == 'i')) return std::string("\"") + word + "\" in \"" + std::string(text) + "\"";
+        }
+    }
+    for (std::string_view tok : NumberTokens(text)) {
+        std::string_view mantissa = tok;
+        if (!mantissa.empty() && (mantissa[0] == '-' || mantissa[0] == '+')) mantissa.remove_prefix(1);
+        size_t intLen = 0;
+        while (intLen < mantissa.size() && isDigit(mantissa[intLen])) ++intLen;
+        const std::string digits = withoutLeadingZeros(mantissa.substr(0, intLen));
+        if (digits.size() <= 12) continue;
+        if (echoes.digitsInText(digits)) continue;
+        if ((place == Place::Box || place == Place::File) && echoes.value(Val(tok))) continue;
+        return "a number of " + std::to_string(digits.size()) + " digits before its point in \"" + std::string(text) + "\"";
+    }
+    return "";
+}
+
+}  // namespace mv::fuzz
