@@ -34,6 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ProjectRun run({{kIndexName, soundIndex()}, {name, input}});
 
     run.open();
+    const ProjectState opened = run.state();
     const int reports = run.formatReports(shortName);
     Require(reports <= 1, Oracle::ReportOnce, shortName + " reported " + std::to_string(reports) + " times on opening");
     if (reports == 0)
@@ -42,11 +43,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     // The check opens on its first saved slab; 変更 and 保存 store it again.
     const std::string form = slab ? "Form4" : "Form3";
-    App& a = run.program().app();
-    if (a.userClick(run.program().control(slab ? "Form2.opt_b2" : "Form2.opt_b1"))) {
+    if (run.click(slab ? "Form2.opt_b2" : "Form2.opt_b1")) {
         run.inspectWindows("the check opened");
-        a.userClick(run.program().control(form + ".cmd_C"));
-        a.userClick(run.program().control(form + ".cmd_H"));
+        run.click(form + ".cmd_C");
+        run.click(form + ".cmd_H");
         run.inspectWindows("the slab was saved");
     }
     Require(run.formatReports(shortName) <= 1, Oracle::ReportOnce, shortName + " reported again while the project was open");
@@ -61,5 +61,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const ProjectState after = run.state();
     Require(after == before, Oracle::ReadBack, "the saved project reads back otherwise: " + before.difference(after));
     run.inspectFiles();
+
+    // The same file behind a byte-order mark opens as the same project.
+    const std::string bom = "\xEF\xBB\xBF";
+    if (input.compare(0, bom.size(), bom) != 0) {
+        ProjectRun marked({{kIndexName, soundIndex()}, {name, bom + input}});
+        marked.open();
+        const ProjectState withMark = marked.state();
+        Require(withMark == opened, Oracle::ByteOrderMark, "a byte-order mark changes the project: " + opened.difference(withMark));
+    }
     return 0;
 }

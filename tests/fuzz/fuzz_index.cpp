@@ -76,5 +76,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ReadFile(run.program().file(kIndexName), again);
     Require(again == saved, Oracle::ReadBack, "saving the reopened index writes other bytes");
     run.inspectFiles();
+
+    // The same index behind a byte-order mark opens as the same project.
+    const std::string bom = "\xEF\xBB\xBF";
+    if (input.compare(0, bom.size(), bom) != 0) {
+        ProjectRun marked({{kIndexName, bom + input}});
+        marked.open();
+        const ProjectState withMark = marked.state();
+        Require(withMark == read, Oracle::ByteOrderMark, "a byte-order mark changes the project: " + read.difference(withMark));
+    }
     return 0;
 }

@@ -27,16 +27,25 @@ std::string withoutLeadingZeros(std::string_view digits) {
     return first == std::string_view::npos ? std::string() : std::string(digits.substr(first));
 }
 
-bool strict() {
-    static const bool s = [] {
-        const char* v = std::getenv("MORVANE_FUZZ_STRICT");
-        return v && *v && std::string_view(v) != "0";
+// MORVANE_FUZZ_STRICT: "1" enforces every oracle, else a comma-separated list of oracle names does.
+bool enforcedByTheEnvironment(Oracle o) {
+    static const std::string v = [] {
+        const char* e = std::getenv("MORVANE_FUZZ_STRICT");
+        return std::string(e ? e : "");
     }();
-    return s;
+    if (v == "1") return true;
+    const std::string name = OracleName(o);
+    for (size_t from = 0; from <= v.size();) {
+        size_t comma = v.find(',', from);
+        if (comma == std::string::npos) comma = v.size();
+        if (v.compare(from, comma - from, name) == 0 && comma - from == name.size()) return true;
+        from = comma + 1;
+    }
+    return false;
 }
 
 bool awaitsItsMend(Oracle o) {
-    if (strict()) return false;
+    if (enforcedByTheEnvironment(o)) return false;
     return std::find(std::begin(kOraclesAwaitingTheirMend), std::end(kOraclesAwaitingTheirMend), o) !=
            std::end(kOraclesAwaitingTheirMend);
 }
@@ -63,18 +72,21 @@ const char* OracleName(Oracle o) {
     case Oracle::ReadBack: return "read-back";
     case Oracle::ReportOnce: return "report-once";
     case Oracle::UnreportedLoss: return "unreported-loss";
+    case Oracle::ByteOrderMark: return "byte-order-mark";
     case Oracle::Runaway: return "runaway-number";
     }
     return "?";
 }
 
 void Finding(Oracle o, const std::string& what) {
+    std::string line;  // one line of the log, however many lines the message shown had
+    for (char c : what) line += c == '\n' ? std::string("\\n") : c == '\r' ? std::string("\\r") : std::string(1, c);
     if (!awaitsItsMend(o)) {
-        std::fprintf(stderr, "\nFINDING [%s]: %s\n", OracleName(o), what.c_str());
+        std::fprintf(stderr, "\nFINDING [%s]: %s\n", OracleName(o), line.c_str());
         std::abort();
     }
     if (++awaitingCounts()[o] <= 3)
-        std::fprintf(stderr, "finding awaiting its mend [%s]: %s\n", OracleName(o), what.c_str());
+        std::fprintf(stderr, "finding awaiting its mend [%s]: %s\n", OracleName(o), line.c_str());
 }
 
 std::vector<std::string_view> NumberTokens(std::string_view t) {
@@ -160,6 +172,15 @@ bool Echoes::value(double v) const {
 bool Echoes::mentions(std::string_view lowerWord) const { return lower_.find(lowerWord) != std::string::npos; }
 
 std::string BadNumber(std::string_view text, const Echoes& echoes, Place place) {
+    // Most texts hold neither letter of "inf" or "nan" nor a long run of digits: done at a glance.
+    bool letters = false;
+    size_t run = 0, longest = 0;
+    for (char c : text) {
+        run = isDigit(c) ? run + 1 : 0;
+        longest = std::max(longest, run);
+        letters = letters || c == 'n' || c == 'N';
+    }
+    if (!letters && longest <= 12) return "";
     const std::string low = lowered(text);
     for (const char* word : {"inf", "nan"}) {
         if (echoes.mentions(word)) continue;

@@ -13,6 +13,7 @@ enum class Oracle {
     ReadBack,        // what was saved reads back as the same project
     ReportOnce,      // a damaged file is reported once per file per opening of the project
     UnreportedLoss,  // what a reader drops or changes, it reports
+    ByteOrderMark,   // a UTF-8 byte-order mark in front of a file changes nothing of what is read
     Runaway,         // no "inf", "nan" or runaway number reaches a window, a sheet or a file
 };
 
@@ -21,11 +22,13 @@ const char* OracleName(Oracle o);
 // Oracles whose faults are known and being mended: while an oracle is listed here its findings are
 // printed (the first few of a run) and counted, but do not stop the run. Strike an entry when its mend
 // has landed, so the fuzz tests hold the program to it from then on. MORVANE_FUZZ_STRICT=1 in the
-// environment enforces every oracle, listed or not, to reproduce and minimise their findings.
+// environment enforces every oracle, listed or not, to reproduce and minimise their findings;
+// MORVANE_FUZZ_STRICT=report-once,runaway-number (names as OracleName gives them) enforces those.
 inline constexpr Oracle kOraclesAwaitingTheirMend[] = {
     Oracle::SaveAfterRead,
     Oracle::ReportOnce,
     Oracle::UnreportedLoss,
+    Oracle::ByteOrderMark,
     Oracle::Runaway,
 };
 

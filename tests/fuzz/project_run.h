@@ -50,6 +50,9 @@ public:
     void inspectSurface(const RecordingSurface& s, const std::string& what);
     void inspectFiles();
 
+    // A user's click on FORM.CONTROL; false when a user could not click it (hidden or disabled).
+    bool click(const std::string& ref);
+
     // Messages shown since the last open().
     const std::vector<std::string>& messages() const { return messages_; }
     int formatReports(const std::string& fileName) const;
@@ -60,7 +63,6 @@ public:
 private:
     int onMessage(const std::string& text, int style);
     void onModal(Form& f);
-    bool click(const std::string& ref);
     void checkReports(const std::string& when);
 
     test::HeadlessProgram program_;
