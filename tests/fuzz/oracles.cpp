@@ -89,7 +89,7 @@ void Finding(Oracle o, const std::string& what) {
         std::fprintf(stderr, "finding awaiting its mend [%s]: %s\n", OracleName(o), line.c_str());
 }
 
-std::vector<std::string_view> NumberTokens(std::string_view t) {
+std::vector<std::string_view> NumberTokens(std::string_view t, std::string_view exponentLetters) {
     std::vector<std::string_view> out;
     size_t i = 0;
     const size_t n = t.size();
@@ -106,7 +106,7 @@ std::vector<std::string_view> NumberTokens(std::string_view t) {
             ++i;
             while (i < n && isDigit(t[i])) ++i;
         }
-        if (i < n && (t[i] == 'E' || t[i] == 'e' || t[i] == 'D' || t[i] == 'd')) {
+        if (i < n && exponentLetters.find(t[i]) != std::string_view::npos) {
             size_t j = i + 1;
             if (j < n && (t[j] == '+' || t[j] == '-')) ++j;
             if (j < n && isDigit(t[j])) {
@@ -119,49 +119,28 @@ std::vector<std::string_view> NumberTokens(std::string_view t) {
     return out;
 }
 
-void Echoes::addNumbers(std::string_view text) {
-    for (std::string_view tok : NumberTokens(text)) values_.push_back(Val(tok));
-}
-
-void Echoes::addText(std::string_view text) {
-    lower_ += lowered(text);
-    for (size_t i = 0; i < text.size();) {
-        if (!isDigit(text[i])) {
+void Echoes::add(std::string_view bytes) {
+    lower_ += lowered(bytes);
+    lower_ += '\n';
+    for (std::string_view tok : NumberTokens(bytes, "EeDd")) values_.push_back(Val(tok));
+    for (size_t i = 0; i < bytes.size();) {
+        if (!isDigit(bytes[i])) {
             ++i;
             continue;
         }
         size_t j = i;
-        while (j < text.size() && isDigit(text[j])) ++j;
-        digitRuns_.push_back(withoutLeadingZeros(text.substr(i, j - i)));
+        while (j < bytes.size() && isDigit(bytes[j])) ++j;
+        digitRuns_.push_back(withoutLeadingZeros(bytes.substr(i, j - i)));
         i = j;
     }
-    addNumbers(text);
 }
 
-void Echoes::addIndex(std::string_view bytes) { addText(bytes); }
-
-void Echoes::addDataFile(std::string_view bytes) {
-    lower_ += lowered(bytes);
-    addNumbers(bytes);
-    // The quoted items are texts: their digits may come back verbatim in captions and on sheets.
-    bool quoted = false;
-    size_t from = 0;
-    for (size_t i = 0; i <= bytes.size(); ++i) {
-        const bool end = i == bytes.size() || bytes[i] == '\n';
-        if (quoted && (end || bytes[i] == '"')) {
-            addText(bytes.substr(from, i - from));
-            quoted = false;
-        } else if (!end && bytes[i] == '"') {
-            quoted = true;
-            from = i + 1;
-        }
-    }
-}
-
-bool Echoes::digitsInText(std::string_view digits) const {
+bool Echoes::digits(std::string_view run) const {
     return std::any_of(digitRuns_.begin(), digitRuns_.end(),
-                       [&](const std::string& r) { return r.find(digits) != std::string::npos; });
+                       [&](const std::string& r) { return r.find(run) != std::string::npos; });
 }
+
+bool Echoes::token(std::string_view t) const { return lower_.find(lowered(t)) != std::string::npos; }
 
 bool Echoes::value(double v) const {
     return std::any_of(values_.begin(), values_.end(), [&](double w) {
@@ -169,16 +148,15 @@ bool Echoes::value(double v) const {
     });
 }
 
-bool Echoes::mentions(std::string_view lowerWord) const { return lower_.find(lowerWord) != std::string::npos; }
-
-std::string BadNumber(std::string_view text, const Echoes& echoes, Place place) {
-    // Most texts hold neither letter of "inf" or "nan" nor a long run of digits: done at a glance.
+std::string BadNumber(std::string_view text, const Echoes& echoes) {
+    // Most texts hold neither letter of "inf" or "nan", nor an exponent, nor a long run of digits: done
+    // at a glance.
     bool letters = false;
     size_t run = 0, longest = 0;
     for (char c : text) {
         run = isDigit(c) ? run + 1 : 0;
         longest = std::max(longest, run);
-        letters = letters || c == 'n' || c == 'N';
+        letters = letters || c == 'n' || c == 'N' || c == 'e' || c == 'E';
     }
     if (!letters && longest <= 12) return "";
     const std::string low = lowered(text);
@@ -191,15 +169,19 @@ std::string BadNumber(std::string_view text, const Echoes& echoes, Place place) 
         }
     }
     for (std::string_view tok : NumberTokens(text)) {
+        const double v = Val(tok);
+        if (std::fabs(v) < 1e12) continue;
         std::string_view mantissa = tok;
         if (!mantissa.empty() && (mantissa[0] == '-' || mantissa[0] == '+')) mantissa.remove_prefix(1);
         size_t intLen = 0;
         while (intLen < mantissa.size() && isDigit(mantissa[intLen])) ++intLen;
         const std::string digits = withoutLeadingZeros(mantissa.substr(0, intLen));
-        if (digits.size() <= 12) continue;
-        if (echoes.digitsInText(digits)) continue;
-        if ((place == Place::Box || place == Place::File) && echoes.value(Val(tok))) continue;
-        return "a number of " + std::to_string(digits.size()) + " digits before its point in \"" + std::string(text) + "\"";
+        const bool plain = intLen == mantissa.size() || mantissa[intLen] == '.';
+        if (plain && echoes.digits(digits)) continue;
+        if (echoes.token(tok)) continue;
+        if (NumberToText(v) == tok && echoes.value(v)) continue;
+        const std::string size = plain ? std::to_string(digits.size()) + " digits before its point" : "the size of " + std::string(tok);
+        return "a number of " + size + " in \"" + std::string(text) + "\"";
     }
     return "";
 }

@@ -39,34 +39,31 @@ inline void Require(bool ok, Oracle o, const std::string& what) {
     if (!ok) Finding(o, what);
 }
 
-// The numbers and texts an input brought in, which a window, a sheet or a file may show back as they
-// came: digit runs that stand in texts (captions, quoted fields) and the values of the numbers.
+// What an input brought in, which a window, a sheet or a file may show back as it came: its runs of
+// digits and its words as written, and the values of its numbers.
 class Echoes {
 public:
-    // A file of the project; data files separate quoted texts from numbers, an index is all text.
-    void addIndex(std::string_view bytes);
-    void addDataFile(std::string_view bytes);
-    void addText(std::string_view text);
+    void add(std::string_view bytes);  // a file of the project as written
 
-    bool digitsInText(std::string_view digits) const;
-    bool value(double v) const;
-    bool mentions(std::string_view lowerWord) const;  // "inf" or "nan" anywhere in the input
+    bool digits(std::string_view run) const;          // a run of digits (no leading zeros) within one of the input's
+    bool token(std::string_view token) const;          // as written, letters in any case
+    bool value(double v) const;                        // the value of one of the input's numbers
+    bool mentions(std::string_view lowerWord) const { return token(lowerWord); }
 
 private:
-    void addNumbers(std::string_view text);
     std::vector<std::string> digitRuns_;
     std::vector<double> values_;
     std::string lower_;
 };
 
-// Where a text was met: a text box and a file also show back the input's numbers by value.
-enum class Place { Caption, Box, Sheet, File };
+// "" when the text is sound, else what is wrong with it: "inf" or "nan" as a word, or a number of 1E+12
+// or more in magnitude (more than 12 digits before its point), that the input did not bring in. A
+// number the input brought in may come back as it was written, or as the program writes a stored
+// number (NumberToText); a pattern's rounding of it (Format) is the program's own and counts.
+std::string BadNumber(std::string_view text, const Echoes& echoes);
 
-// "" when the text is sound, else what is wrong with it: "inf" or "nan" as a word, or a number with
-// more than 12 digits before its point, that the input did not bring in.
-std::string BadNumber(std::string_view text, const Echoes& echoes, Place place);
-
-// Every maximal run of a plain decimal number in a text: [+-]digits[.digits][E[+-]digits].
-std::vector<std::string_view> NumberTokens(std::string_view text);
+// Every maximal run of a decimal number in a text: [+-]digits[.digits][E[+-]digits], where E is one of
+// exponentLetters (the lenient reader also takes D; the program writes only E).
+std::vector<std::string_view> NumberTokens(std::string_view text, std::string_view exponentLetters = "Ee");
 
 }  // namespace mv::fuzz

@@ -67,10 +67,7 @@ std::string ProjectState::difference(const ProjectState& o) const {
 ProjectRun::ProjectRun(const std::map<std::string, std::string>& files) : program_({}, FuzzTempBase()) {
     for (const auto& [name, bytes] : files) {
         program_.write(name, bytes);
-        if (startsWith(name, "DataFile/"))
-            echoes_.addDataFile(bytes);
-        else
-            echoes_.addIndex(bytes);
+        echoes_.add(bytes);
     }
     HeadlessPlatform& p = program_.platform();
     p.onMessage = [this](const std::string& text, int style, const std::string&) { return onMessage(text, style); };
@@ -213,18 +210,17 @@ void ProjectRun::walkMatChecks() {
 
 void ProjectRun::inspectWindows(const std::string& after) {
     for (Form* f : program_.app().loadedForms()) {
-        auto check = [&](const std::string& text, Place place, const std::string& where) {
-            if (std::string bad = BadNumber(text, echoes_, place); !bad.empty())
+        auto check = [&](const std::string& text, const std::string& where) {
+            if (std::string bad = BadNumber(text, echoes_); !bad.empty())
                 Finding(Oracle::Runaway, bad + " on " + f->name() + where + " after " + after);
         };
-        check(f->Caption, Place::Caption, "'s caption");
+        check(f->Caption, "'s caption");
         for (Control* c : f->controls()) {
-            const Place place = c->kind() == ControlKind::TextBox ? Place::Box : Place::Caption;
-            check(c->Caption(), place, "." + c->name());
+            check(c->Caption(), "." + c->name());
             if (c->kind() == ControlKind::ComboBox)
-                for (const std::string& item : static_cast<ComboBox*>(c)->items()) check(item, Place::Caption, "." + c->name());
+                for (const std::string& item : static_cast<ComboBox*>(c)->items()) check(item, "." + c->name());
             if (c->kind() == ControlKind::ListBox)
-                for (const std::string& item : static_cast<ListBox*>(c)->items()) check(item, Place::Caption, "." + c->name());
+                for (const std::string& item : static_cast<ListBox*>(c)->items()) check(item, "." + c->name());
         }
     }
 }
@@ -233,7 +229,7 @@ void ProjectRun::inspectSurface(const RecordingSurface& s, const std::string& wh
     for (const auto& page : s.pages)
         for (const DrawOp& op : page)
             if (op.kind == DrawOp::Text)
-                if (std::string bad = BadNumber(op.text, echoes_, Place::Sheet); !bad.empty()) Finding(Oracle::Runaway, bad + " on " + what);
+                if (std::string bad = BadNumber(op.text, echoes_); !bad.empty()) Finding(Oracle::Runaway, bad + " on " + what);
 }
 
 void ProjectRun::inspectFiles() {
@@ -241,7 +237,7 @@ void ProjectRun::inspectFiles() {
         std::vector<std::string> lines;
         ReadCp932Lines(program_.file(name), lines);
         for (const std::string& line : lines)
-            if (std::string bad = BadNumber(line, echoes_, Place::File); !bad.empty()) Finding(Oracle::Runaway, bad + " in the file " + name);
+            if (std::string bad = BadNumber(line, echoes_); !bad.empty()) Finding(Oracle::Runaway, bad + " in the file " + name);
     }
 }
 
