@@ -383,6 +383,8 @@ TEST(BeamForceFaults, InputWindowChecksInTheOrderOfItsChain) {
         {"L' read in the uniform mode", [](BeamInputs& i) { i.uniformMode = true; }, BeamProblem::Zero, BeamInput::ColumnSpan},
         {"horizontal runaway", [](BeamInputs& i) { i.unitLoads = true; i.L = 100; i.a1 = 50; i.a2 = 1; i.wh1 = 1e9; }, BeamProblem::NoResult, BeamInput::HorizontalUnitLoad1},
         {"no support", [](BeamInputs& i) { i.support = -1; i.D = 0; }, BeamProblem::NoChoice, BeamInput::Support},
+        // Each block stays within 10^9 (MA 7.5e8 each); their short-term sum does not.
+        {"short-term sum runaway", [](BeamInputs& i) { i.loadState = StateD; i.L = 12; i.a1 = 6; i.W1 = 7.5e8 / 45; i.unitLoads = true; i.wh1 = i.W1; }, BeamProblem::NoResult, BeamInput::HorizontalUnitLoad1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

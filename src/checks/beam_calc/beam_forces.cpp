@@ -323,6 +323,13 @@ BeamFault CheckBeamInputs(const BeamInputs& in) {
         const MemberForceResult horizontal =
             ComputeMemberForces(in.horizontalLoads(), LoadSource::HorizontalUnitLoads);
         if (!horizontal.ok()) return horizontal.fault;
+        // With the unit loads the short term is their sum with the long term, shown without a check of
+        // its own: it too must stay a number a caption can hold.
+        if (in.unitLoads) {
+            const MemberForces s = ShortTermForces(longTerm.picked, horizontal.picked);
+            for (double v : {s.MA, s.MB, s.M0, s.QA, s.QB})
+                if (!ResultUsable(v)) return Fault(BeamProblem::NoResult, BeamInput::HorizontalUnitLoad1);
+        }
     }
     return {};
 }
