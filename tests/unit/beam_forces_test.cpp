@@ -6,6 +6,7 @@
 
 #include "beam_numeric.h"
 #include "checks/beam_calc/beam_forces.h"
+#include "platform/numbers.h"
 
 namespace mv::beam {
 namespace {
@@ -288,8 +289,11 @@ TEST(BeamShortTermForces, SumsWithSignAndShowsTwoDecimals) {
     const MemberForces s = ShortTermForces({10, 0, 0, 0, 0}, {-15, 1.23, 0, 0, 0});
     EXPECT_EQ(ShortTermCaptions(s)[0], "-5.00");
     EXPECT_EQ(ShortTermCaptions(s)[1], "1.23");
-    // A computed 1.2345 shows as 1.23.
-    EXPECT_EQ(MemberForceCaptions({BothFixed, 0, false, 1, 0, 0, 0, 0, 0}, {1.2345, 0, 0, 0, 0})[0], "1.23");
+    // A computed 1.2345 shows as 1.23, and the box read back enters the short-term sum as 1.23.
+    const std::string shown = MemberForceCaptions({BothFixed, 0, false, 1, 0, 0, 0, 0, 0}, {1.2345, 0, 0, 0, 0})[0];
+    EXPECT_EQ(shown, "1.23");
+    EXPECT_EQ(ShortTermCaptions(ShortTermForces({1, 0, 0, 0, 0}, {Val(shown), 0, 0, 0, 0}))[0], "2.23");
+    EXPECT_DOUBLE_EQ(ShortTermForces({1, 0, 0, 0, 0}, {Val(shown), 0, 0, 0, 0}).MA, 1 + 1.23);
 }
 
 struct FaultCase {
