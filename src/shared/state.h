@@ -1,6 +1,7 @@
 // The shared project state: the variables every window of a run shares.
 #pragma once
 
+#include <set>
 #include <string>
 
 #include "checks/mat_contact/vars_b1.h"
@@ -32,6 +33,8 @@ struct SharedState : BarTables, StressTables {
     std::string LineInputBuffer, LineInputCopy;
     std::string ProjectIndexPath;
     TargetRef TargetObject;
+    // The damaged files of the open project already reported: each is reported once per opening.
+    std::set<std::string> ReportedFiles;
 
     Vars_b1 b1;
     Vars_b2 b2;
@@ -42,6 +45,7 @@ struct SharedState : BarTables, StressTables {
 
     // A project starts from rows and results of its own.
     void resetProjectData() {
+        ReportedFiles.clear();
         b1 = Vars_b1();
         b2 = Vars_b2();
         b3 = Vars_b3();
