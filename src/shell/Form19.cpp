@@ -83,8 +83,6 @@ const char* Form19::TitleFault(const std::string& title) const {
     return nullptr;
 }
 
-bool Form19::TitleCanNameProject(const std::string& title) const { return TitleFault(title) == nullptr; }
-
 Form19::Form19(App& app) : Form(app, "Form19", 10920, 7350, "") {
     Label1.FontSize = 24;
     Label1.Alignment = 2;
