@@ -8,8 +8,6 @@
 #include "platform/numbers.h"
 #include "shared/app.h"
 #include "shared/fields.h"
-#include "shell/Form19.h"
-#include "shell/Form2.h"
 
 namespace mv {
 
@@ -69,7 +67,7 @@ int SlotPanel::selected() const {
 
 std::string SlotPanel::dataFileName() const { return app().state.ProjectTitle + setup_.suffix; }
 
-CheckBox& SlotPanel::mark() const { return static_cast<CheckBox&>(*app().form2().find(setup_.markName)); }
+CheckBox& SlotPanel::mark() const { return static_cast<CheckBox&>(*app().formByName("Form2").find(setup_.markName)); }
 
 void SlotPanel::Hyouji_2() { mark().setValue(1); }
 
@@ -267,7 +265,7 @@ void SlotPanel::Save() {
     if (moved) opt_h(target).setValue(true);
     if (afterStore) afterStore();
     mark().setValue(1);
-    if (!app().form19().FileSave()) {
+    if (!app().FileSave()) {
         restore(undo, true);
         return;
     }
@@ -297,7 +295,7 @@ void SlotPanel::Delete() {
     bool ok = written;
     if (ok) {
         Hyouji_1();
-        ok = app().form19().FileSave();
+        ok = app().FileSave();
     }
     if (ok) return;
     // The element stays: its slot, row and file as they were, and the window shows it again.

@@ -1,5 +1,7 @@
 #include "checks/mat_contact/contact_pressure.h"
 
+#include "shared/judgement.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -19,10 +21,7 @@ double LargerHorizontalLoad(double whe, double whw) { return whe >= whw ? whe : 
 
 Verdict Judge(double pressure, double allowable) {
     if (!std::isfinite(pressure) || !std::isfinite(allowable)) return Verdict::None;
-    // The inputs are decimal numbers, and binary arithmetic can leave a pressure a hair above an allowable
-    // value it equals (1472/100 against 20 - 24 x 0.22); equal values pass.
-    const double slack = 1e-9 * std::max({1.0, std::fabs(pressure), std::fabs(allowable)});
-    return pressure <= allowable + slack ? Verdict::Ok : Verdict::Ng;
+    return WithinAllowable(pressure, allowable) ? Verdict::Ok : Verdict::Ng;
 }
 
 namespace {

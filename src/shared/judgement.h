@@ -1,0 +1,63 @@
+// How every check judges a result and which typed values it accepts. One routine each, so a result
+// equal to its allowable value passes in every window and on every sheet alike, and every window
+// refuses the same values with the same words.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace mv {
+
+class App;
+class Control;
+class TextBox;
+
+// ---- judgements ----
+
+// A result not above its allowable value passes. The inputs are decimal numbers, and binary
+// arithmetic can leave a result a hair above an allowable value it equals (1472/100 against
+// 20 - 24 x 0.22): a difference below one part in 10^9 of the larger magnitude counts as equal.
+// Non-finite values never pass.
+bool WithinAllowable(double value, double allowable);
+// A provided value not below the required one passes (design bar count against the calculated count,
+// required spacing against the design spacing), with the same tolerance.
+bool MeetsRequired(double provided, double required);
+// The same comparison for the choice between two terms: true when a is at least b, a tie included.
+inline bool NotLess(double a, double b) { return MeetsRequired(a, b); }
+
+// ---- typed values ----
+
+// Beyond this magnitude a typed value, or a result, is refused: no caption or sheet line may ever
+// show a runaway number.
+inline constexpr double kLargestValue = 1e9;
+
+struct NumberRule {
+    bool negativeAllowed = false;  // dimensions, loads that make an element, spacings, counts: no
+    bool zeroAllowed = true;       // false where the calculation divides by it
+};
+
+enum class NumberFault { None, TooLarge, Negative, Zero, NotFinite };
+
+// The first rule the value breaks: magnitude first (a huge negative value is "too large"), then
+// sign, then zero.
+NumberFault FaultOf(double value, NumberRule rule);
+// The message naming the box: "<caption>の値が大きすぎます。", "<caption>に負の値は入力できません。",
+// "<caption>に0以外の値を入力してください。". Empty for NumberFault::None.
+std::string FaultMessage(NumberFault fault, const std::string& caption);
+
+// A result a check could not accept: the message and the control that causes it.
+struct Refusal {
+    std::string message;
+    Control* field = nullptr;
+};
+
+// Reads a box with the lenient reader and checks it against the rule. On a fault returns the
+// refusal naming the box (caption) and leaves value untouched.
+std::optional<Refusal> ReadNumber(TextBox& box, const std::string& caption, NumberRule rule, double& value);
+// A computed result (a derived depth, a moment) beyond kLargestValue or not finite.
+bool ResultUsable(double value);
+
+// Shows the refusal as an error box and puts the focus on its field for correction.
+void Refuse(App& app, const Refusal& refusal);
+
+}  // namespace mv

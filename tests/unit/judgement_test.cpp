@@ -1,0 +1,55 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "shared/judgement.h"
+
+namespace mv {
+namespace {
+
+TEST(Judgement, EqualPassesEvenWhenBinaryArithmeticLeavesAHair) {
+    struct Case { double value, allowable; bool within; };
+    const Case cases[] = {
+        {1472.0 / 100, 20 - 24 * 0.22, true},   // 14.72 both ways, computed apart
+        {0.1 + 0.2, 0.3, true},
+        {14.73, 14.72, false},
+        {-5, 0, true},
+        {1e9, 1e9 * (1 + 1e-12), true},
+        {1e9 * (1 + 1e-6), 1e9, false},
+        {std::numeric_limits<double>::infinity(), 1e300, false},
+        {std::numeric_limits<double>::quiet_NaN(), 1, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(WithinAllowable(c.value, c.allowable), c.within) << c.value << " vs " << c.allowable;
+        // The same pair read as provided against required is its mirror image.
+        if (std::isfinite(c.value)) {
+            EXPECT_EQ(MeetsRequired(c.allowable, c.value), c.within);
+        }
+    }
+}
+
+TEST(Judgement, TypedValuesAreRefusedByTheirFirstBrokenRule) {
+    struct Case { double v; NumberRule rule; NumberFault fault; };
+    const Case cases[] = {
+        {80, {}, NumberFault::None},
+        {0, {}, NumberFault::None},
+        {0, {false, false}, NumberFault::Zero},
+        {-0.0, {false, false}, NumberFault::Zero},
+        {-80, {}, NumberFault::Negative},
+        {-80, {true, true}, NumberFault::None},
+        {1e9, {}, NumberFault::None},
+        {1.000001e9, {}, NumberFault::TooLarge},
+        {-1e299, {}, NumberFault::TooLarge},
+        {std::numeric_limits<double>::max(), {}, NumberFault::TooLarge},
+        {std::numeric_limits<double>::infinity(), {}, NumberFault::NotFinite},
+    };
+    for (const Case& c : cases) EXPECT_EQ(FaultOf(c.v, c.rule), c.fault) << c.v;
+    EXPECT_EQ(FaultMessage(NumberFault::Negative, "面積"), "面積に負の値は入力できません。");
+    EXPECT_EQ(FaultMessage(NumberFault::Zero, "面積"), "面積に0以外の値を入力してください。");
+    EXPECT_EQ(FaultMessage(NumberFault::TooLarge, "面積"), "面積の値が大きすぎます。");
+    EXPECT_EQ(FaultMessage(NumberFault::None, "面積"), "");
+}
+
+}  // namespace
+}  // namespace mv
