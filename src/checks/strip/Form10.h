@@ -81,17 +81,17 @@ public:
 
     // The check and its result row.
     CommandButton cmd1{this, "cmd1", 120, 5220, 1680, 375, "接地圧の検討"};
-    Label lbl0{this, "lbl0", 1920, 5340, 1100, 180, "σe＝∑W/A＝"};
-    Label lbl1{this, "lbl1", 3020, 5340, 900, 180};
-    Label lbl2{this, "lbl2", 3960, 5340, 120, 180, "/"};
-    Label lbl3{this, "lbl3", 4080, 5340, 700, 180};
-    Label lbl4{this, "lbl4", 4800, 5340, 200, 180, "＝"};
-    Label lbl5{this, "lbl5", 5000, 5340, 800, 180};  // σe: the result the other commands test
-    Label lbl6{this, "lbl6", 5860, 5340, 500, 180, "kN/m2"};
-    Label lbl7{this, "lbl7", 6360, 5340, 200, 180};
-    Label lbl8{this, "lbl8", 6560, 5340, 800, 180};
-    Label lbl9{this, "lbl9", 7420, 5340, 500, 180, "kN/m2"};
-    Label lbl10{this, "lbl10", 7920, 5340, 700, 180};
+    Label lbl0{this, "lbl0", 1920, 5340, 1080, 180, "σe＝∑W/A＝"};
+    Label lbl1{this, "lbl1", 3000, 5340, 1080, 180};
+    Label lbl2{this, "lbl2", 4100, 5340, 120, 180, "/"};
+    Label lbl3{this, "lbl3", 4220, 5340, 840, 180};
+    Label lbl4{this, "lbl4", 5080, 5340, 200, 180, "＝"};
+    Label lbl5{this, "lbl5", 5280, 5340, 900, 180};  // σe: the result the other commands test
+    Label lbl6{this, "lbl6", 6220, 5340, 480, 180, "kN/m2"};
+    Label lbl7{this, "lbl7", 6700, 5340, 200, 180};
+    Label lbl8{this, "lbl8", 6900, 5340, 840, 180};
+    Label lbl9{this, "lbl9", 7780, 5340, 480, 180, "kN/m2"};
+    Label lbl10{this, "lbl10", 8280, 5340, 640, 180};
 
     // The four slots and their commands (opt_h1.., chk_h1.., cmd_H, cmd_I, cmd_C, cmd_E, cmd_P, cmd_P1).
     SlotPanel slots;
