@@ -143,7 +143,7 @@ protected:
         v().RecordTable_n1.setRow(slot, {t("1"), n(fe), n(building), n(effective), n(Df), t(mark), t(w1Text), n(w1), t(w2Text), n(w2),
                                          t(w3Text), n(w3), t(areaText), n(A), t(""), t(""), t(""), t(""), t(""), t("")});
     }
-    Vars_n1& v() { return app_->state.n1; }
+    Vars_n1& v() { return app_->state.vars<Vars_n1>(); }
 
     // The sheet's lines, empty ones included: line i of the page stands at i line heights from the top.
     std::vector<std::string> sheetOf(int slot, RecordingSurface& s) {
