@@ -19,18 +19,6 @@ constexpr const char* kSuffix = "_Nuno_n1.text";
 constexpr const char* kNoData = "計算データがありません。";
 constexpr const char* kTitleKind = "（布基礎）";
 
-// A number box shows the plain text of its number, and nothing for 0.
-std::string BoxText(double x) { return x == 0 ? std::string() : NumberToText(x); }
-
-// A row caption without the "＝" (and the blank before it) that ends it.
-std::string WithoutEquals(std::string caption) {
-    const std::string eq = "＝";
-    if (caption.size() >= eq.size() && caption.compare(caption.size() - eq.size(), eq.size(), eq) == 0)
-        caption.erase(caption.size() - eq.size());
-    while (!caption.empty() && caption.back() == ' ') caption.pop_back();
-    return caption;
-}
-
 }  // namespace
 
 Form10::Form10(App& app)
