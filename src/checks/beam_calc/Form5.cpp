@@ -57,61 +57,64 @@ Form5::Form5(App& app) : Form(app, "Form5", 9105, 6000, "") {
         l->FontSize = 8;
         drawings_.push_back(std::move(l));
     };
-    // Plan: the beam between two columns, a slab on each side divided into its load areas.
-    const int px0 = 5760, px1 = 7560, py = 1140;
-    line(px0, 660, px1, 660);
-    line(px0, 2040, px1, 2040);
-    line(px0, 660, px0, 2040);
-    line(px1, 660, px1, 2040);
+    // Plan: the beam between two columns, a slab on each side divided into its load areas: a trapezoid of
+    // rise a1 on side 1, a triangle on side 2.
+    const int px0 = 5700, px1 = 7500, py = 1140;
+    line(px0, 420, px1, 420);
+    line(px0, 2160, px1, 2160);
+    line(px0, 420, px0, 2160);
+    line(px1, 420, px1, 2160);
     line(px0, py, px1, py, 3);
-    line(px0, py, px0 + 480, py - 480);  // side 1: a trapezoid of rise a1
+    line(px0, py, px0 + 480, py - 480);
     line(px1, py, px1 - 480, py - 480);
     line(px0 + 480, py - 480, px1 - 480, py - 480);
-    line(px0, py, px0 + 900, py + 900);  // side 2: a triangle
+    line(px0, py, px0 + 900, py + 900);
     line(px1, py, px1 - 900, py + 900);
-    mark(px1 + 60, 780, 360, "a1");
-    mark(px1 + 60, 1500, 360, "a2");
-    mark(6540, 900, 360, "W1");
-    mark(6540, 1260, 360, "W2");
-    mark(6540, 2070, 360, "Ｌ");
+    mark(6450, 840, 300, "W1");
+    mark(6450, 1320, 300, "W2");
+    mark(px1 + 60, 780, 300, "a1");
+    mark(px1 + 60, 1500, 300, "a2");
+    mark(6480, 2190, 240, "Ｌ");
     // Cross-sections: width Ｂ, depth Ｄ.
     for (int x : {8040, 8520}) {
-        line(x, 720, x + 270, 720);
-        line(x, 1440, x + 270, 1440);
-        line(x, 720, x, 1440);
-        line(x + 270, 720, x + 270, 1440);
+        line(x, 600, x + 270, 600);
+        line(x, 1320, x + 270, 1320);
+        line(x, 600, x, 1320);
+        line(x + 270, 600, x + 270, 1320);
     }
-    mark(8085, 1470, 240, "Ｂ", kBlack);
-    mark(8820, 960, 240, "Ｄ", kBlack);
+    mark(8085, 1350, 240, "Ｂ", kBlack);
+    mark(8820, 840, 240, "Ｄ", kBlack);
     // The load states: the load of side 1 drawn above the span, that of side 2 below it.
     struct Diagram {
         int x, y;
         const char* caption;
         int top, bottom;  // 0 none, 1 triangle, 2 trapezoid
     };
-    const Diagram diagrams[5] = {{5760, 2640, "状態Ａ", 1, 1}, {6900, 2640, "状態Ｂ", 1, 2}, {8040, 2640, "状態Ｃ", 2, 2},
-                                 {5760, 3720, "状態Ｄ", 1, 0}, {6900, 3720, "状態Ｅ", 2, 0}};
+    const Diagram diagrams[5] = {{5640, 2280, "状態Ａ", 1, 1}, {6840, 2280, "状態Ｂ", 1, 2}, {8040, 2280, "状態Ｃ", 2, 2},
+                                 {5640, 3600, "状態Ｄ", 1, 0}, {6840, 3600, "状態Ｅ", 2, 0}};
     for (const Diagram& d : diagrams) {
-        const int w = 900, h = 270, cy = d.y + 540;
-        auto c = std::make_unique<Label>(this, "lbl_d" + std::to_string(drawings_.size()), d.x + 180, d.y, 600, 225, d.caption);
+        const int w = 900, h = 270, cy = d.y + 720;
+        auto c = std::make_unique<Label>(this, "lbl_d" + std::to_string(drawings_.size()), d.x + 150, d.y, 600, 225, d.caption);
         c->FontSize = 8;
+        c->Alignment = 2;
         drawings_.push_back(std::move(c));
         line(d.x, cy, d.x + w, cy, 2);
         for (int side : {-1, 1}) {
             const int shape = side < 0 ? d.top : d.bottom;
+            if (shape == 0) continue;
             const int peak = cy + side * h;
             if (shape == 1) {
                 line(d.x, cy, d.x + w / 2, peak);
                 line(d.x + w / 2, peak, d.x + w, cy);
-            } else if (shape == 2) {
+            } else {
                 line(d.x, cy, d.x + 240, peak);
                 line(d.x + 240, peak, d.x + w - 240, peak);
                 line(d.x + w - 240, peak, d.x + w, cy);
             }
-            if (shape != 0) mark(d.x + w / 2 - 120, side < 0 ? peak - 225 : peak, 300, side < 0 ? "W1" : "W2");
+            const int markTop = side < 0 ? peak - 210 : peak + 15;
+            mark(d.x + w / 2 - 150, markTop, 300, side < 0 ? "W1" : "W2");
+            mark(d.x - 30, markTop, 240, side < 0 ? "a1" : "a2");
         }
-        if (d.top == 2) mark(d.x - 240, cy - 240, 240, "a1");
-        if (d.bottom == 2) mark(d.x - 240, cy + 30, 240, "a2");
         mark(d.x + w + 30, cy - 112, 240, "Ｌ");
     }
 
