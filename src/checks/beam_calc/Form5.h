@@ -31,8 +31,8 @@ public:
     TextBox txt_N1{this, "txt_N1", 1140, 630, 1215, 315};
     Frame Frame1{this, "Frame1", 2520, 570, 2820, 435};
     Label Label5{this, "Label5", 2580, 660, 1020, 255, "短期の計算"};
-    OptionButton opt_ls{this, "opt_ls", 3660, 630, 720, 285, "する", "Frame1"};
-    OptionButton opt_l{this, "opt_l", 4440, 630, 840, 285, "しない", "Frame1"};
+    OptionButton opt_ls{this, "opt_ls", 3600, 630, 720, 285, "する", "Frame1"};
+    OptionButton opt_l{this, "opt_l", 4380, 630, 930, 285, "しない", "Frame1"};
 
     Label Label6{this, "Label6", 120, 1110, 1260, 255, "端部支持方法 "};
     ComboBox cbo_Siji1{this, "cbo_Siji1", 1380, 1050, 2160, 300};
