@@ -47,12 +47,22 @@ LoadShare Triangle(int support, double w, double L) {
     return s;
 }
 
-// The span moment of a trapezoid on a one-end-fixed beam, taken from the fixed end: the point where the
-// fixed end's shear is used up lies inside the constant part of the load (a ≤ L/2).
-void ZeroShearSpanMoment(LoadShare& s, double w, double a, double fixedEndMoment, double fixedEndShear) {
+// The span moment of a trapezoid on a one-end-fixed beam: the moment where the shear vanishes, x from
+// the fixed end. While the fixed end's shear is used up inside the level part of the load, x and the
+// moment there follow from the fixed end. A rise longer than about 0.41·L moves that point into the
+// rising part at the pinned end (the level-part form would give a span moment a little too small); it is
+// then found from the pinned end, where the moment has no end term: u = √(2a·Q/w) from the pinned end.
+void ZeroShearSpanMoment(LoadShare& s, double w, double a, double L, double fixedEndMoment, double fixedEndShear,
+                         double pinnedEndShear) {
     if (w == 0) return;  // no load: no point of zero shear, nothing in the span
     s.x = fixedEndShear / w + a / 2;
-    s.M0 = -fixedEndMoment + fixedEndShear * s.x - (w / 6) * (3 * s.x * s.x - 3 * a * s.x + a * a);
+    if (s.x <= L - a || a <= 0) {
+        s.M0 = -fixedEndMoment + fixedEndShear * s.x - (w / 6) * (3 * s.x * s.x - 3 * a * s.x + a * a);
+        return;
+    }
+    const double u = std::sqrt(2 * a * pinnedEndShear / w);
+    s.x = L - u;
+    s.M0 = pinnedEndShear * u - w * u * u * u / (6 * a);
 }
 
 // Closed forms of one trapezoidal load of height w rising over a at each end, on the span L.
@@ -68,13 +78,13 @@ LoadShare Trapezoid(int support, double w, double a, double L) {
         s.propB = w * (L3 - 2 * a2 * L + a3) / (8 * L);
         s.QA = w * (3 * L3 - 4 * a * L2 + 2 * a2 * L - a3) / (8 * L2);
         s.QB = w * (5 * L3 - 4 * a * L2 - 2 * a2 * L + a3) / (8 * L2);
-        ZeroShearSpanMoment(s, w, a, s.propB, s.QB);
+        ZeroShearSpanMoment(s, w, a, L, s.propB, s.QB, s.QA);
         break;
     case FixedPinned:
         s.propA = w * (L3 - 2 * a2 * L + a3) / (8 * L);
         s.QA = w * (5 * L3 - 4 * a * L2 - 2 * a2 * L + a3) / (8 * L2);
         s.QB = w * (3 * L3 - 4 * a * L2 + 2 * a2 * L - a3) / (8 * L2);
-        ZeroShearSpanMoment(s, w, a, s.propA, s.QA);
+        ZeroShearSpanMoment(s, w, a, L, s.propA, s.QA, s.QB);
         break;
     case BothFixed:
         s.CA = s.CB = w * (L3 - 2 * a2 * L + a3) / (12 * L);
@@ -313,6 +323,13 @@ BeamFault CheckBeamInputs(const BeamInputs& in) {
         const MemberForceResult horizontal =
             ComputeMemberForces(in.horizontalLoads(), LoadSource::HorizontalUnitLoads);
         if (!horizontal.ok()) return horizontal.fault;
+        // With the unit loads the short term is their sum with the long term, shown without a check of
+        // its own: it too must stay a number a caption can hold.
+        if (in.unitLoads) {
+            const MemberForces s = ShortTermForces(longTerm.picked, horizontal.picked);
+            for (double v : {s.MA, s.MB, s.M0, s.QA, s.QB})
+                if (!ResultUsable(v)) return Fault(BeamProblem::NoResult, BeamInput::HorizontalUnitLoad1);
+        }
     }
     return {};
 }

@@ -91,7 +91,8 @@ struct BeamInputs {
 
 // Form5's "Ｃ,Ｍ,Ｑの計算 ＞", after its empty-box checks: every value the beam calculation will read,
 // in the order of the window's chain (D, B, L, a1, a2, W1, W2, wh1, wh2, L'), then a ≤ L/2, then the
-// member forces themselves (long term, and horizontal in the unit-load mode) must stay below 10^9.
+// member forces themselves (long term, horizontal in the unit-load mode, and there their short-term sum)
+// must stay below 10^9.
 // Only the boxes the load state and modes use are checked (a2 and W2 not under 状態Ｄ, 状態Ｅ; wh only
 // with unit loads; L' only in the uniform-load mode). B and D are checked here, on their own window,
 // because the reinforcement divides by B and derives d from D.
