@@ -12,6 +12,7 @@
 #include "checks/beam_calc/Form6.h"
 #include "checks/beam_calc/Form7.h"
 #include "checks/beam_calc/beam_stored.h"
+#include "checks/mat_beam/vars_b3.h"
 #include "platform/numbers.h"
 #include "shared/app.h"
 
@@ -110,8 +111,8 @@ TEST_P(BeamWindows, TheSheetRecalculatesWhatTheWindowsShow) {
     ASSERT_FALSE(f7.lbl_fsBj11.Caption().empty());
 
     // The beam as the beam list stores it: the window's inputs, choices and the bar and stress tables.
-    const SharedState& s = app_->state;
-    const Vars_b3& v = s.b3;
+    SharedState& s = app_->state;
+    const Vars_b3& v = s.vars<Vars_b3>();
     const size_t k = static_cast<size_t>(s.FoundationKind);
     beam::BeamRecord r;
     r.mark = "G1";
@@ -220,7 +221,7 @@ TEST_F(BeamApp, TheWindowsReadTheirBoxesButNeverWriteTheStoredRow) {
     ASSERT_TRUE(app_->userPick(list, 0));
     click("Form19", "cmd1");
     click("Form2", "opt_b3");
-    RecordTable& table = app_->state.b3.RecordTable_b3;
+    RecordTable& table = app_->state.vars<Vars_b3>().RecordTable_b3;
     ASSERT_EQ(table(1, 1).toText(), "G1");
     ASSERT_EQ(table(29, 1).toNumber(), 25);
 
@@ -231,9 +232,9 @@ TEST_F(BeamApp, TheWindowsReadTheirBoxesButNeverWriteTheStoredRow) {
         return 1;
     };
     click("Form5", "cmd1");
-    EXPECT_EQ(app_->state.b3.BeamLength_b3, 7.5);
-    EXPECT_EQ(app_->state.b3.BeamWidth_b3, 35);
-    EXPECT_EQ(app_->state.b3.BeamMark_b3, "");
+    EXPECT_EQ(app_->state.vars<Vars_b3>().BeamLength_b3, 7.5);
+    EXPECT_EQ(app_->state.vars<Vars_b3>().BeamWidth_b3, 35);
+    EXPECT_EQ(app_->state.vars<Vars_b3>().BeamMark_b3, "");
     platform_.onMessage = [](const std::string& text, int, const std::string&) -> int {
         ADD_FAILURE() << "message: " << text;
         return 1;

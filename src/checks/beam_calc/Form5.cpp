@@ -6,6 +6,8 @@
 #include "checks/beam_calc/Form6.h"
 #include "checks/beam_calc/Form7.h"
 #include "checks/mat_beam/Form8.h"
+#include "checks/mat_beam/vars_b3.h"
+#include "checks/mat_contact/vars_b1.h"
 #include "platform/numbers.h"
 #include "shared/app.h"
 #include "shared/fields.h"
@@ -292,7 +294,7 @@ void Form5::opt_s2_Click() {
 // ---- the inputs ----
 
 void Form5::Hensuu() {
-    Vars_b3& b = app().state.b3;
+    Vars_b3& b = app().state.vars<Vars_b3>();
     b.BeamMark_b3 = txt_N1.Text();
     b.BeamWidth_b3 = Val(txt_B1.Text());
     b.BeamDepth_b3 = Val(txt_D1.Text());
@@ -329,7 +331,7 @@ std::optional<Refusal> Form5::InputCheckChain() {
 }
 
 beam::BeamInputs Form5::Inputs() {
-    const Vars_b3& v = app().state.b3;
+    const Vars_b3& v = app().state.vars<Vars_b3>();
     beam::BeamInputs in;
     in.support = cbo_Siji1.ListIndex();
     in.loadState = cbo_J1.ListIndex();
@@ -370,18 +372,7 @@ Control* Form5::FieldOf(beam::BeamInput input) {
 
 std::optional<Refusal> Form5::ValueChecks() {
     const beam::BeamInputs in = Inputs();
-    beam::BeamFault fault = beam::CheckBeamInputs(in);
-    if (fault.ok() && in.unitLoads) {
-        // The short term shown is the sum of the two blocks: it too must stay a number a caption can hold.
-        const beam::MemberForceResult l = beam::ComputeMemberForces(in.floorLoads(), beam::LoadSource::FloorLoads);
-        const beam::MemberForceResult h = beam::ComputeMemberForces(in.horizontalLoads(), beam::LoadSource::HorizontalUnitLoads);
-        const beam::MemberForces s = beam::ShortTermForces(l.picked, h.picked);
-        for (double x : {s.MA, s.MB, s.M0, s.QA, s.QB})
-            if (!ResultUsable(x)) {
-                fault = beam::BeamFault{beam::BeamProblem::NoResult, beam::BeamInput::HorizontalUnitLoad1};
-                break;
-            }
-    }
+    const beam::BeamFault fault = beam::CheckBeamInputs(in);
     if (fault.ok()) return std::nullopt;
     return Refusal{fault.message(), FieldOf(fault.input)};
 }
@@ -422,7 +413,7 @@ void Form5::cmd1_Click() {
     f6.Move(1815, 0);
     f6.Show();
     f6.lbl_k.setCaption(a.state.ProjectTitle);
-    f6.lbl_S.setCaption(a.state.b1.SectionNumber_b1);
+    f6.lbl_S.setCaption(a.state.vars<Vars_b1>().SectionNumber_b1);
     f6.Line1.setVisible(true);
     f6.Line5.setVisible(Line5.Visible());
     f6.Line6.setVisible(Line6.Visible());
@@ -434,7 +425,7 @@ void Form5::cmd1_Click() {
     f6.Line15.setVisible(Line18.Visible());
     f6.lbl_K1.setVisible(lbl_K1.Visible());
     f6.lbl_N1.setVisible(true);
-    f6.lbl_N1.setCaption(a.state.b3.BeamMark_b3);
+    f6.lbl_N1.setCaption(a.state.vars<Vars_b3>().BeamMark_b3);
     for (Control* c : {static_cast<Control*>(&f6.lbl_lMA11), static_cast<Control*>(&f6.lbl_lMA1), static_cast<Control*>(&f6.lbl_lMA12),
                        static_cast<Control*>(&f6.lbl_lMB11), static_cast<Control*>(&f6.lbl_lMB1), static_cast<Control*>(&f6.lbl_lM011),
                        static_cast<Control*>(&f6.lbl_lM01), static_cast<Control*>(&f6.lbl_lQA11), static_cast<Control*>(&f6.lbl_lQA1),

@@ -3,6 +3,8 @@
 #include "checks/beam_calc/Form5.h"
 #include "checks/beam_calc/Form7.h"
 #include "checks/mat_beam/Form8.h"
+#include "checks/mat_beam/vars_b3.h"
+#include "checks/mat_contact/vars_b1.h"
 #include "platform/numbers.h"
 #include "shared/app.h"
 #include "shared/fields.h"
@@ -93,7 +95,7 @@ void Form6::Form_Activate() {
 
 void Form6::Keisan_Activate() {
     Form5& f5 = app().form5();
-    Vars_b3& b = app().state.b3;
+    Vars_b3& b = app().state.vars<Vars_b3>();
     const int mode = f5.chk1.Value();
     if (mode != 0 && mode != 1) return;
     const beam::BeamInputs in = f5.Inputs();
@@ -109,7 +111,7 @@ void Form6::Keisan_Activate() {
 
 void Form6::Tyouki() {
     Form5& f5 = app().form5();
-    Vars_b3& b = app().state.b3;
+    Vars_b3& b = app().state.vars<Vars_b3>();
     const int mode = f5.chk1.Value();
     const int support = f5.cbo_Siji1.ListIndex();
     if (!(mode == 1 || (mode == 0 && support >= 0 && support <= 3))) return;
@@ -127,7 +129,7 @@ void Form6::Tyouki() {
 
 void Form6::Suihei() {
     Form5& f5 = app().form5();
-    Vars_b3& b = app().state.b3;
+    Vars_b3& b = app().state.vars<Vars_b3>();
     const int mode = f5.chk1.Value();
     const int support = f5.cbo_Siji1.ListIndex();
     if (mode == 1 || (mode == 0 && support >= 0 && support <= 3)) {
@@ -146,7 +148,7 @@ void Form6::Suihei() {
 }
 
 void Form6::Hensuu() {
-    Vars_b3& b = app().state.b3;
+    Vars_b3& b = app().state.vars<Vars_b3>();
     b.HorizMA_b3 = Val(txt_hMA1.Text());
     b.HorizMB_b3 = Val(txt_hMB1.Text());
     b.HorizM0_b3 = Val(txt_hM01.Text());
@@ -155,19 +157,19 @@ void Form6::Hensuu() {
 }
 
 beam::MemberForces Form6::LongTerm() const {
-    const Vars_b3& b = app().state.b3;
+    const Vars_b3& b = app().state.vars<Vars_b3>();
     return ForcesAt(b.LongMA_b3, b.LongMB_b3, b.LongM0_b3, b.LongQA_b3, b.LongQB_b3, 1);
 }
 
 beam::MemberForces Form6::Horizontal() const {
-    const Vars_b3& b = app().state.b3;
+    const Vars_b3& b = app().state.vars<Vars_b3>();
     return {b.HorizMA_b3, b.HorizMB_b3, b.HorizM0_b3, b.HorizQA_b3, b.HorizQB_b3};
 }
 
 void Form6::Keisan() {
     Form5& f5 = app().form5();
     if (f5.txt_N1.Text().empty()) return;
-    Vars_b3& b = app().state.b3;
+    Vars_b3& b = app().state.vars<Vars_b3>();
     const std::array<Label*, 5> labels = shortValues();
     // Without a short-term calculation the short term stays 0 and shows nothing.
     if (f5.opt_l.Value()) {
@@ -224,13 +226,13 @@ void Form6::cmd2_Click() {
         cmd1.SetFocus();
         return;
     }
-    Vars_b3& b = a.state.b3;
+    Vars_b3& b = a.state.vars<Vars_b3>();
     if (f5.opt_l.Value()) StoreAt(b.ShortMA_b3, b.ShortMB_b3, b.ShortM0_b3, b.ShortQA_b3, b.ShortQB_b3, 1, {});
     Form7& f7 = a.form7();
     f7.Move(1815, 0);
     f7.Show();
     f7.lbl_k.setCaption(a.state.ProjectTitle);
-    f7.lbl_S.setCaption(a.state.b1.SectionNumber_b1);
+    f7.lbl_S.setCaption(a.state.vars<Vars_b1>().SectionNumber_b1);
     Gamen1();
     f7.lbl_N1.setCaption(b.BeamMark_b3);
 }

@@ -7,6 +7,7 @@
 #include "checks/beam_calc/Form6.h"
 #include "checks/beam_calc/beam_rebar.h"
 #include "checks/mat_beam/Form8.h"
+#include "checks/mat_beam/vars_b3.h"
 #include "platform/numbers.h"
 #include "shared/app.h"
 #include "shared/bar_tables.h"
@@ -166,11 +167,11 @@ void Form7::cbo_S_GotFocus() {
 
 // ---- the inputs ----
 
-void Form7::Hensuu1() { app().state.b3.BarCover_b3 = Val(txt_T1.Text()); }
+void Form7::Hensuu1() { app().state.vars<Vars_b3>().BarCover_b3 = Val(txt_T1.Text()); }
 
 void Form7::Hensuu2() {
     SharedState& s = app().state;
-    Vars_b3& b = s.b3;
+    Vars_b3& b = s.vars<Vars_b3>();
     const size_t k = TableElement(app());
     b.DesignBarCountLeft_b3 = Val(txt_r11.Text());
     b.DesignBarCountMid_b3 = Val(txt_r12.Text());
@@ -180,7 +181,7 @@ void Form7::Hensuu2() {
     s.ConcreteStrength = Val(txt_Fc.Text());
 }
 
-void Form7::Hensuu3() { app().state.b3.DesignStirrupSpacing_b3 = Val(txt_Sr1.Text()); }
+void Form7::Hensuu3() { app().state.vars<Vars_b3>().DesignStirrupSpacing_b3 = Val(txt_Sr1.Text()); }
 
 // ---- calculation routines ----
 
@@ -196,7 +197,7 @@ beam::MemberForces LongAt(const Vars_b3& b, int e) {
 }  // namespace
 
 beam::BarsResult Form7::Bars() {
-    const Vars_b3& b = app().state.b3;
+    const Vars_b3& b = app().state.vars<Vars_b3>();
     const beam::SectionInput in = beam::WindowSection(b.BeamWidth_b3, b.BeamDepth_b3,
                                                       {cbo11.ListIndex(), cbo12.ListIndex(), cbo13.ListIndex()},
                                                       b.BarCover_b3, cbo_S.ListIndex(), LongAt(b, 1), ShortAt(b, 1));
@@ -208,11 +209,11 @@ void Form7::Keisan_j1() {
     App& a = app();
     a.state.TargetObject = TargetRef{this, nullptr};
     MDIForm1& m = a.mdiForm1();
-    m.Tekkin_b2(a.state.b3.BarCover_b3);
+    m.Tekkin_b2(a.state.vars<Vars_b3>().BarCover_b3);
     m.Ouryokudo_b2();
     bars_ = Bars();
     if (!bars_.ok()) return;
-    Vars_b3& b = a.state.b3;
+    Vars_b3& b = a.state.vars<Vars_b3>();
     b.EffectiveDepthLeft_b3[1] = bars_.pos[beam::kLeft].d;
     b.EffectiveDepthMid_b3[1] = bars_.pos[beam::kMid].d;
     b.EffectiveDepthRight_b3[1] = bars_.pos[beam::kRight].d;
@@ -228,7 +229,7 @@ void Form7::Keisan_K1() {
         for (int p = 1; p <= 3; ++p) lbl_r(p).setCaption("");
         return;
     }
-    Vars_b3& b = app().state.b3;
+    Vars_b3& b = app().state.vars<Vars_b3>();
     TableArray<double>* moment[3] = {&b.DesignMomentLeft_b3, &b.DesignMomentMid_b3, &b.DesignMomentRight_b3};
     TableArray<double>* area[3] = {&b.RequiredSteelAreaLeft_b3, &b.RequiredSteelAreaMid_b3, &b.RequiredSteelAreaRight_b3};
     TableArray<double>* count[3] = {&b.RequiredBarCountLeft_b3, &b.RequiredBarCountMid_b3, &b.RequiredBarCountRight_b3};
@@ -251,8 +252,8 @@ void Form7::ShowVerdict(Label& label, bool ok) {
 }
 
 beam::BondResult Form7::Bond() {
-    const SharedState& s = app().state;
-    const Vars_b3& b = s.b3;
+    SharedState& s = app().state;
+    const Vars_b3& b = s.vars<Vars_b3>();
     const size_t k = TableElement(app());
     beam::BondInput in;
     in.Fc = s.ConcreteStrength;
@@ -274,7 +275,7 @@ void Form7::Keisan_Qfaj1() {
         lbl_Qfaj13.setCaption("");
         return;
     }
-    Vars_b3& b = app().state.b3;
+    Vars_b3& b = app().state.vars<Vars_b3>();
     b.DesignShearA_b3[1] = r.A.designShear;
     b.DesignShearB_b3[1] = r.B.designShear;
     b.RequiredPerimeterA_b3[1] = r.A.required;
@@ -284,8 +285,8 @@ void Form7::Keisan_Qfaj1() {
 }
 
 beam::ShearResult Form7::Shear() {
-    const SharedState& s = app().state;
-    const Vars_b3& b = s.b3;
+    SharedState& s = app().state;
+    const Vars_b3& b = s.vars<Vars_b3>();
     beam::ShearInput in;
     in.Fc = s.ConcreteStrength;
     in.B = b.BeamWidth_b3;
@@ -303,7 +304,7 @@ void Form7::Keisan_fsBj1() {
         lbl_fsBj13.setCaption("");
         return;
     }
-    Vars_b3& b = app().state.b3;
+    Vars_b3& b = app().state.vars<Vars_b3>();
     b.ShearCapacityLongA_b3[1] = r.A.capacityLong;
     b.ShearCapacityShortA_b3[1] = r.A.capacityShort;
     b.ShearCapacityLongB_b3[1] = r.B.capacityLong;
@@ -320,12 +321,12 @@ void Form7::Keisan_St1() {
                                                  : opt2.Value() ? beam::StirrupArrangement::Double
                                                                 : beam::StirrupArrangement::None;
     const beam::StirrupResult r =
-        beam::ComputeStirrupSpacing(StirrupBarFor(cbo_St1.ListIndex()).area, arrangement, a.state.b3.BeamWidth_b3);
+        beam::ComputeStirrupSpacing(StirrupBarFor(cbo_St1.ListIndex()).area, arrangement, a.state.vars<Vars_b3>().BeamWidth_b3);
     if (!r.ok()) {
         lbl_Sr1.setCaption("");
         return;
     }
-    TableArray<double>& spacing = a.state.b3.RequiredStirrupSpacing_b3;
+    TableArray<double>& spacing = a.state.vars<Vars_b3>().RequiredStirrupSpacing_b3;
     if (r.computed) spacing[1] = r.spacingCm;
     // With neither arrangement chosen the spacing stays as it was and is shown again.
     lbl_Sr1.setCaption(ResultUsable(spacing[1]) ? beam::StirrupSpacingCaption(spacing[1]) : std::string());
@@ -392,7 +393,7 @@ void Form7::cmd_K1_Click() {
     f6.Hensuu();
     f6.Keisan();
     Hensuu1();
-    if (const beam::BeamFault f = beam::CheckCover(a.state.b3.BarCover_b3); !f.ok()) return Refuse(f);
+    if (const beam::BeamFault f = beam::CheckCover(a.state.vars<Vars_b3>().BarCover_b3); !f.ok()) return Refuse(f);
     Keisan_j1();
     if (!bars_.ok()) {
         for (int p = 1; p <= 3; ++p) lbl_r(p).setCaption("");
@@ -415,7 +416,7 @@ void Form7::cmd_Qfaj1_Click() {
         if (lbl_r(p).Caption().empty()) return fail("鉄筋の本数を計算してください。", cmd_K1);
     for (int p = 1; p <= 3; ++p)
         if (txt_r(p).Text().empty()) return fail("鉄筋の本数を入力してください。", txt_r(p));
-    const Vars_b3& b = a.state.b3;
+    const Vars_b3& b = a.state.vars<Vars_b3>();
     const beam::BeamFault f = beam::CheckBondInputs(
         a.state.ConcreteStrength, {b.DesignBarCountLeft_b3, b.DesignBarCountMid_b3, b.DesignBarCountRight_b3},
         {b.RequiredBarCountLeft_b3[1], b.RequiredBarCountMid_b3[1], b.RequiredBarCountRight_b3[1]});
@@ -443,7 +444,7 @@ void Form7::cmd_fsBj1_Click() {
         if (lbl_r(p).Caption().empty()) return fail("鉄筋の本数を計算してください。", cmd_K1);
     for (int p = 1; p <= 3; ++p)
         if (txt_r(p).Text().empty()) return fail("鉄筋の本数を入力してください。", txt_r(p));
-    Vars_b3& b = a.state.b3;
+    Vars_b3& b = a.state.vars<Vars_b3>();
     if (a.form5().opt_l.Value()) {
         b.ShortQA_b3[1] = 0;
         b.ShortQB_b3[1] = 0;
