@@ -33,8 +33,8 @@ public:
     TextBox txt_N{this, "txt_N", 2100, 840, 1215, 315};
     CheckBox chk1{this, "chk1", 900, 1200, 5820, 315, "検討する基礎スラブにかかる荷重は、建物全体の荷重を平均する"};
 
-    Label Label11{this, "Label11", 1755, 1560, 3600, 195, "計　算　式"};
-    Label Label4{this, "Label4", 5655, 1560, 1095, 195, "合計"};
+    Label Label11{this, "Label11", 1755, 1500, 3600, 195, "計　算　式"};
+    Label Label4{this, "Label4", 5655, 1500, 1095, 195, "合計"};
     Label lbl_A11{this, "lbl_A11", 30, 1800, 1725, 195, "基礎スラブ面積 A ＝"};
     TextBox txt_A11{this, "txt_A11", 1755, 1740, 3600, 315};
     Label lbl_A12{this, "lbl_A12", 5415, 1800, 195, 195, "＝"};
