@@ -31,7 +31,7 @@ protected:
         fs::remove_all(dir_);
     }
     SharedState& s() { return app_->state; }
-    Vars_n2& n2() { return app_->state.n2; }
+    Vars_n2& n2() { return app_->state.vars<Vars_n2>(); }
     // The bond-governed slab of the worked example, cover as given.
     Form11& window(const char* cover) {
         Form11& f = app_->form11();

@@ -43,7 +43,7 @@ std::string MessageFor(Problem p, const std::string& caption) {
 
 Form3::Form3(App& app)
     : Form(app, "Form3", 9105, 7350, ""),
-      slots(*this, app.state.b1.RecordTable_b1, app.state.b1.CurrentSlot_b1,
+      slots(*this, app.state.vars<Vars_b1>().RecordTable_b1, app.state.vars<Vars_b1>().CurrentSlot_b1,
             SlotPanelSetup{6, kSuffix, "chk_b1", "計算結果の保存"}) {
     FontName = "ＭＳ ゴシック";
     FontSize = 9;
@@ -139,7 +139,7 @@ Form3::Form3(App& app)
     };
 }
 
-Vars_b1& Form3::vars() const { return app().state.b1; }
+Vars_b1& Form3::vars() const { return app().state.vars<Vars_b1>(); }
 
 void Form3::placeSlotPanel() {
     for (int k = 1; k <= 6; ++k) slots.placeSlot(k, {120 + (k - 1) * 1500, 6600, 200, 220}, {340 + (k - 1) * 1500, 6570, 1200, 270});

@@ -37,7 +37,7 @@ int WholeNumberOf(const Value& v) {
 
 Form11::Form11(App& app)
     : Form(app, "Form11", 9105, 7350, ""),
-      slots(*this, app.state.n2.RecordTable_n2, app.state.n2.CurrentSlot_n2,
+      slots(*this, app.state.vars<Vars_n2>().RecordTable_n2, app.state.vars<Vars_n2>().CurrentSlot_n2,
             SlotPanelSetup{6, kSuffix, "chk_n2", "基礎スラブ計算結果の保存"}) {
     FontName = "ＭＳ ゴシック";
     FontSize = 9;
@@ -143,7 +143,7 @@ Form11::Form11(App& app)
     };
 }
 
-Vars_n2& Form11::v() { return app().state.n2; }
+Vars_n2& Form11::v() { return app().state.vars<Vars_n2>(); }
 
 void Form11::Form_Load() {
     for (const BarCatalogueEntry& e : SlabBarCatalogue()) cbo1.AddItem(std::string(e.listItem));
