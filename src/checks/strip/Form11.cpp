@@ -80,8 +80,6 @@ Form11::Form11(App& app)
     int n = 0;
     for (const auto& l : sketch)
         decorations_.push_back(std::make_unique<LineControl>(this, "Line" + std::to_string(++n), l.x1, l.y1, l.x2, l.y2));
-    Label3.setBounds(7140, 2940, 150, 195);
-    Label5.setBounds(7620, 2400, 195, 195);
 
     // ---- handlers ----
     on("chk1_Click", [this] { chk1_Click(); });

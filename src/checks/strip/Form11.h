@@ -90,8 +90,8 @@ public:
     SlotPanel slots;
 
     // ---- the sketch of the footing and the guide lines ----
-    Label Label3{this, "Label3", 6990, 2940, 150, 195, "D"};
-    Label Label5{this, "Label5", 7560, 2340, 195, 195, "ａ"};
+    Label Label3{this, "Label3", 7140, 2940, 150, 195, "D"};
+    Label Label5{this, "Label5", 7620, 2400, 195, 195, "ａ"};
     Label Label20{this, "Label20", 120, 6840, 8835, 195, "配筋の計算→結果の保存→表示又は印刷　保存された基礎スラブには、チェックが入ります。"};
     Label Label14{this, "Label14", 120, 7080, 8835, 195, "変更する基礎スラブの選択→変更→配筋の計算→結果の保存　　削除する基礎スラブの選択→削除"};
 
