@@ -376,14 +376,6 @@ void Form11::cmd_K_Click() {
 
 // ---- storage ----
 
-std::string Form11::FieldCaption(const Label& label) const {
-    std::string c = label.Caption();
-    const std::string eq = "＝";
-    if (c.size() >= eq.size() && c.compare(c.size() - eq.size(), eq.size(), eq) == 0) c.erase(c.size() - eq.size());
-    while (!c.empty() && c.back() == ' ') c.pop_back();
-    return c;
-}
-
 bool Form11::SaveChecks() {
     Hensuu1();
     Hensuu2();
@@ -404,9 +396,9 @@ bool Form11::SaveChecks() {
     if (!WithinAllowable(r1, *shownSpacing_)) return fail("鉄筋の間隔を計算値よりも小さくしてください。", txt_r1);
     if (txt_N.Text().empty()) return fail("基礎スラブの記号を入力してください。", txt_N);
     const std::pair<TextBox*, std::string> texts[] = {{&txt_N, "基礎スラブ記号"},
-                                                      {&txt_A11, FieldCaption(lbl_A11)},
-                                                      {&txt_W11, FieldCaption(lbl_W11)},
-                                                      {&txt_W21, FieldCaption(lbl_W21)}};
+                                                      {&txt_A11, WithoutEquals(lbl_A11.Caption())},
+                                                      {&txt_W11, WithoutEquals(lbl_W11.Caption())},
+                                                      {&txt_W21, WithoutEquals(lbl_W21.Caption())}};
     for (const auto& [box, caption] : texts)
         if (!StorableText(box->Text())) return fail(caption + "に使えない文字が含まれています。", *box);
     return true;

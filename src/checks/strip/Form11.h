@@ -146,8 +146,6 @@ private:
     void ReportFault(strip::FootingSlabFault fault);
     bool SaveChecks();
     std::vector<Value> StoreRow();
-    // The caption of a row's label without its "＝": the name of the box in messages.
-    std::string FieldCaption(const Label& label) const;
     // The load box a fault of the loads is laid to: in averaging mode the building load, else the larger.
     TextBox& LoadBox();
     std::string LoadCaption();
