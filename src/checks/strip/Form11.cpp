@@ -27,12 +27,6 @@ size_t FoundationElement(const App& app) {
     return static_cast<size_t>(IsTableElement(k) ? k : 0);
 }
 
-// A stored list index or mode: a whole number, else nothing chosen.
-int WholeNumberOf(const Value& v) {
-    const double d = v.toNumber();
-    return d == std::floor(d) && std::fabs(d) < 100 ? static_cast<int>(d) : -1;
-}
-
 }  // namespace
 
 Form11::Form11(App& app)

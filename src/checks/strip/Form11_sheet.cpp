@@ -19,12 +19,6 @@ const char* const kNoData = "計算データがありません。";
 
 bool Stored(const RecordTable& t, int slot) { return !t.at(1, slot).toText().empty(); }
 
-// A stored whole number (the averaging mode); anything else is no mode at all.
-int ModeOf(const Value& v) {
-    const double d = v.toNumber();
-    return d == std::floor(d) && std::fabs(d) < 100 ? static_cast<int>(d) : -1;
-}
-
 // A stored slab as the formulas take it: everything from its record (its bar, its dt, its ft, its Fc),
 // nothing from the shared tables, which hold whatever the last calculation of any window left there.
 strip::FootingSlabInput StoredInput(const RecordTable& t, int i) {
@@ -32,7 +26,7 @@ strip::FootingSlabInput StoredInput(const RecordTable& t, int i) {
     in.W1 = t.at(3, i).toNumber();
     in.W2 = t.at(5, i).toNumber();
     in.A = t.at(7, i).toNumber();
-    in.averaging = ModeOf(t.at(8, i));
+    in.averaging = WholeNumberOf(t.at(8, i));
     in.a = t.at(9, i).toNumber();
     in.D = t.at(10, i).toNumber();
     in.Aw = t.at(16, i).toNumber();
@@ -95,7 +89,7 @@ void Form11::InsatuHyouji_1() {
     rec.W1 = t.at(3, k).toNumber();
     rec.W2 = t.at(5, k).toNumber();
     rec.A = t.at(7, k).toNumber();
-    rec.averaging = ModeOf(t.at(8, k));
+    rec.averaging = WholeNumberOf(t.at(8, k));
     rec.a = t.at(9, k).toNumber();
     rec.D = t.at(10, k).toNumber();
     rec.r1 = t.at(14, k).toNumber();
