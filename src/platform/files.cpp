@@ -21,7 +21,25 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string reason(int err) { return std::generic_category().message(err); }
+// The reason a user reads under "ファイルに書き込めません。": in the program's language for the causes
+// a user can act on, the system's own words for the rest.
+std::string reason(int err) {
+    switch (err) {
+    case EACCES:
+    case EPERM: return "書き込みが許可されていません（読み取り専用）。";
+    case EROFS: return "読み取り専用の場所です。";
+    case EISDIR: return "同じ名前のフォルダがあります。";
+    case ENOSPC:
+    case EDQUOT: return "ディスクの空き容量が足りません。";
+    case EFBIG: return "ファイルが大きすぎます。";
+    case ENOENT: return "フォルダが見つかりません。";
+    case ENOTDIR: return "フォルダの場所に同じ名前のファイルがあります。";
+    case ENAMETOOLONG: return "ファイル名が長すぎます。";
+    case EILSEQ: return "ファイルに書けない文字が含まれています。";
+    case EIO: return "装置の入出力エラーです。";
+    default: return std::generic_category().message(err);
+    }
+}
 
 // Temporary files are named ".mv-write-<process>-<count>": short, so any target name that fits also
 // has one, and the leading "." keeps them out of the project list.
@@ -283,14 +301,14 @@ bool FileExists(const path& file) {
 bool RemoveFile(const path& file, std::string& error) {
     std::error_code ec;
     if (fs::is_directory(fs::symlink_status(file, ec))) {
-        error = "not a file";
+        error = reason(EISDIR);
         return false;
     }
     if (!CanReplace(file, error)) return false;
     ec.clear();
     fs::remove(file, ec);
     if (ec) {
-        error = ec.message();
+        error = reason(ec.value());
         return false;
     }
     error.clear();

@@ -106,7 +106,7 @@ TEST_F(Files, Cp932LinesOnDisk) {
     for (const std::vector<std::string>& bad : {std::vector<std::string>{"ok", "😀"}, {"a\r\nb"}, {"¥"}}) {
         error.clear();
         EXPECT_FALSE(WriteCp932LinesAtomic(dir_ / "p", bad, error));
-        EXPECT_EQ(error, std::generic_category().message(EILSEQ));
+        EXPECT_EQ(error, "ファイルに書けない文字が含まれています。");
         EXPECT_EQ(get(dir_ / "p"), " 1 \r\n\x81\x98" "1\x81\x60\r\n\r\n\xCC\xA7\xB2\xD9\r\n");
     }
 }
@@ -171,13 +171,13 @@ TEST_F(Files, ReadOnlyFilesStayAsTheyAre) {
     put(dir_ / "ro", "old");
     fs::permissions(dir_ / "ro", fs::perms(0444));
     EXPECT_FALSE(CanReplace(dir_ / "ro", error));
-    EXPECT_EQ(error, std::generic_category().message(EACCES));
+    EXPECT_EQ(error, "書き込みが許可されていません（読み取り専用）。");
     error.clear();
     EXPECT_FALSE(WriteFileAtomic(dir_ / "ro", "new", error));
-    EXPECT_EQ(error, std::generic_category().message(EACCES));
+    EXPECT_EQ(error, "書き込みが許可されていません（読み取り専用）。");
     error.clear();
     EXPECT_FALSE(RemoveFile(dir_ / "ro", error));
-    EXPECT_EQ(error, std::generic_category().message(EACCES));
+    EXPECT_EQ(error, "書き込みが許可されていません（読み取り専用）。");
     EXPECT_EQ(get(dir_ / "ro"), "old");
     EXPECT_EQ(mode(dir_ / "ro"), 0444u);
 
