@@ -54,7 +54,8 @@ bool ResultUsable(double value) { return std::isfinite(value) && std::fabs(value
 
 void Refuse(App& app, const Refusal& refusal) {
     ErrorBox(app, refusal.message);
-    if (refusal.field) FocusForCorrection(*refusal.field);
+    // The value refused comes back selected whole, so that the correction typed replaces it.
+    if (refusal.field) MoveTo(*refusal.field);
 }
 
 }  // namespace mv

@@ -148,7 +148,7 @@ TEST(ContactPressure, InputsThatCannotBeComputed) {
         {"fe overflowing", Slab(huge, 10, 100, 200, 50), Problem::TooLarge, PressureInput::BearingCapacity, false},
         {"fe first, then the area", Slab(huge, 0, 100, 200, 50), Problem::TooLarge, PressureInput::BearingCapacity, false},
         {"W3 overflowing", Slab(50, 10, 100, 200, huge), Problem::TooLarge, PressureInput::LoadW3, false},
-        {"pressure beyond any number", Slab(50, 1e-200, 1e299, 0, 0), Problem::NoResult, PressureInput::SlabArea, false},
+        {"pressure beyond any number", Slab(50, 1e-200, 1000, 0, 0), Problem::NoResult, PressureInput::SlabArea, false},
         {"thickness read only with the effective capacity",
          with(Slab(50, 10, 100, 200, 50), [&](PressureInputs& i) { i.effective = true, i.t = huge; }), Problem::TooLarge,
          PressureInput::SlabThickness, false},
