@@ -9,6 +9,7 @@
 
 #include "checks/mat_slab/slab_calc.h"
 #include "checks/mat_slab/slab_sheet.h"
+#include "shared/judgement.h"
 
 using namespace mv;
 using namespace mv::slab;
@@ -162,6 +163,21 @@ TEST(SlabCalc, SpacingCaptionRoundsDown) {
     EXPECT_EQ(SpacingCaption(185.7), "185");
     EXPECT_EQ(SpacingCaption(200), "200");
     EXPECT_EQ(SpacingCaption(1200.4), "1200");
+    EXPECT_EQ(SpacingCaption(150 - 3e-14), "150");  // 150 on paper, a hair below in binary
+    EXPECT_EQ(SpacingCaption(149.9999), "149");
+}
+
+TEST(SlabCalc, ADesignSpacingEqualToTheCalculatedOneInDecimalsPasses) {
+    // The cantilever's spacing 10·Aw·ft·j·2·Ly / (WL·Lx) is 219.03 mm exactly for these decimals, but
+    // the arithmetic lands a hair below it: 219.03 typed must not count as a spacing above it.
+    SlabInput in = Slab(10, 235.3, 0, false, 150, 800, 30);
+    const SlabResult r = ComputeSlab(in);
+    ASSERT_TRUE(r.ok());
+    const double typed = 219.03;
+    EXPECT_LT(r.pos[0].s, typed);  // the hair that a bare comparison would refuse
+    EXPECT_TRUE(WithinAllowable(typed, r.pos[0].s));
+    EXPECT_FALSE(WithinAllowable(219.04, r.pos[0].s));
+    EXPECT_EQ(SpacingCaption(r.pos[0].s), "219");
 }
 
 TEST(SlabCalc, SlabsThatCannotBeComputedAreRefused) {

@@ -60,7 +60,12 @@ double DesignMoment(double longTerm, double shortTerm) {
     return LongTermGoverns(longTerm, shortTerm) ? longTerm : shortTerm;
 }
 
-std::string SpacingCaption(double spacingMm) { return Format(std::floor(spacingMm), "0"); }
+std::string SpacingCaption(double spacingMm) {
+    // Rounded down, but a spacing that is a whole number on paper and lands a hair below it in binary
+    // shows that number.
+    const double whole = std::ceil(spacingMm);
+    return Format(NotLess(spacingMm, whole) ? whole : std::floor(spacingMm), "0");
+}
 
 namespace {
 

@@ -35,7 +35,8 @@ std::array<double, kPositions> SupportMoments(int condition, double w, double wx
 // The long-term moment governs unless 1.5·ML < MS; equality in the decimals typed keeps the long term.
 bool LongTermGoverns(double longTerm, double shortTerm);
 double DesignMoment(double longTerm, double shortTerm);
-// The whole millimetres of a spacing as the window shows it: rounded down, never up.
+// The whole millimetres of a spacing as the window shows it: rounded down, never up (a whole number
+// reached a hair below in binary arithmetic is that number).
 std::string SpacingCaption(double spacingMm);
 
 // The bar of one position as the calculation needs it.
