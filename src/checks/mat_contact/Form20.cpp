@@ -101,6 +101,18 @@ std::optional<Refusal> Form20::Keisan() {
     return std::nullopt;
 }
 
+std::optional<Refusal> Form20::StorableValues() {
+    const Vars_b1& v = vars();
+    const double values[] = {v.SideL1_b1, v.SideL2_b1, v.HeightH1_b1, v.HeightH2_b1, v.HeightH3_b1, v.HeightH4_b1, v.HeightH5_b1,
+                             v.HeightH6_b1, v.SeismicForceInput3_b1, v.SeismicForceInput2_b1, v.SeismicForceInput1_b1,
+                             v.WindForceInput3_b1, v.WindForceInput2_b1, v.WindForceInput1_b1};
+    auto chain = boxes();
+    for (size_t i = 0; i < chain.size(); ++i)
+        if (const NumberFault f = FaultOf(values[i], NumberRule{false, true}); f != NumberFault::None)
+            return Refusal{FaultMessage(f, captionOf(*chain[i])), chain[i]};
+    return std::nullopt;
+}
+
 void Form20::InsatuHyouji_1() { RecalculateStoredHorizontalLoads(vars(), vars().CurrentSlot_b1); }
 
 std::string Form20::captionOf(const Control& c) const {

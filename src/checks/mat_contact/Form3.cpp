@@ -86,6 +86,19 @@ Form3::Form3(App& app)
             refuse(*r);
             return false;
         }
+        // The dialog's values go into the record whichever source the slab uses. Where they take no
+        // part in the pressure and hold a value the dialog refused, the boxes as they stand are taken
+        // instead, so that a value put right there is what is stored.
+        Form20& d = this->app().form20();
+        if (d.StorableValues() && !(opt_ls.Value() && opt_w2.Value() && opt2.Value())) {
+            const double checkedArea = vars().SlabArea_b1;  // the area stays the one the check used
+            d.Hensuu();
+            vars().SlabArea_b1 = checkedArea;
+        }
+        if (auto r = d.StorableValues()) {
+            refuse(*r, true);
+            return false;
+        }
         return true;
     };
     slots.elementMark = [this] { return txt_N.Text(); };
@@ -250,8 +263,9 @@ std::optional<Refusal> Form3::Keisan() {
         case PressureInput::WindLoad: field = &txt_w; break;
         case PressureInput::HorizontalLoad:
             if (out.problem == Problem::NoMode) return Refusal{ProblemMessage(out.problem, ""), &opt_w1};
-            // No source chosen, or the dialog's result unusable: the dialog is where it is put right.
-            return Refusal{ProblemMessage(Problem::NoSource, ""), &cmd_h2};
+            if (out.problem == Problem::NoSource) return Refusal{ProblemMessage(out.problem, ""), &cmd_h2};
+            // The dialog refuses whatever it cannot compute, so this is only a guard.
+            return Refusal{ProblemMessage(Problem::NoResult, captionOf(txt_e)), &txt_e};
         case PressureInput::None: break;
         }
         if (!field) return Refusal{ProblemMessage(Problem::NoResult, captionOf(txt_A12)), &txt_A12};
