@@ -32,8 +32,9 @@ enum class Problem {
     NoSource,  // building-weight mode with a short-term check, but no horizontal-load source chosen
     NoMode,    // neither upper-load mode chosen
 };
-// The message naming the input by its caption: M4's and M24's words, "…の値を見直してください。" for an
-// input that makes the result meaningless. Problems that name no input (NoSource, NoMode) have their own.
+// The message naming the input by its caption: the shared words for a value that is 0, negative or too
+// large, "…の値を見直してください。" for an input that makes the result meaningless. Problems that name
+// no input (NoSource, NoMode) have their own.
 std::string ProblemMessage(Problem p, const std::string& caption);
 
 // ---- contact pressure of one slab ----

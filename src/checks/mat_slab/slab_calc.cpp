@@ -115,8 +115,7 @@ SlabResult ComputeSlab(const SlabInput& in) {
     // Inputs within bounds can still give results beyond them. A unit load runs away when a side is
     // below 1 cm, otherwise with the load; a moment, whose size goes with Lx/Ly, when the long side is far
     // shorter than the short one.
-    const bool shortXSide = std::fabs(in.Lx) <= std::fabs(in.Ly);
-    const SlabField smallSide = shortXSide ? SlabField::ShortSide : SlabField::LongSide;
+    const SlabField smallSide = std::fabs(in.Lx) <= std::fabs(in.Ly) ? SlabField::ShortSide : SlabField::LongSide;
     const bool sideBelow1 = std::min(std::fabs(in.Lx), std::fabs(in.Ly)) < 1;
     auto loadFault = [&](SlabField load) {
         return sideBelow1 ? Fault(SlabFault::NoResult, smallSide) : Fault(SlabFault::TooLarge, load);
