@@ -9,6 +9,10 @@
 // control layer has none, through the control's own setter) as one event. Widgets never change a
 // control's state by themselves; after each action the binder brings widgets, the active window and
 // the focus in line with the control layer again.
+//
+// The class is written in parts: front_end.cpp (lifetime and lookups), binder.cpp (binding and sync),
+// keys.cpp (keys and focus), menus.cpp (menus), services.cpp (platform services); front_end_parts.h
+// holds what they share.
 #pragma once
 
 #include <QObject>

@@ -7,9 +7,11 @@
 #include "checks/isolated/Form16.h"
 #include "checks/mat_beam/Form8.h"
 #include "checks/mat_contact/Form3.h"
+#include "checks/mat_contact/vars_b1.h"
 #include "checks/mat_slab/Form4.h"
 #include "checks/strip/Form10.h"
 #include "checks/strip/Form11.h"
+#include "checks/strip/vars_n.h"
 #include "shared/app.h"
 #include "shared/slot_panel.h"
 #include "shell/Form19.h"
@@ -88,7 +90,7 @@ void Form2::opt_b2_Click() {
     f.slots.FirstSavedSlotStep(true);
     if (a.state.FoundationKind == 1) Beta_b2();
     ControlOf(f, "lbl_k").setCaption(a.state.ProjectTitle);
-    ControlOf(f, "lbl_S").setCaption(a.state.b1.SectionNumber_b1);
+    ControlOf(f, "lbl_S").setCaption(a.state.vars<Vars_b1>().SectionNumber_b1);
     ControlOf(f, "txt_N").SetFocus();
 }
 
@@ -104,7 +106,7 @@ void Form2::opt_b3_Click() {
     place(input);
     place(list, 6000);
     input.lbl_k.setCaption(a.state.ProjectTitle);
-    input.lbl_S.setCaption(a.state.b1.SectionNumber_b1);
+    input.lbl_S.setCaption(a.state.vars<Vars_b1>().SectionNumber_b1);
     input.txt_N1.SetFocus();
 }
 
@@ -126,7 +128,7 @@ void Form2::opt_n2_Click() {
     f.slots.FirstSavedSlotStep(true);
     if (a.state.FoundationKind == 2) Nuno_n2();
     f.lbl_k.setCaption(a.state.ProjectTitle);
-    f.lbl_S.setCaption(a.state.n1.SectionNumber_n1);
+    f.lbl_S.setCaption(a.state.vars<Vars_n1>().SectionNumber_n1);
 }
 
 void Form2::opt_d1_Click() {

@@ -1,6 +1,7 @@
 #include "checks/isolated/Form16.h"
 
 #include "shared/app.h"
+#include "checks/isolated/vars_d1.h"
 #include "shared/bar_tables.h"
 #include "shared/fields.h"
 #include "shared/stress_tables.h"
@@ -9,7 +10,7 @@ namespace mv {
 
 Form16::Form16(App& app)
     : Form(app, "Form16", 9105, 7350, ""),
-      slots(*this, app.state.d1.RecordTable_d1, app.state.d1.CurrentSlot_d1, {6, "_Dokuritu_d1.text", "chk_d1", "計算結果の保存"}) {
+      slots(*this, app.state.vars<Vars_d1>().RecordTable_d1, app.state.vars<Vars_d1>().CurrentSlot_d1, {6, "_Dokuritu_d1.text", "chk_d1", "計算結果の保存"}) {
     // The slot panel stands in the right-hand column, under the footing sketch.
     slots.placeCommands({{{6960, 3360, 2055, 375}, {6960, 3780, 675, 375}, {7650, 3780, 675, 375},
                           {8340, 3780, 675, 375}, {6960, 6180, 915, 375}, {7920, 6180, 1095, 375}}});

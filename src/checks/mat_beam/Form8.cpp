@@ -4,13 +4,14 @@
 #include "output/Form26.h"
 #include "platform/files.h"
 #include "shared/app.h"
+#include "checks/mat_beam/vars_b3.h"
 #include "shared/fields.h"
 
 namespace mv {
 
 Form8::Form8(App& app)
     : Form(app, "Form8", 9105, 1350, ""),
-      slots(*this, app.state.b3.RecordTable_b3, app.state.b3.CurrentSlot_b3, {6, "_Beta_b3.text", "chk_b3", "計算結果の保存", "印刷"}) {
+      slots(*this, app.state.vars<Vars_b3>().RecordTable_b3, app.state.vars<Vars_b3>().CurrentSlot_b3, {6, "_Beta_b3.text", "chk_b3", "計算結果の保存", "印刷"}) {
     slots.placeCommands({{{60, 60, 1095, 615}, {1140, 60, 435, 615}, {1560, 60, 435, 615},
                           {1980, 60, 435, 615}, {2400, 60, 795, 615}, {3180, 60, 795, 615}}});
     for (int k = 1; k <= 6; ++k) {
@@ -51,7 +52,7 @@ void Form8::opt_h_Click(int k) {
     };
     if (FileExists(a.inCurrent(slots.dataFileName())) && !slots.opt_h(k).Caption().empty()) {
         slots.ReadDataFile();
-        a.state.b3.CurrentSlot_b3 = k;
+        a.state.vars<Vars_b3>().CurrentSlot_b3 = k;
         // Restoring the beam into the beam windows and recalculating it there arrive with those windows.
         slots.chk_h(k).setValue(1);
         sheetCommands(true);

@@ -34,7 +34,7 @@ Form20::Form20(App& app) : Form(app, "Form20", 9105, 7350, "") {
     on("cmd2_Click", [this] { cmd2_Click(); });
 }
 
-Vars_b1& Form20::vars() const { return app().state.b1; }
+Vars_b1& Form20::vars() const { return app().state.vars<Vars_b1>(); }
 
 std::array<TextBox*, 14> Form20::boxes() {
     return {&txt_L1, &txt_L2, &txt_H1, &txt_H2, &txt_H3, &txt_H4, &txt_H5, &txt_H6,

@@ -20,21 +20,11 @@ namespace {
 constexpr const char* kSuffix = "_Beta_b1.text";
 constexpr const char* kNoData = "計算データがありません。";
 
-// A number box shows the plain text of its number, and nothing for 0.
-std::string BoxText(double x) { return x == 0 ? std::string() : NumberToText(x); }
-
-std::string WithoutEquals(std::string caption) {
-    const std::string eq = "＝";
-    if (caption.size() >= eq.size() && caption.compare(caption.size() - eq.size(), eq.size(), eq) == 0)
-        caption.erase(caption.size() - eq.size());
-    return caption;
-}
-
 }  // namespace
 
 Form3::Form3(App& app)
     : Form(app, "Form3", 9105, 7350, ""),
-      slots(*this, app.state.b1.RecordTable_b1, app.state.b1.CurrentSlot_b1,
+      slots(*this, app.state.vars<Vars_b1>().RecordTable_b1, app.state.vars<Vars_b1>().CurrentSlot_b1,
             SlotPanelSetup{6, kSuffix, "chk_b1", "計算結果の保存"}) {
     FontName = "ＭＳ ゴシック";
     FontSize = 9;
@@ -143,7 +133,7 @@ Form3::Form3(App& app)
     };
 }
 
-Vars_b1& Form3::vars() const { return app().state.b1; }
+Vars_b1& Form3::vars() const { return app().state.vars<Vars_b1>(); }
 
 void Form3::placeSlotPanel() {
     for (int k = 1; k <= 6; ++k) slots.placeSlot(k, {120 + (k - 1) * 1500, 6600, 200, 220}, {340 + (k - 1) * 1500, 6570, 1200, 270});

@@ -68,7 +68,7 @@ int FoundationElement(const App& app) {
 
 Form4::Form4(App& app)
     : Form(app, "Form4", 9105, 7350, ""),
-      slots(*this, app.state.b2.RecordTable_b2, app.state.b2.CurrentSlot_b2,
+      slots(*this, app.state.vars<Vars_b2>().RecordTable_b2, app.state.vars<Vars_b2>().CurrentSlot_b2,
             SlotPanelSetup{6, "_Beta_b2.text", "chk_b2", "基礎スラブ計算結果の保存", "印　刷"}) {
     FontName = "ＭＳ ゴシック";
     FontSize = 9;
@@ -179,7 +179,7 @@ Form4::Form4(App& app)
     slots.recalcWhen = SlotPanel::Recalc::AfterTickWhenTicked;
 }
 
-Vars_b2& Form4::v() { return app().state.b2; }
+Vars_b2& Form4::v() { return app().state.vars<Vars_b2>(); }
 
 namespace {
 // The k-th (from 1) of a numbered set of controls; a number outside the set gives its nearest end.

@@ -1,6 +1,7 @@
 #include "checks/strip/Form11.h"
 
 #include "shared/app.h"
+#include "checks/strip/vars_n.h"
 #include "shared/bar_tables.h"
 #include "shared/fields.h"
 #include "shared/stress_tables.h"
@@ -9,7 +10,7 @@ namespace mv {
 
 Form11::Form11(App& app)
     : Form(app, "Form11", 9105, 7350, ""),
-      slots(*this, app.state.n2.RecordTable_n2, app.state.n2.CurrentSlot_n2, {6, "_Nuno_n2.text", "chk_n2", "基礎スラブ計算結果の保存"}) {
+      slots(*this, app.state.vars<Vars_n2>().RecordTable_n2, app.state.vars<Vars_n2>().CurrentSlot_n2, {6, "_Nuno_n2.text", "chk_n2", "基礎スラブ計算結果の保存"}) {
     slots.placeCommands({{{6960, 3720, 1095, 735}, {8040, 3720, 315, 735}, {8340, 3720, 315, 735},
                           {8640, 3720, 315, 735}, {6960, 6360, 915, 375}, {7860, 6360, 1095, 375}}});
     for (int k = 1; k <= 6; ++k) {
