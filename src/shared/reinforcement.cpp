@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/numbers.h"
+#include "shared/judgement.h"
 
 namespace mv {
 
@@ -16,6 +17,11 @@ double SteelAreaPerMetre(double momentKNm, double ftKNcm2, double leverArmCm) {
 
 double BarSpacingMm(double barsPerMetre) { return 100 / barsPerMetre * 10; }
 
-std::string SpacingCaption(double spacingMm) { return Format(std::floor(spacingMm), "0"); }
+std::string SpacingCaption(double spacingMm) {
+    // Rounded down, but a spacing that is a whole number on paper and lands a hair below it in binary
+    // shows that number.
+    const double whole = std::ceil(spacingMm);
+    return Format(NotLess(spacingMm, whole) ? whole : std::floor(spacingMm), "0");
+}
 
 }  // namespace mv
