@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/numbers.h"
+#include "shared/reinforcement.h"
 
 namespace mv::slab {
 
@@ -58,8 +59,6 @@ double DesignMoment(double longTerm, double shortTerm) {
     return LongTermGoverns(longTerm, shortTerm) ? longTerm : shortTerm;
 }
 
-std::string SpacingCaption(double spacingMm) { return Format(std::floor(spacingMm), "0"); }
-
 namespace {
 
 bool finite(double v) { return isUsable(v); }
@@ -112,15 +111,15 @@ SlabResult ComputeSlab(const SlabInput& in) {
         if (!finite(bar.dtMm) || !finite(bar.areaCm2)) return Fault(SlabFault::NotFinite, position);
         if (bar.areaCm2 == 0) return Fault(SlabFault::ZeroBarArea, position);
         PositionResult& q = r.pos[p];
-        q.d = in.t - bar.dtMm / 10;
+        q.d = EffectiveDepthCm(in.t, bar.dtMm);
         if (!(q.d > 0)) return Fault(SlabFault::NoEffectiveDepth, position);
-        q.j = 7.0 / 8.0 * q.d;
+        q.j = LeverArmCm(q.d);
         q.ft = D == r.ML[p] ? in.ftLong : in.ftShort;
         if (!finite(q.ft)) return Fault(SlabFault::NotFinite, position);
         if (q.ft == 0) return Fault(SlabFault::ZeroSteelStress, position);
-        q.at = D * 1e2 / (q.ft * q.j);
+        q.at = SteelAreaPerMetre(D, q.ft, q.j);
         q.n = q.at / bar.areaCm2;
-        q.s = 100 / q.n * 10;
+        q.s = BarSpacingMm(q.n);
         for (double v : {q.d, q.j, q.at, q.n, q.s})
             if (!finite(v) || v == 0) return Fault(SlabFault::NotFinite, position);
         q.reinforced = true;

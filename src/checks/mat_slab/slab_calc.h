@@ -7,6 +7,8 @@
 #include <array>
 #include <string>
 
+#include "shared/reinforcement.h"
+
 namespace mv::slab {
 
 // Reinforcement positions, 1 .. 4: 1 short direction at both ends, 2 short direction at the centre,
@@ -35,8 +37,8 @@ std::array<double, kPositions> SupportMoments(int condition, double w, double wx
 // The long-term moment governs unless 1.5·ML < MS; equality (to rounding) keeps the long term.
 bool LongTermGoverns(double longTerm, double shortTerm);
 double DesignMoment(double longTerm, double shortTerm);
-// The whole millimetres of a spacing as the window shows it: rounded down, never up.
-std::string SpacingCaption(double spacingMm);
+// The whole millimetres of a spacing as the window shows it (shared with the strip-footing slab).
+using ::mv::SpacingCaption;
 
 // The bar of one position as the calculation needs it.
 struct PositionBar {
