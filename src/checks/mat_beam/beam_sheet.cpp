@@ -6,6 +6,7 @@
 #include "output/sheet.h"
 #include "platform/numbers.h"
 #include "platform/surface.h"
+#include "shared/judgement.h"
 
 namespace mv::beam {
 
@@ -32,10 +33,13 @@ public:
 
     void line(double x1, double y1, double x2, double y2) { s_.Line(x1 + dx_, y1, x2 + dx_, y2); }
     void text(double x, double y, const std::vector<std::string>& items) { PrintAt(s_, x + dx_, y, items); }
-    // A number by its pattern at the x its printed size gives; nothing for a value that is no number.
+    // A number by its pattern at the x its printed size gives; "―" for a value that is no usable number.
     void number(double below10, double y, double v, const char* pattern, std::optional<double> belowZero = std::nullopt) {
-        const std::string t = Format(v, pattern);
-        if (t.empty()) return;
+        const std::string t = SheetNumber(v, pattern);
+        if (t == kDash) {
+            text(below10, y, {kDash});
+            return;
+        }
         const std::optional<double> neg = belowZero ? std::optional<double>(*belowZero + dx_) : std::nullopt;
         PrintAt(s_, DigitAlignment(below10 + dx_, Val(t), neg), y, {t});
     }
@@ -49,8 +53,11 @@ public:
     }
     // "n-D19": a count (printed "0") joined to its bar name, placed by the count.
     void bars(double below10, double y, double count, const std::string& name) {
-        const std::string t = Format(count, "0");
-        if (t.empty()) return;
+        const std::string t = SheetNumber(count, "0");
+        if (t == kDash) {
+            text(below10, y, {kDash});
+            return;
+        }
         PrintAt(s_, DigitAlignment(below10 + dx_, Val(t)), y, {t, "-", name});
     }
     void width(int w) { s_.DrawWidth = w; }
@@ -61,7 +68,7 @@ private:
     double dx_;
 };
 
-std::string Metres(double v) { return Format(v, "0.000"); }
+std::string Metres(double v) { return SheetNumber(v, "0.000"); }
 
 // A load width in the uniform-load mode: the load's area over L divided by L.
 std::optional<double> EquivalentWidth(LoadShape shape, double L, double a) {
@@ -236,10 +243,10 @@ void DrawBeamColumn(Surface& s, double dx, const BeamRecord& r, const StoredBeam
 
     // The long-term loads.
     if (OneOf(state, {StateA, StateB, StateC})) {
-        c.text(3800, 2200, {"長期荷重 W1=", Format(r.W1, "0.000"), "kN/m2"});
-        c.text(3800, 2500, {"         W2=", Format(r.W2, "0.000"), "kN/m2"});
+        c.text(3800, 2200, {"長期荷重 W1=", SheetNumber(r.W1, "0.000"), "kN/m2"});
+        c.text(3800, 2500, {"         W2=", SheetNumber(r.W2, "0.000"), "kN/m2"});
     } else if (OneOf(state, {StateD, StateE})) {
-        c.text(3800, 2300, {"長期荷重 W1=", Format(r.W1, "0.000"), "kN/m2"});
+        c.text(3800, 2300, {"長期荷重 W1=", SheetNumber(r.W1, "0.000"), "kN/m2"});
     }
 
     if (uniform == 1) {
@@ -277,7 +284,7 @@ void DrawBeamColumn(Surface& s, double dx, const BeamRecord& r, const StoredBeam
         w2Width = EquivalentWidth(lower, r.L, r.a2);
     }
     auto lineLoad = [](double W, std::optional<double> width) {
-        return width ? Format(W * *width, "0.000") : std::string(kDash);
+        return width ? SheetNumber(W * *width, "0.000") : std::string(kDash);
     };
     if (uniform == 0 || uniform == 1) {
         if (OneOf(state, {StateA, StateB, StateC})) {
@@ -372,7 +379,7 @@ void DrawBeamColumn(Surface& s, double dx, const BeamRecord& r, const StoredBeam
 
     // Stirrups: the design spacing as stored. This row is the last printed; the closing notes follow it.
     c.text(5050, 11850, {"0.2"});
-    const std::string spacing = Format(r.stirrupSpacing, "0");
+    const std::string spacing = SheetNumber(r.stirrupSpacing, "0");
     if (r.singleStirrups)
         c.text(4200, 12150, {r.stirrupName, "-", spacing, "@ (シングル)"});
     else if (r.doubleStirrups)
@@ -393,7 +400,7 @@ NoteStresses NoteStressesOf(const BeamRecord& r, const StoredBeam& b) {
 
 namespace {
 
-std::string Stress(double v, const char* pattern) { return isUsable(v) && v > 0 ? Format(v, pattern) : std::string(kDash); }
+std::string Stress(double v, const char* pattern) { return ResultUsable(v) && v > 0 ? Format(v, pattern) : std::string(kDash); }
 
 // The printed values of one stress line, for each beam.
 using StressTexts = std::vector<std::string>;
