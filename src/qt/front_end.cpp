@@ -55,6 +55,7 @@ QtFrontEnd::QtFrontEnd() {
     main_ = new MainWindow;
     main_->setObjectName("MDIForm1");
     main_->setWindowTitle("Morvane");
+    showKeyboardFocusIn(main_);
     area_ = new QMdiArea(main_);
     area_->setObjectName("MDIClient");
     area_->setFrameShape(QFrame::NoFrame);

@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionButton>
+#include <QStyleOptionFocusRect>
 #include <QStylePainter>
 #include <QFontMetricsF>
 #include <cmath>
@@ -182,6 +183,29 @@ void LabelWidget::paintEvent(QPaintEvent* e) {
         p.drawText(QPointF(x, y + fm.ascent()), line);
         y += em;
     }
+}
+
+// ---- ListWidget ----
+
+void ListWidget::paintEvent(QPaintEvent* e) {
+    QListWidget::paintEvent(e);
+    if (!hasFocus() || currentIndex().isValid()) return;
+    QStyleOptionFocusRect o;
+    o.initFrom(this);
+    o.backgroundColor = palette().color(QPalette::Base);
+    o.rect = count() > 0 ? visualItemRect(item(0)) : QRect(0, 0, viewport()->width(), fontMetrics().height() + 2);
+    QPainter p(viewport());
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &o, &p, this);
+}
+
+void ListWidget::focusInEvent(QFocusEvent* e) {
+    QListWidget::focusInEvent(e);
+    viewport()->update();
+}
+
+void ListWidget::focusOutEvent(QFocusEvent* e) {
+    QListWidget::focusOutEvent(e);
+    viewport()->update();
 }
 
 // ---- ButtonWidget ----

@@ -7,6 +7,7 @@
 #include <QFrame>
 #include <QImage>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMainWindow>
 #include <QPushButton>
 #include <QRadioButton>
@@ -58,6 +59,18 @@ private:
     double lineHeight() const;
     QString text_;
     Qt::Alignment align_ = Qt::AlignLeft;
+};
+
+// A list. With the focus and no entry picked it shows the style's focus rectangle where the keys
+// would begin (the first entry, or the first line of an empty list); a picked entry shows it itself.
+class ListWidget : public QListWidget {
+public:
+    explicit ListWidget(QWidget* parent) : QListWidget(parent) {}
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
 };
 
 // A command button. A caption wider than the button is broken into centred lines, as the windows

@@ -1,0 +1,56 @@
+// The front end as a new user meets it: where the focus is, Qt's own dialogs, the preview's
+// scrolling, captions inside their drawings, and the printed document's title.
+#include <QStyleOption>
+
+#include "gui_support.h"
+
+namespace {
+
+// The control gets the focus from the control layer, as Enter or Tab give it.
+void focusThroughTheControlLayer(QtProgram& program, Control& c) {
+    program.app().event([&] { program.app().userFocus(c); });
+    program.frontEnd().afterAction();
+    settle();
+}
+
+}  // namespace
+
+// Buttons, options, check boxes and lists show the focus the way the style shows a focus the keys
+// moved: the windows are driven by Enter, which often lands on a button.
+TEST_F(GuiTest, TheFocusIsShownOnEveryKindOfControlThatTakesIt) {
+    click("Form19", "opt2");
+    struct Case {
+        const char* form;
+        const char* control;
+        const char* other;  // where the focus stands before
+    };
+    auto check = [this](const Case& k) {
+        SCOPED_TRACE(std::string(k.form) + "." + k.control);
+        Control* c = app().formByName(k.form).find(k.control);
+        Control* other = app().formByName(k.form).find(k.other);
+        QWidget* w = widget<QWidget>(k.form, k.control);
+        ASSERT_TRUE(c && other && w);
+        focusThroughTheControlLayer(*program_, *other);
+        ASSERT_FALSE(w->hasFocus());
+        const QImage without = w->grab().toImage();
+        focusThroughTheControlLayer(*program_, *c);
+        ASSERT_TRUE(w->hasFocus());
+        EXPECT_TRUE(w->focusPolicy() & Qt::TabFocus);
+        EXPECT_TRUE(w->testAttribute(Qt::WA_MacShowFocusRect));
+        EXPECT_TRUE(w->window()->testAttribute(Qt::WA_KeyboardFocusChange));
+        QStyleOption opt;
+        opt.initFrom(w);
+        EXPECT_TRUE(opt.state & QStyle::State_HasFocus);
+        EXPECT_TRUE(opt.state & QStyle::State_KeyboardFocusChange);
+        // The style draws something for it: the control looks different with the focus.
+        EXPECT_NE(w->grab().toImage(), without);
+        screenshotOf(w, (std::string("focus_") + k.control + ".png").c_str());
+    };
+    for (const Case& k : {Case{"Form19", "cmd1", "opt2"}, Case{"Form19", "opt2", "cmd1"}, Case{"Form19", "File1", "cmd1"}})
+        check(k);
+    click("Form19", "opt1");
+    newProjectOn("フォーカス", "opt_b1");
+    check({"Form3", "chk1", "txt_S"});
+    check({"Form3", "cmd1", "txt_S"});
+    screenshot("focus_on_a_button.png");
+}
