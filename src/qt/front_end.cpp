@@ -49,6 +49,7 @@ QtFrontEnd::QtFrontEnd() {
     // Menus and message boxes in the windows' own font.
     QApplication::setFont(QtFont("ＭＳ ゴシック", 9));
     QApplication::setQuitOnLastWindowClosed(false);
+    UseJapaneseInQtDialogs();
 
     markStyle_ = new MarkStyle;
     markStyle_->setParent(this);

@@ -18,6 +18,10 @@ namespace mv {
 
 inline QString qs(const std::string& s) { return QString::fromStdString(s); }
 
+// Qt's own dialogs and buttons (the print dialog, its questions, OK, キャンセル, はい, いいえ) in the
+// windows' language, from Qt's Japanese translation.
+void UseJapaneseInQtDialogs();
+
 // The style shows where the focus is, on buttons, options, check boxes and lists as on text boxes.
 // Qt shows it only after the keys have moved the focus in a window, and the windows' Tab and Enter go
 // through the control layer, which Qt does not see as such: every window of the program is marked as

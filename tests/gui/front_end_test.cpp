@@ -54,3 +54,29 @@ TEST_F(GuiTest, TheFocusIsShownOnEveryKindOfControlThatTakesIt) {
     check({"Form3", "cmd1", "txt_S"});
     screenshot("focus_on_a_button.png");
 }
+
+// Qt's own dialogs speak the windows' language: the buttons of every message box and the print dialog.
+TEST_F(GuiTest, QtsOwnDialogsAreInJapanese) {
+    QStringList buttons;
+    QString printTitle;
+    auto* timer = new QTimer(&answerers());
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [&] {
+        QWidget* w = QApplication::activeModalWidget();
+        if (auto* box = qobject_cast<QMessageBox*>(w)) {
+            for (QAbstractButton* b : box->buttons()) buttons << b->text();
+            box->button(QMessageBox::No)->click();
+        } else if (auto* dlg = qobject_cast<QDialog*>(w); dlg && dlg->objectName() != "Form26Window") {
+            printTitle = dlg->windowTitle();
+            dlg->reject();
+        }
+    });
+    timer->start();
+    EXPECT_EQ(program_->frontEnd().MsgBox("終了しますか？", 3 + 32, "確認"), kNo);
+    buttons.sort();
+    EXPECT_EQ(buttons.join("|").toStdString(), "いいえ(&N)|はい(&Y)|キャンセル");
+    std::string error;
+    EXPECT_EQ(program_->frontEnd().ShowPrintDialog(error), PrintDialogResult::Cancelled);
+    EXPECT_EQ(printTitle.toStdString(), "印刷");
+    timer->stop();
+}
