@@ -80,3 +80,62 @@ TEST_F(GuiTest, QtsOwnDialogsAreInJapanese) {
     EXPECT_EQ(printTitle.toStdString(), "印刷");
     timer->stop();
 }
+
+// The preview's page scrolls by the wheel over it and by the keys, through its scroll bars, so the
+// window's own bars and the page stay in step.
+TEST_F(GuiTest, ThePreviewScrollsByTheWheelOverThePageAndByTheKeys) {
+    app().event([&] {
+        Surface& page = OpenPreviewPage(app());
+        page.PrintLines(5);
+        page.Print("              １.接地圧の検討");
+    });
+    program_->frontEnd().afterAction();
+    settle();
+    auto* page = widget<PictureWidget>("Form24", "Picture2");
+    ASSERT_NE(page, nullptr);
+    Control* vscroll = app().formByName("Form24").find("VScroll1");
+    Control* hscroll = app().formByName("Form24").find("HScroll1");
+    auto value = [](Control* bar) { return std::stoi(bar->property("Value")); };
+    auto wheel = [&](QPoint delta) {
+        QPointF at = QPointF(page->rect().center());
+        QWheelEvent e(at, page->mapToGlobal(at), QPoint(), delta, Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(page, &e);
+        settle();
+    };
+    wheel(QPoint(0, -120));
+    EXPECT_GT(value(vscroll), 0);
+    EXPECT_EQ(page->y(), -program_->frontEnd().px(value(vscroll)));
+    wheel(QPoint(0, 120));
+    EXPECT_EQ(value(vscroll), 0);
+    wheel(QPoint(-120, 0));
+    EXPECT_GT(value(hscroll), 0);
+    EXPECT_EQ(page->x(), -program_->frontEnd().px(value(hscroll)));
+    wheel(QPoint(120, 0));
+    EXPECT_EQ(value(hscroll), 0);
+
+    // The keys go to the preview, which holds no control that takes them.
+    QWidget* keys = QApplication::focusWidget();
+    ASSERT_EQ(keys, form("Form24"));
+    const int large = std::stoi(vscroll->property("LargeChange")), small = std::stoi(vscroll->property("SmallChange"));
+    QTest::keyClick(keys, Qt::Key_PageDown);
+    settle();
+    EXPECT_EQ(value(vscroll), large);
+    EXPECT_EQ(page->y(), -program_->frontEnd().px(large));
+    QTest::keyClick(keys, Qt::Key_Down);
+    settle();
+    EXPECT_EQ(value(vscroll), large + small);
+    QTest::keyClick(keys, Qt::Key_Up);
+    QTest::keyClick(keys, Qt::Key_PageUp);
+    settle();
+    EXPECT_EQ(value(vscroll), 0);
+    QTest::keyClick(keys, Qt::Key_PageUp);  // at the top already
+    settle();
+    EXPECT_EQ(value(vscroll), 0);
+    QTest::keyClick(keys, Qt::Key_Right);
+    settle();
+    EXPECT_EQ(value(hscroll), std::stoi(hscroll->property("SmallChange")));
+    EXPECT_LT(page->x(), 0);
+    QTest::keyClick(keys, Qt::Key_Left);
+    settle();
+    EXPECT_EQ(value(hscroll), 0);
+}
