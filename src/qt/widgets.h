@@ -47,16 +47,23 @@ public:
     void setText(const QString& t);
     Qt::Alignment alignment() const { return align_; }
     void setAlignment(Qt::Alignment a);
-    // The caption as it is broken into lines within the label's width.
+    // The caption as it is broken into lines within the label's width; no line begins with a mark
+    // that closes a phrase.
     QStringList lines() const;
     // Whether every line of the caption stands inside the label.
     bool captionFits() const;
+    // The font the caption is drawn in: the label's own, or a little smaller where that one does not
+    // let the caption stand inside the label.
+    QFont shownFont() const;
 
 protected:
     void paintEvent(QPaintEvent* e) override;
 
 private:
-    double lineHeight() const;
+    QString shownText() const;
+    QStringList linesIn(const QFont& f) const;
+    double lineHeight(const QFont& f) const;
+    bool fitsIn(const QFont& f) const;
     QString text_;
     Qt::Alignment align_ = Qt::AlignLeft;
 };

@@ -139,3 +139,104 @@ TEST_F(GuiTest, ThePreviewScrollsByTheWheelOverThePageAndByTheKeys) {
     settle();
     EXPECT_EQ(value(hscroll), 0);
 }
+
+namespace {
+
+// Where a label's caption is inked, in the coordinates of the window's client area.
+QRectF InkOf(const LabelWidget* label) {
+    const QFont f = label->shownFont();
+    const QFontMetricsF fm(f, label);
+    const double em = f.pointSizeF() * label->logicalDpiY() / 72.0;
+    const QRectF area = label->contentsRect();
+    QRectF ink;
+    double y = area.top();
+    for (const QString& line : label->lines()) {
+        const double w = fm.horizontalAdvance(line);
+        double x = area.left();
+        if (label->alignment() & Qt::AlignRight)
+            x = area.right() + 1 - w;
+        else if (label->alignment() & Qt::AlignHCenter)
+            x = area.left() + (area.width() - w) / 2;
+        if (!line.isEmpty()) ink |= fm.tightBoundingRect(line).translated(x, y + fm.ascent());
+        y += em;
+    }
+    return ink.translated(label->pos());
+}
+
+// A line drawn on a window, in the coordinates of its client area.
+QLineF SegmentOf(const ShapeWidget* s) { return QLineF(s->from + QPointF(s->pos()), s->to + QPointF(s->pos())); }
+
+// Whether a drawn line of one pixel touches the ink: the pixels it covers overlap it or meet it. A
+// caption may stand on a rule: the fringe of its foot may reach the rule under it.
+bool Crosses(const QLineF& line, const QRectF& ink) {
+    const QRectF body = ink.adjusted(-0.5, -0.5, 0.5, -1);
+    const int steps = std::max(1, static_cast<int>(line.length() * 4));
+    for (int i = 0; i <= steps; ++i) {
+        const QPointF p = line.pointAt(static_cast<double>(i) / steps);
+        if (QRectF(std::floor(p.x()), std::floor(p.y()), 1, 1).intersects(body)) return true;
+    }
+    return false;
+}
+
+// Marks that close a phrase, which no line may begin with.
+bool BeginsWithAClosingMark(const QString& line) {
+    return !line.isEmpty() && QStringLiteral("、。，．・：；？！）］｝」』】〕〉》ー々,.)]}").contains(line.front());
+}
+
+}  // namespace
+
+// The figures of the horizontal-load dialog: every caption stands clear of the lines of its drawing
+// and within the rule it names; and no caption of the windows begins a line with a closing mark.
+TEST_F(GuiTest, CaptionsStandClearOfTheirDrawingsAndNoLineBeginsWithAClosingMark) {
+    UnexpectedMessages messages;
+    newProjectOn("図", "opt_b1");
+    buildingWeightSlabToTheDialog("1", "S1");
+    QWidget* dialog = form("Form20");
+    ASSERT_NE(dialog, nullptr);
+    std::vector<QLineF> lines;
+    for (QWidget* w : dialog->findChildren<QWidget*>())  // a shape has no meta-object of its own
+        if (auto* s = dynamic_cast<ShapeWidget*>(w); s && s->isLine && s->isVisible()) lines.push_back(SegmentOf(s));
+    ASSERT_EQ(lines.size(), 24u);
+    QStringList crossing;
+    for (auto* label : dialog->findChildren<LabelWidget*>()) {
+        if (!label->isVisible()) continue;
+        const QRectF ink = InkOf(label);
+        for (const QLineF& l : lines)
+            if (Crosses(l, ink)) crossing << label->objectName() + " " + label->text();
+    }
+    EXPECT_TRUE(crossing.isEmpty()) << crossing.join("\n").toStdString();
+    // The levels of the section stand on their rules, which end where the section does.
+    const double ruleEnd = program_->frontEnd().px(8700);
+    for (const char* level : {"Label14", "Label15", "Label16", "Label17", "Label18", "Label19", "Label20"}) {
+        auto* label = widget<LabelWidget>("Form20", level);
+        ASSERT_NE(label, nullptr);
+        EXPECT_LE(InkOf(label).right(), ruleEnd) << level << " " << label->text().toStdString();
+    }
+    screenshotOf(dialog, "horizontal_load_figures.png");
+
+    QStringList broken;
+    auto noLineBeginsWithAMark = [&broken](QWidget* window) {
+        for (auto* label : window->findChildren<LabelWidget*>()) {
+            const QStringList l = label->lines();
+            // A line that the caption's own line break begins (a "・" heading) is no break of ours.
+            bool marked = false;
+            qsizetype at = 0;
+            for (const QString& line : l) {
+                const qsizetype pos = label->text().indexOf(line, at);
+                if (pos > 0 && label->text().at(pos - 1) != QChar('\n') && BeginsWithAClosingMark(line)) marked = true;
+                if (pos >= 0) at = pos + line.size();
+            }
+            if (marked || !label->captionFits()) broken << label->objectName() + ": " + l.join("|");
+        }
+    };
+    for (const char* name : {"Form20", "Form3", "Form2"}) noLineBeginsWithAMark(form(name));
+    whileModal(app(), "Form26", [&] { app().event([&] { app().formByName("Form26").Show(1); }); }, [&] {
+        QWidget* selection = form("Form26");
+        if (!selection) return;
+        noLineBeginsWithAMark(selection);
+        screenshotOf(selection->window(), "print_selection_note.png");
+        QTest::mouseClick(selection->findChild<QPushButton*>("cmd2"), Qt::LeftButton);
+    });
+    EXPECT_TRUE(broken.isEmpty()) << broken.join("\n").toStdString();
+    EXPECT_TRUE(messages.seen.isEmpty()) << messages.seen.join("\n").toStdString();
+}
