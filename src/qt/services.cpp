@@ -87,6 +87,9 @@ PrintDialogResult QtFrontEnd::ShowPrintDialog(std::string& error) {
     }
     QWidget* parent = QApplication::activeModalWidget();
     if (!parent) parent = main_;
+    // The document is named after the project: the dialog offers it as the file's name, and a PDF
+    // carries it as its title.
+    p.setDocName(app_ ? qs(app_->state.ProjectTitle) : QString());
     QPrintDialog dlg(&p, parent);
     dlg.setOption(QAbstractPrintDialog::PrintToFile, true);
     dlg.setOption(QAbstractPrintDialog::PrintSelection, false);
@@ -98,6 +101,7 @@ PrintDialogResult QtFrontEnd::ShowPrintDialog(std::string& error) {
 }
 
 std::unique_ptr<Surface> QtFrontEnd::StartPrintJob(std::string& error) {
+    printer().setDocName(app_ ? qs(app_->state.ProjectTitle) : QString());
     auto job = std::make_unique<QtPrinterSurface>(printer());
     if (!job->ok()) {
         error = job->error();

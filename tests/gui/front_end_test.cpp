@@ -240,3 +240,25 @@ TEST_F(GuiTest, CaptionsStandClearOfTheirDrawingsAndNoLineBeginsWithAClosingMark
     EXPECT_TRUE(broken.isEmpty()) << broken.join("\n").toStdString();
     EXPECT_TRUE(messages.seen.isEmpty()) << messages.seen.join("\n").toStdString();
 }
+
+// A sheet printed into a PDF through the print dialog carries the project's title as its title.
+TEST_F(GuiTest, APrintedPdfIsTitledAfterTheProject) {
+    newProjectOn("計算書の表題", "opt_b1");
+    QString file = dir_.filePath("titled.pdf");
+    QPrinter& printer = program_->frontEnd().printer();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(file);
+    bool dialog = false, printed = false;
+    acceptPrintDialogWhenShown(dialog);
+    app().event([&] { printed = PrintJob(app(), [](Surface& s) { s.Print("              １.接地圧の検討"); }); });
+    EXPECT_TRUE(dialog);
+    EXPECT_TRUE(printed);
+    ASSERT_TRUE(QFile::exists(file));
+    QProcess info;
+    info.start("pdfinfo", {file});
+    ASSERT_TRUE(info.waitForFinished(20000));
+    QString title;
+    for (const QString& line : QString::fromUtf8(info.readAllStandardOutput()).split('\n'))
+        if (line.startsWith("Title:")) title = line.mid(6).trimmed();
+    EXPECT_EQ(title.toStdString(), "計算書の表題");
+}
