@@ -124,7 +124,6 @@ void App::Unload(const std::string& name) {
 void App::collect() {
     if (depth_ > 0) return;
     graveyard_.clear();
-    reported_.clear();
 }
 
 void App::setFocus(Control* c) {

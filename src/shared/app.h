@@ -7,7 +7,6 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -78,9 +77,6 @@ public:
     void Unload(const std::string& name);
     // Frees discarded windows; called between events, never inside a handler.
     void collect();
-    // True the first time a damaged file is named in one user action: an action that reads the same
-    // file twice (a slot's select and the check's loader) reports it once.
-    bool firstReportOf(const std::string& fileName) { return reported_.insert(fileName).second; }
 
     // Focus and the active child window.
     Control* focused() const { return focused_; }
@@ -148,7 +144,6 @@ private:
     Control* focused_ = nullptr;
     Form* active_ = nullptr;
     std::unique_ptr<Surface> printer_;
-    std::set<std::string> reported_;
     bool ended_ = false;
     int depth_ = 0;
 };

@@ -3,6 +3,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <typeindex>
 
@@ -30,6 +31,8 @@ struct SharedState : BarTables, StressTables {
     std::string LineInputBuffer, LineInputCopy;
     std::string ProjectIndexPath;
     TargetRef TargetObject;
+    // The damaged files of the open project already reported: each is reported once per opening.
+    std::set<std::string> ReportedFiles;
 
     // Each check's own variables (Vars_b1, Vars_b2 ..., declared with the check): made on first use
     // and kept for the run, so a window that holds on to them never sees them move.
@@ -42,8 +45,10 @@ struct SharedState : BarTables, StressTables {
         return *static_cast<V*>(held.vars.get());
     }
 
-    // A project starts from rows and results of its own: every check's variables start afresh, in place.
+    // A project starts from rows and results of its own (every check's variables start afresh, in place)
+    // and reports its damaged files afresh.
     void resetProjectData() {
+        ReportedFiles.clear();
         for (auto& [type, held] : checkVars_) held.reset(held.vars.get());
     }
 

@@ -1,9 +1,11 @@
 // Runs scenario files: plain-text steps that drive the windows as a user would and check what they show.
 // See DESIGN.md, "Scenarios". A file may hold several scenarios, each started by a line `scenario "name"`;
 // each runs on its own temporary program folder.
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -64,6 +66,13 @@ std::vector<Token> tokenize(const std::string& line, int lineNo, const std::stri
                 char d = line[i];
                 if (d == '\\' && i + 1 < line.size()) {
                     char e = line[i + 1];
+                    if (e == 'x' && i + 3 < line.size() && std::isxdigit(static_cast<unsigned char>(line[i + 2])) &&
+                        std::isxdigit(static_cast<unsigned char>(line[i + 3]))) {
+                        // \xHH: one byte, for the bytes no text holds (a byte-order mark, a byte that is no cp932)
+                        t.text += static_cast<char>(std::stoi(line.substr(i + 2, 2), nullptr, 16));
+                        i += 4;
+                        continue;
+                    }
                     if (e == 'n') t.text += '\n';
                     else if (e == 't') t.text += '\t';
                     else if (e == 'r') t.text += '\r';
@@ -286,9 +295,11 @@ private:
             Cp932ToUtf8(raw, u);
             out.push_back(u);
         }
-        // A line ending that is not CR LF is a fault in the file format.
-        for (size_t i = 0; i < bytes.size(); ++i)
+        // A line ending that is not CR LF, or a line break inside a line, is a fault in the file format.
+        for (size_t i = 0; i < bytes.size(); ++i) {
             if (bytes[i] == '\n' && (i == 0 || bytes[i - 1] != '\r')) fail(name + " has a line that does not end in CR LF");
+            if (bytes[i] == '\r' && (i + 1 == bytes.size() || bytes[i + 1] != '\n')) fail(name + " has a lone CR");
+        }
         if (!bytes.empty() && bytes.back() != '\n') fail(name + " does not end in CR LF");
         return out;
     }
@@ -427,6 +438,18 @@ private:
                 if (!fs::is_regular_file(p)) fail(name + " is missing");
                 return;
             }
+            if (kind == "mode") {  // expect file "name" mode 0444: the permission bits, in octal
+                struct stat sb {};
+                if (::stat(p.c_str(), &sb) != 0) fail(name + " is missing");
+                const unsigned want = static_cast<unsigned>(std::stoul(arg(st, 4), nullptr, 8));
+                const unsigned have = sb.st_mode & 07777;
+                if (have != want) {
+                    char shown[8];
+                    std::snprintf(shown, sizeof shown, "%04o", have);
+                    fail(name + " has mode " + shown);
+                }
+                return;
+            }
             auto lines = readLines(name);
             if (kind == "lines") {
                 int want = std::stoi(arg(st, 4));
@@ -524,6 +547,13 @@ private:
             fs::path p = folder_ / fs::u8path(arg(st, 1));
             fs::create_directories(p.parent_path());
             std::ofstream(p, std::ios::binary) << arg(st, 2);
+            return;
+        }
+        if (verb == "chmod") {  // chmod "name" 0444: set a file's permission bits (octal)
+            ensureFolder();
+            std::error_code ec;
+            fs::permissions(folder_ / fs::u8path(arg(st, 1)), static_cast<fs::perms>(std::stoul(arg(st, 2), nullptr, 8)), ec);
+            if (ec) fail("cannot chmod " + arg(st, 1) + ": " + ec.message());
             return;
         }
         if (verb == "mkdir") {
