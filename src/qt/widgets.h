@@ -1,5 +1,6 @@
 // The few widget subclasses the binder needs: widgets that leave every change of state to the
-// control layer and only report what the user did.
+// control layer and only report what the user did. Each has its own meta-object, so that finding
+// widgets by their class (findChildren, qobject_cast) finds only those of that class.
 #pragma once
 
 #include <QCheckBox>
@@ -22,6 +23,7 @@ class PictureSurface;
 // A text box. Typing goes through the control layer (the binder filters the keys); the widget shows
 // the text and reports the mouse's Click and DblClick.
 class TextBoxWidget : public QLineEdit {
+    Q_OBJECT
 public:
     explicit TextBoxWidget(QWidget* parent);
     std::function<void()> onClick;
@@ -71,6 +73,7 @@ private:
 // A list. With the focus and no entry picked it shows the style's focus rectangle where the keys
 // would begin (the first entry, or the first line of an empty list); a picked entry shows it itself.
 class ListWidget : public QListWidget {
+    Q_OBJECT
 public:
     explicit ListWidget(QWidget* parent) : QListWidget(parent) {}
 
@@ -83,6 +86,7 @@ protected:
 // A command button. A caption wider than the button is broken into centred lines, as the windows
 // were laid out for, instead of being cut off at both ends.
 class ButtonWidget : public QPushButton {
+    Q_OBJECT
 public:
     explicit ButtonWidget(QWidget* parent) : QPushButton(parent) {}
     // The caption as it is shown: one line, or the lines it is broken into.
@@ -94,6 +98,7 @@ protected:
 
 // An option button whose value only the control layer sets (it also clears the others of its group).
 class OptionWidget : public QRadioButton {
+    Q_OBJECT
 public:
     explicit OptionWidget(QWidget* parent) : QRadioButton(parent) { setAutoExclusive(false); }
 
@@ -105,6 +110,7 @@ protected:
 
 // A check box whose value only the control layer sets.
 class CheckWidget : public QCheckBox {
+    Q_OBJECT
 public:
     explicit CheckWidget(QWidget* parent) : QCheckBox(parent) {}
 
@@ -115,6 +121,7 @@ protected:
 
 // A line or a rectangle of a window, drawn in its own small area; transparent for the mouse.
 class ShapeWidget : public QWidget {
+    Q_OBJECT
 public:
     explicit ShapeWidget(QWidget* parent);
     bool isLine = true;
@@ -129,6 +136,7 @@ protected:
 
 // A picture box: shows what was drawn on its surface. The page is rendered once per change.
 class PictureWidget : public QWidget {
+    Q_OBJECT
 public:
     PictureWidget(QWidget* parent, PictureSurface* surface, double dpi);
     // The control is gone: paint nothing of it any more.
@@ -151,6 +159,7 @@ private:
 
 // A separate window (the version box, the print selection): its close box and Esc go to the control layer.
 class FormDialog : public QDialog {
+    Q_OBJECT
 public:
     explicit FormDialog(QWidget* parent) : QDialog(parent) {}
     std::function<void()> onClose;
@@ -162,6 +171,7 @@ protected:
 
 // The main window: its close box asks the program.
 class MainWindow : public QMainWindow {
+    Q_OBJECT
 public:
     MainWindow() = default;
     std::function<void()> onClose;

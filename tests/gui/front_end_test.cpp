@@ -194,8 +194,8 @@ TEST_F(GuiTest, CaptionsStandClearOfTheirDrawingsAndNoLineBeginsWithAClosingMark
     QWidget* dialog = form("Form20");
     ASSERT_NE(dialog, nullptr);
     std::vector<QLineF> lines;
-    for (QWidget* w : dialog->findChildren<QWidget*>())  // a shape has no meta-object of its own
-        if (auto* s = dynamic_cast<ShapeWidget*>(w); s && s->isLine && s->isVisible()) lines.push_back(SegmentOf(s));
+    for (auto* s : dialog->findChildren<ShapeWidget*>())
+        if (s->isLine && s->isVisible()) lines.push_back(SegmentOf(s));
     ASSERT_EQ(lines.size(), 24u);
     QStringList crossing;
     for (auto* label : dialog->findChildren<LabelWidget*>()) {
