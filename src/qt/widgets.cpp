@@ -275,7 +275,7 @@ QStringList CheckWidget::lines() const {
     const QFontMetricsF fm(font(), this);
     const QRect contents = CheckContents(*this, opt);
     if (fm.horizontalAdvance(text()) <= contents.width() + 0.5) return {text()};
-    return WrapCaption(text(), fm, contents.width(), true);
+    return WrapCaption(text(), fm, contents.width());
 }
 
 void CheckWidget::paintEvent(QPaintEvent* e) {
