@@ -7,6 +7,8 @@
 
 #include <string>
 
+#include "shared/judgement.h"
+
 namespace mv::footing {
 
 enum class Direction { X, Y };
@@ -57,5 +59,9 @@ std::string InputCaption(FootingInput input);
 //   NoBar / NoGrade                 "鉄筋の径を選択してください。" / "鉄筋の種類を選択してください。"
 // Empty for no fault.
 std::string FaultMessage(const FootingFault& fault);
+
+// The fault of one typed value under a rule (magnitude first, then sign, then zero; a value that is not
+// finite counts as too large); no fault when the value is usable.
+FootingFault ValueFault(double value, FootingInput input, NumberRule rule);
 
 }  // namespace mv::footing
