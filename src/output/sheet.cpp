@@ -22,6 +22,26 @@ void ClearTarget(App& app, const Surface* job) {
 
 }  // namespace
 
+std::string Blanks(int n) { return std::string(static_cast<size_t>(n > 0 ? n : 0), ' '); }
+
+std::string IdeographicBlanks(int n) {
+    std::string s;
+    for (int i = 0; i < n; ++i) s += "\u3000";
+    return s;
+}
+
+std::vector<std::string> WorkedLine(const std::string& caption, const std::string& working, const std::string& value,
+                                    const std::string& unit) {
+    std::vector<std::string> items{caption};
+    if (!working.empty()) {
+        items.push_back(working);
+        items.push_back("=");
+    }
+    items.push_back(value);
+    items.push_back(unit);
+    return items;
+}
+
 void SheetTopMargin(Surface& s) { s.PrintLines(5); }
 
 void PageBreakMargin(Surface& s) { s.PrintLines(4); }

@@ -13,6 +13,15 @@ class Surface;
 
 constexpr int NgColour = 13;
 
+// Text sheets place their columns by half-width blanks and ideographic blanks (U+3000) in a fixed-pitch
+// font: n of each.
+std::string Blanks(int n);
+std::string IdeographicBlanks(int n);
+// A line of a worked value: its caption, then the working text and "=" when there is one, then the value
+// (already in its pattern) and its unit.
+std::vector<std::string> WorkedLine(const std::string& caption, const std::string& working, const std::string& value,
+                                    const std::string& unit);
+
 // Five empty lines before anything else of a sheet.
 void SheetTopMargin(Surface& s);
 // Four empty lines after a new page inside a print-all run.

@@ -14,7 +14,7 @@ namespace mv::footing {
 enum class Direction { X, Y };
 enum class Term { Long, Short };
 
-// The footing's inputs, in the window's order (txt_Lx … txt_Ny, then the three lists).
+// The footing's inputs: the window's number boxes (txt_Lx … txt_Ny), then its three lists.
 enum class FootingInput {
     None,
     Lx, Ly, ax, ay, cx, cy, D,                // cm

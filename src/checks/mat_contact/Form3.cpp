@@ -20,16 +20,6 @@ namespace {
 constexpr const char* kSuffix = "_Beta_b1.text";
 constexpr const char* kNoData = "計算データがありません。";
 
-// A number box shows the plain text of its number, and nothing for 0.
-std::string BoxText(double x) { return x == 0 ? std::string() : NumberToText(x); }
-
-std::string WithoutEquals(std::string caption) {
-    const std::string eq = "＝";
-    if (caption.size() >= eq.size() && caption.compare(caption.size() - eq.size(), eq.size(), eq) == 0)
-        caption.erase(caption.size() - eq.size());
-    return caption;
-}
-
 std::string MessageFor(Problem p, const std::string& caption) {
     switch (p) {
     case Problem::Zero: return caption + "に0以外の値を入力してください。";

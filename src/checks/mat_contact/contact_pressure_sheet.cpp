@@ -15,12 +15,8 @@ namespace mv::contact {
 namespace {
 
 // The text sheet places its columns by half-width and ideographic spaces in a fixed-pitch font.
-std::string sp(int n) { return std::string(static_cast<size_t>(n), ' '); }
-std::string is(int n) {
-    std::string s;
-    for (int i = 0; i < n; ++i) s += "\u3000";
-    return s;
-}
+std::string sp(int n) { return Blanks(n); }
+std::string is(int n) { return IdeographicBlanks(n); }
 
 const std::string kMark = sp(13) + is(2) + "◇ ";
 const std::string kLongHead = sp(19) + "( 長期 )";
@@ -98,15 +94,7 @@ PressureInputs InputsOf(const Record& r) {
 
 // "W1=" line and its twins: the working text and "=" only when there is a working text.
 Items LoadLine(const std::string& head, const Record& r, int textField, int valueField) {
-    Items items{head};
-    std::string working = r.text(textField);
-    if (!working.empty()) {
-        items.push_back(working);
-        items.push_back("=");
-    }
-    items.push_back(cell(r.num(valueField), "0.00"));
-    items.push_back("kN");
-    return items;
+    return WorkedLine(head, r.text(textField), cell(r.num(valueField), "0.00"), "kN");
 }
 
 // The verdict line: in black when it passes, in the NG colour with a beep when it fails, left out when
