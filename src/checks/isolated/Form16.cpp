@@ -566,9 +566,10 @@ void Form16::cmd1_Click() {
         return;
     }
     if (auto r = Keisan_1()) {
-        // A footing that cannot be computed shows no result at all.
+        // A footing that cannot be computed shows no result at all; the value refused comes back
+        // selected whole (the missing choice only takes the focus).
         Hyouji_3();
-        refuse(*r);
+        Refuse(app(), *r);
         return;
     }
     GamenHyouji_1();
@@ -597,7 +598,7 @@ void Form16::cmd2_Click() {
     Sendan();
     if (auto r = Keisan_2()) {
         Hyouji_4();
-        refuse(*r);
+        Refuse(app(), *r);
         return;
     }
     GamenHyouji_2();
@@ -640,9 +641,13 @@ bool Form16::SaveChecks() {
         return fail("配筋の計算をしてください。", cmd2);
     if (txt_Nx.Text().empty()) return fail("鉄筋の本数を入力してください。", txt_Nx);
     if (txt_Ny.Text().empty()) return fail("鉄筋の本数を入力してください。", txt_Ny);
+    auto refuseFault = [this](const footing::FootingFault& f) {
+        Refuse(app(), Refusal{footing::FaultMessage(f), &fieldOf(f.input)});
+        return false;
+    };
     for (Direction d : {Direction::X, Direction::Y}) {
         const double count = d == Direction::X ? v.DesignBarCountX_d1 : v.DesignBarCountY_d1;
-        if (const footing::FootingFault f = footing::DesignCountFault(d, count)) return fail(footing::FaultMessage(f), fieldOf(f.input));
+        if (const footing::FootingFault f = footing::DesignCountFault(d, count)) return refuseFault(f);
     }
     if (!footing::DesignCountSuffices(v.DesignBarCountX_d1, v.CalculatedBarCountX_d1[1]))
         return fail("鉄筋の本数を計算値よりも大きくしてください。", txt_Nx);
@@ -656,10 +661,8 @@ bool Form16::SaveChecks() {
         if (!StorableText(box->Text())) return fail(std::string(caption) + "に使えない文字が含まれています。", *box);
     // What is stored must compute again when it is chosen: boxes typed over since the calculation
     // (reached by Tab or Enter, which withdraws nothing) are checked as the commands check them.
-    if (const footing::FootingFault f = footing::ComputeContactPressure(pressureInput()).fault)
-        return fail(footing::FaultMessage(f), fieldOf(f.input));
-    if (const footing::FootingFault f = footing::ComputeFootingSlab(slabInput()).fault)
-        return fail(footing::FaultMessage(f), fieldOf(f.input));
+    if (const footing::FootingFault f = footing::ComputeContactPressure(pressureInput()).fault) return refuseFault(f);
+    if (const footing::FootingFault f = footing::ComputeFootingSlab(slabInput()).fault) return refuseFault(f);
     return true;
 }
 
