@@ -183,7 +183,7 @@ void Form16::placeSlotPanel() {
     for (int k = 1; k <= 6; ++k) {
         const int y = 300 * (k - 1);
         drawings_.push_back(std::make_unique<Label>(this, "Label_slot" + std::to_string(k), 6975, 4245 + y, 105, 195, std::to_string(k)));
-        slots.placeSlot(k, {7110, 4230 + y, 210, 255}, {7350, 4200 + y, 1665, 315});
+        slots.placeSlot(k, {7110, 4230 + y, 210, 255}, {7350, 4215 + y, 1665, 285});
     }
 }
 

@@ -90,7 +90,7 @@ public:
     Label lbl_M13{this, "lbl_M13", 4620, 3015, 900, 195, "短期 Ｍx＝"};
     TextBox txt_M2x{this, "txt_M2x", 5550, 2970, 750, 270};
     Label lbl_M14{this, "lbl_M14", 6330, 3015, 360, 195, "kNｍ"};
-    Label Label33{this, "Label33", 120, 3345, 1560, 180, "(無い場合は0を入力)"};
+    Label Label33{this, "Label33", 30, 3345, 1650, 180, "(無い場合は0を入力)"};
     Label Label34{this, "Label34", 1680, 3345, 1680, 195, "Ｙ方向：長期 Ｍy＝"};
     TextBox txt_M1y{this, "txt_M1y", 3390, 3300, 800, 270};
     Label Label35{this, "Label35", 4220, 3345, 360, 195, "kNｍ"};
@@ -108,22 +108,22 @@ public:
     // ---- rows 12 and 13: the contact-pressure command and its two result rows ----
     CommandButton cmd1{this, "cmd1", 120, 4080, 1380, 570, "接地圧の検討"};
     Label lbl1{this, "lbl1", 1560, 4125, 720, 195, "Ｘ方向："};
-    Label lbl2{this, "lbl2", 2280, 4125, 540, 195, "σex＝"};
-    Label lbl3{this, "lbl3", 2820, 4125, 720, 195};
-    Label lbl4{this, "lbl4", 3540, 4125, 480, 195, "kN/m2"};
-    Label lbl5{this, "lbl5", 4020, 4125, 240, 195};
-    Label lbl6{this, "lbl6", 4260, 4125, 360, 195, "fe＝"};
-    Label lbl7{this, "lbl7", 4620, 4125, 660, 195};
+    Label lbl2{this, "lbl2", 2280, 4125, 600, 195, "σex＝"};
+    Label lbl3{this, "lbl3", 2880, 4125, 690, 195};
+    Label lbl4{this, "lbl4", 3570, 4125, 480, 195, "kN/m2"};
+    Label lbl5{this, "lbl5", 4050, 4125, 240, 195};
+    Label lbl6{this, "lbl6", 4290, 4125, 360, 195, "fe＝"};
+    Label lbl7{this, "lbl7", 4650, 4125, 630, 195};
     Label lbl8{this, "lbl8", 5280, 4125, 480, 195, "kN/m2"};
     Label lbl9{this, "lbl9", 5760, 4125, 480, 195};
     Label lbl10{this, "lbl10", 6240, 4125, 570, 195};
     Label lbl11{this, "lbl11", 1560, 4425, 720, 195, "Ｙ方向："};
-    Label lbl12{this, "lbl12", 2280, 4425, 540, 195, "σey＝"};
-    Label lbl13{this, "lbl13", 2820, 4425, 720, 195};
-    Label lbl14{this, "lbl14", 3540, 4425, 480, 195, "kN/m2"};
-    Label lbl15{this, "lbl15", 4020, 4425, 240, 195};
-    Label lbl16{this, "lbl16", 4260, 4425, 360, 195, "fe＝"};
-    Label lbl17{this, "lbl17", 4620, 4425, 660, 195};
+    Label lbl12{this, "lbl12", 2280, 4425, 600, 195, "σey＝"};
+    Label lbl13{this, "lbl13", 2880, 4425, 690, 195};
+    Label lbl14{this, "lbl14", 3570, 4425, 480, 195, "kN/m2"};
+    Label lbl15{this, "lbl15", 4050, 4425, 240, 195};
+    Label lbl16{this, "lbl16", 4290, 4425, 360, 195, "fe＝"};
+    Label lbl17{this, "lbl17", 4650, 4425, 630, 195};
     Label lbl18{this, "lbl18", 5280, 4425, 480, 195, "kN/m2"};
     Label lbl19{this, "lbl19", 5760, 4425, 480, 195};
     Label lbl20{this, "lbl20", 6240, 4425, 570, 195};
@@ -131,9 +131,9 @@ public:
 
     // ---- rows 14 to 17: concrete, grade, bars, covers ----
     Label Label38{this, "Label38", 120, 4815, 1560, 195, "(２) 配筋の検討"};
-    Label Label39{this, "Label39", 120, 5145, 2220, 195, "ｺﾝｸﾘｰﾄの設計基準強度 Fc＝"};
-    TextBox txt_Fc{this, "txt_Fc", 2370, 5100, 600, 270};
-    Label Label40{this, "Label40", 3000, 5145, 480, 195, "N/mm2"};
+    Label Label39{this, "Label39", 120, 5145, 2280, 195, "ｺﾝｸﾘｰﾄの設計基準強度 Fc＝"};
+    TextBox txt_Fc{this, "txt_Fc", 2430, 5100, 600, 270};
+    Label Label40{this, "Label40", 3060, 5145, 480, 195, "N/mm2"};
     Label Label41{this, "Label41", 3720, 5145, 960, 195, "鉄筋の種類"};
     ComboBox cbo_S{this, "cbo_S", 4710, 5085, 1095, 300};
     Label Label42{this, "Label42", 120, 5475, 1740, 195, "鉄筋の径 Ｘ方向"};
