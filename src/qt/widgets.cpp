@@ -223,6 +223,46 @@ void ButtonWidget::paintEvent(QPaintEvent*) {
     }
 }
 
+// ---- CheckWidget ----
+
+namespace {
+QRect CheckContents(const QCheckBox& b, const QStyleOptionButton& opt) {
+    return b.style()->subElementRect(QStyle::SE_CheckBoxContents, &opt, &b);
+}
+}  // namespace
+
+QStringList CheckWidget::lines() const {
+    QStyleOptionButton opt;
+    initStyleOption(&opt);
+    const QFontMetricsF fm(font(), this);
+    const QRect contents = CheckContents(*this, opt);
+    if (fm.horizontalAdvance(text()) <= contents.width() + 0.5) return {text()};
+    return WrapCaption(text(), fm, contents.width(), true);
+}
+
+void CheckWidget::paintEvent(QPaintEvent* e) {
+    const QStringList shown = lines();
+    if (shown.size() <= 1) {
+        QCheckBox::paintEvent(e);
+        return;
+    }
+    QStylePainter p(this);
+    QStyleOptionButton opt;
+    initStyleOption(&opt);
+    const QRect contents = CheckContents(*this, opt);
+    opt.text.clear();
+    p.drawControl(QStyle::CE_CheckBox, opt);
+    const QFontMetricsF fm(font(), this);
+    const double em = font().pointSizeF() > 0 ? font().pointSizeF() * logicalDpiY() / 72.0 : fm.height();
+    double y = contents.top() + (contents.height() - shown.size() * em) / 2;
+    p.setClipRect(contents);
+    p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+    for (const QString& line : shown) {
+        p.drawText(QPointF(contents.left(), y + fm.ascent()), line);
+        y += em;
+    }
+}
+
 // ---- ShapeWidget ----
 
 ShapeWidget::ShapeWidget(QWidget* parent) : QWidget(parent) {

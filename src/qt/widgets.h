@@ -83,12 +83,16 @@ protected:
     bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
 };
 
-// A check box whose value only the control layer sets.
+// A check box whose value only the control layer sets. A caption wider than the box is broken into
+// lines beside the mark, as the windows' long check-box captions are.
 class CheckWidget : public QCheckBox {
 public:
     explicit CheckWidget(QWidget* parent) : QCheckBox(parent) {}
+    // The caption as it is shown: one line, or the lines it is broken into.
+    QStringList lines() const;
 
 protected:
+    void paintEvent(QPaintEvent* e) override;
     void nextCheckState() override {}
     bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
 };

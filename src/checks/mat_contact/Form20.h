@@ -151,7 +151,10 @@ public:
     // Reads the slab area of the contact-pressure window and the fourteen boxes.
     void Hensuu();
     // Computes Whe, Whw and Wh of the boxes read last; shows Whe and Whw. A refusal says what to correct.
-    std::optional<InputRefusal> Keisan();
+    std::optional<Refusal> Keisan();
+    // The values of the boxes as Hensuu read them last are stored with the slab in every mode; one that
+    // no check would accept (negative, or beyond any building) is refused, naming its box.
+    std::optional<Refusal> StorableValues();
     // The print-time twin for slot CurrentSlot_b1, from its stored record alone.
     void InsatuHyouji_1();
 
