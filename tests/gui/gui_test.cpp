@@ -457,7 +457,6 @@ TEST_F(GuiTest, PrintCommandGoesThroughThePrintDialogToThePrinter) {
     EXPECT_EQ(app().printer(), nullptr);
 }
 
-
 TEST_F(GuiTest, VersionBoxIsAModalDialogClosedByItsButton) {
     QAction* version = menuAction("Men_FVer");
     ASSERT_NE(version, nullptr);
