@@ -203,18 +203,25 @@ void Form6::InvalidateResults() {
 
 // ---- commands ----
 
+beam::MemberForces Form6::BoxForces() {
+    return {Val(txt_hMA1.Text()), Val(txt_hMB1.Text()), Val(txt_hM01.Text()), Val(txt_hQA1.Text()), Val(txt_hQB1.Text())};
+}
+
+bool Form6::RefuseHorizontal(const beam::MemberForces& horizontal) {
+    // Forces of any sign, but none, and no short-term sum, beyond what a caption can hold.
+    const beam::BeamFault fault = beam::CheckHorizontalForces(LongTerm(), horizontal);
+    if (fault.ok()) return false;
+    for (Label* l : shortValues()) l->setCaption("");
+    ErrorBox(app(), fault.message());
+    const std::array<TextBox*, 5> boxes = horizontalBoxes();
+    const int i = static_cast<int>(fault.input) - static_cast<int>(beam::BeamInput::HorizMA);
+    if (i >= 0 && i < 5) MoveTo(*boxes[static_cast<size_t>(i)]);
+    return true;
+}
+
 void Form6::cmd1_Click() {
     Hensuu();
-    // Typed forces of any sign, but none, and no short-term sum, beyond what a caption can hold.
-    const beam::BeamFault fault = beam::CheckHorizontalForces(LongTerm(), Horizontal());
-    if (!fault.ok()) {
-        for (Label* l : shortValues()) l->setCaption("");
-        ErrorBox(app(), fault.message());
-        const std::array<TextBox*, 5> boxes = horizontalBoxes();
-        const int i = static_cast<int>(fault.input) - static_cast<int>(beam::BeamInput::HorizMA);
-        if (i >= 0 && i < 5) MoveTo(*boxes[static_cast<size_t>(i)]);
-        return;
-    }
+    if (RefuseHorizontal(Horizontal())) return;
     Keisan();
 }
 
@@ -226,6 +233,9 @@ void Form6::cmd2_Click() {
         cmd1.SetFocus();
         return;
     }
+    // The boxes computed from the unit loads stay open to typing and go on unchecked by 短期の計算: what
+    // they hold is checked here, before the reinforcement calculation adds it to the long term.
+    if (!f5.opt_l.Value() && RefuseHorizontal(BoxForces())) return;
     Vars_b3& b = a.state.vars<Vars_b3>();
     if (f5.opt_l.Value()) StoreAt(b.ShortMA_b3, b.ShortMB_b3, b.ShortM0_b3, b.ShortQA_b3, b.ShortQB_b3, 1, {});
     Form7& f7 = a.form7();
