@@ -134,6 +134,7 @@ void Form6::Suihei() {
     const int support = f5.cbo_Siji1.ListIndex();
     if (mode == 1 || (mode == 0 && support >= 0 && support <= 3)) {
         const std::array<TextBox*, 5> boxes = horizontalBoxes();
+        const beam::MemberForces before = BoxForces();
         if (horizontal_.ok()) {
             StoreAt(b.HorizUnitMA_b3, b.HorizUnitMB_b3, b.HorizUnitM0_b3, b.HorizUnitQA_b3, b.HorizUnitQB_b3, 1, horizontal_.picked);
             const std::array<std::string, 5> captions =
@@ -141,6 +142,15 @@ void Form6::Suihei() {
             for (size_t i = 0; i < boxes.size(); ++i) boxes[i]->setText(captions[i]);
         } else {
             for (TextBox* t : boxes) t->setText("");
+        }
+        // A value typed over a computed one is put back here. What the reinforcement window calculated
+        // from the typed value no longer belongs to the beam: the same as an edit of the box.
+        const beam::MemberForces after = BoxForces();
+        if (before.MA != after.MA || before.MB != after.MB || before.M0 != after.M0 || before.QA != after.QA ||
+            before.QB != after.QB) {
+            Form8& list = app().form8();
+            list.Syoukyo_3();
+            list.Hyouji_3();
         }
     }
     Hensuu();
