@@ -30,6 +30,11 @@ Form10::Form10(App& app)
         const int x = k <= 2 ? 2520 : 4620, y = (k - 1) % 2 * 300;
         slots.placeSlot(k, {x + 120, 6180 + y, 195, 255}, {x + 360, 6120 + y, 1575, 315});
     }
+    // Tab takes the commands above the slots, the slots, the two print commands below them, and the saved
+    // marks last, from slot 4 back to slot 1.
+    setTabOrder({&slots.cmd_H, &slots.cmd_I, &slots.cmd_C, &slots.cmd_E, &slots.opt_h(1), &slots.opt_h(2),
+                 &slots.opt_h(3), &slots.opt_h(4), &slots.cmd_P, &slots.cmd_P1, &slots.chk_h(4), &slots.chk_h(3),
+                 &slots.chk_h(2), &slots.chk_h(1)});
     for (Label* l : {&Label1, &Label2}) l->setForeColor(Rgb(0, 128, 0));
     Label20.setForeColor(Rgb(0, 0, 128));
     Label7.setForeColor(Rgb(0, 0, 128));
