@@ -1,12 +1,8 @@
 #include "output/Form26.h"
 
-#include "checks/mat_beam/Form8.h"
-#include "checks/mat_contact/Form3.h"
-#include "checks/mat_slab/Form4.h"
 #include "output/sheet.h"
 #include "shared/app.h"
 #include "shared/fields.h"
-#include "shell/Form2.h"
 
 namespace mv {
 
@@ -24,14 +20,14 @@ Form26::Form26(App& app) : Form(app, "Form26", 2895, 6105, "Teskolu") {
     on("ShowFor", [this] { ShowFor(); });
 }
 
+CheckBox& Form26::box(const App::PrintAllPart& part) const { return static_cast<CheckBox&>(*find(part.box)); }
+
 void Form26::SetBoxesFromMarks() {
-    Form2& column = app().form2();
-    const std::pair<CheckBox*, const CheckBox*> boxes[] = {
-        {&chk_b1, &column.chk_b1}, {&chk_b2, &column.chk_b2}, {&chk_b3, &column.chk_b3}};
-    for (auto [box, mark] : boxes) {
-        bool saved = mark->Value() == 1;
-        box->setEnabled(saved);
-        if (!saved) box->assign(0);
+    Form& column = app().formByName("Form2");
+    for (const App::PrintAllPart& part : App::printAllParts()) {
+        bool saved = static_cast<const CheckBox&>(*column.find(part.box)).Value() == 1;
+        box(part).setEnabled(saved);
+        if (!saved) box(part).assign(0);
     }
 }
 
@@ -41,27 +37,25 @@ void Form26::ShowFor() {
 }
 
 void Form26::cmd1_Click() {
-    if (chk_b1.Value() == 0 && chk_b2.Value() == 0 && chk_b3.Value() == 0) {
+    std::vector<const App::PrintAllPart*> ticked;
+    for (const App::PrintAllPart& part : App::printAllParts())
+        if (box(part).Value() == 1) ticked.push_back(&part);
+    if (ticked.empty()) {
         ErrorBox(app(), "印刷する項目を選択してください。");
         return;
     }
     Hide();
 
-    const bool b1 = chk_b1.Value() == 1, b2 = chk_b2.Value() == 1, b3 = chk_b3.Value() == 1;
     App& a = app();
-    PrintJob(a, [&a, b1, b2, b3](Surface&) {
+    PrintJob(a, [&a, &ticked](Surface&) {
         bool first = true;
-        auto part = [&](bool ticked, auto&& insatu) {
-            if (!ticked) return;
+        for (const App::PrintAllPart* part : ticked) {
             // A part leaves TargetObject wherever its recalculation put it.
             Surface& printer = PrinterTarget(a);
             if (!first) printer.NewPage();
             first = false;
-            insatu();
-        };
-        part(b1, [&a] { a.form3().Insatu(); });
-        part(b2, [&a] { a.form4().Insatu(); });
-        part(b3, [&a] { a.form8().Insatu(); });
+            part->Insatu(a);
+        }
     });
 }
 

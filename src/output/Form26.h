@@ -1,7 +1,9 @@
-// The print selection: which of the mat-foundation checks a print-all run prints, in one job.
+// The print selection: which of the mat-foundation checks a print-all run prints, in one job. The
+// checks' print-all parts come from App::printAllParts, each picked by the box of its mark's name.
 #pragma once
 
 #include "platform/controls.h"
+#include "shared/app.h"
 
 namespace mv {
 
@@ -34,6 +36,9 @@ public:
     void cmd1_Click();  // 印刷実行: the print-all run
     void cmd2_Click();  // キャンセル
     void Form_QueryUnload(int& cancel, int mode) override;
+
+private:
+    CheckBox& box(const App::PrintAllPart& part) const;
 };
 
 }  // namespace mv

@@ -3,9 +3,11 @@
 #include <stdexcept>
 
 #include "output/Form24.h"
+#include "platform/numbers.h"
 #include "platform/surface.h"
 #include "shared/app.h"
 #include "shared/fields.h"
+#include "shared/judgement.h"
 
 namespace mv {
 
@@ -22,6 +24,32 @@ void ClearTarget(App& app, const Surface* job) {
 
 }  // namespace
 
+std::string Blanks(int n) { return std::string(static_cast<size_t>(n > 0 ? n : 0), ' '); }
+
+std::string IdeographicBlanks(int n) {
+    std::string s;
+    for (int i = 0; i < n; ++i) s += "\u3000";
+    return s;
+}
+
+std::vector<std::string> WorkedLine(const std::string& caption, const std::string& working, const std::string& value,
+                                    const std::string& unit) {
+    std::vector<std::string> items{caption};
+    if (!working.empty()) {
+        items.push_back(working);
+        items.push_back("=");
+    }
+    items.push_back(value);
+    items.push_back(unit);
+    return items;
+}
+
+double MagnitudeAlign(double base, double v) {
+    if (v < 10) return base;
+    if (v < 100) return base - 100;
+    return base - 200;
+}
+
 void SheetTopMargin(Surface& s) { s.PrintLines(5); }
 
 void PageBreakMargin(Surface& s) { s.PrintLines(4); }
@@ -35,6 +63,8 @@ void SheetSectionLine(Surface& s, const std::string& heading) {
     s.Print(heading);
     s.Print();
 }
+
+std::string SheetNumber(double value, const char* pattern) { return ResultUsable(value) ? Format(value, pattern) : "―"; }
 
 void PrintNgLine(App& app, Surface& s, const std::vector<std::string>& items) {
     s.ForeColor = NgColour;

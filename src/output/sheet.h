@@ -13,6 +13,19 @@ class Surface;
 
 constexpr int NgColour = 13;
 
+// Text sheets place their columns by half-width blanks and ideographic blanks (U+3000) in a fixed-pitch
+// font: n of each.
+std::string Blanks(int n);
+std::string IdeographicBlanks(int n);
+// A line of a worked value: its caption, then the working text and "=" when there is one, then the value
+// (already in its pattern) and its unit.
+std::vector<std::string> WorkedLine(const std::string& caption, const std::string& working, const std::string& value,
+                                    const std::string& unit);
+
+// The x of a number of a table sheet, right-aligned by its size so that the digits of a column line up:
+// base for v < 10, base − 100 below 100, base − 200 from 100 on. v is the number as printed.
+double MagnitudeAlign(double base, double v);
+
 // Five empty lines before anything else of a sheet.
 void SheetTopMargin(Surface& s);
 // Four empty lines after a new page inside a print-all run.
@@ -21,6 +34,9 @@ void PageBreakMargin(Surface& s);
 void SheetTitleLine(Surface& s, const std::string& sectionNumber, const std::string& kind);
 // The heading as given (it carries its own leading spaces), then one empty line.
 void SheetSectionLine(Surface& s, const std::string& heading);
+// A number on a sheet by its pattern; "―" for a value that no calculation could take or produce (not
+// finite, or beyond 10^9), so a sheet never shows a runaway number.
+std::string SheetNumber(double value, const char* pattern);
 // A failing verdict line: drawn in NgColour, then the beep, then black again.
 void PrintNgLine(App& app, Surface& s, const std::vector<std::string>& items);
 

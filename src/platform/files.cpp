@@ -1,11 +1,13 @@
 #include "platform/files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <csignal>
 #include <fstream>
 #include <iterator>
 #include <system_error>
@@ -19,19 +21,84 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string reason(int err) { return std::generic_category().message(err); }
+// The reason a user reads under "ファイルに書き込めません。": in the program's language for the causes
+// a user can act on, the system's own words for the rest.
+std::string reason(int err) {
+    switch (err) {
+    case EACCES:
+    case EPERM: return "書き込みが許可されていません（読み取り専用）。";
+    case EROFS: return "読み取り専用の場所です。";
+    case EISDIR: return "同じ名前のフォルダがあります。";
+    case ENOSPC:
+    case EDQUOT: return "ディスクの空き容量が足りません。";
+    case EFBIG: return "ファイルが大きすぎます。";
+    case ENOENT: return "フォルダが見つかりません。";
+    case ENOTDIR: return "フォルダの場所に同じ名前のファイルがあります。";
+    case ENAMETOOLONG: return "ファイル名が長すぎます。";
+    case EILSEQ: return "ファイルに書けない文字が含まれています。";
+    case EIO: return "装置の入出力エラーです。";
+    default: return std::generic_category().message(err);
+    }
+}
+
+// Temporary files are named ".mv-write-<process>-<count>": short, so any target name that fits also
+// has one, and the leading "." keeps them out of the project list.
+constexpr std::string_view kTemporaryPrefix = ".mv-write-";
+
+bool allDigits(std::string_view s) {
+    if (s.empty() || s.size() > 18) return false;
+    for (char c : s)
+        if (c < '0' || c > '9') return false;
+    return true;
+}
 
 }  // namespace
 
+bool CanReplace(const path& file, std::string& error) {
+    struct stat st {};
+    if (::stat(file.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return true;
+    // The superuser may write anything, so the bits themselves decide for everyone; and a user who
+    // may not write the file must not replace it by renaming over it either.
+    const bool noWriteBit = (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+    const bool denied = !noWriteBit && ::faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) != 0 && errno == EACCES;
+    if (noWriteBit || denied) {
+        error = reason(EACCES);
+        return false;
+    }
+    return true;
+}
+
+bool IsOwnTemporaryName(std::string_view name) {
+    if (name.substr(0, kTemporaryPrefix.size()) != kTemporaryPrefix) return false;
+    name.remove_prefix(kTemporaryPrefix.size());
+    const size_t dash = name.find('-');
+    return dash != std::string_view::npos && allDigits(name.substr(0, dash)) && allDigits(name.substr(dash + 1));
+}
+
+void RemoveLeftoverTemporaries(const path& folder) {
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        std::error_code e2;
+        if (!IsOwnTemporaryName(name) || !fs::is_regular_file(it->symlink_status(e2))) continue;
+        const std::string_view digits = std::string_view(name).substr(kTemporaryPrefix.size());
+        const long long pid = std::stoll(std::string(digits.substr(0, digits.find('-'))));
+        const bool ours = pid == ::getpid();
+        const bool ended = pid <= 0 || pid > 0x7FFFFFFF || (::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH);
+        if (ours || ended) ::unlink(it->path().c_str());
+    }
+}
+
 bool WriteFileAtomic(const path& file, std::string_view bytes, std::string& error) {
     static std::atomic<unsigned> counter{0};
+    if (!CanReplace(file, error)) return false;
     const path dir = file.has_parent_path() ? file.parent_path() : path(".");
+    struct stat old {};
+    const bool replacing = ::stat(file.c_str(), &old) == 0 && S_ISREG(old.st_mode);
     path temp;
     int fd = -1;
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        // A short name of its own, so any target name that fits also has a temporary file;
-        // the leading "." keeps it out of the project list.
-        temp = dir / (".mv-write-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+        temp = dir / (std::string(kTemporaryPrefix) + std::to_string(::getpid()) + "-" + std::to_string(counter++));
         fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0 && errno != EEXIST) break;
     }
@@ -45,6 +112,7 @@ bool WriteFileAtomic(const path& file, std::string_view bytes, std::string& erro
         error = reason(err);
         return false;
     };
+    if (replacing && ::fchmod(fd, old.st_mode & 07777) != 0) return fail(errno);
     for (size_t done = 0; done < bytes.size();) {
         const ssize_t w = ::write(fd, bytes.data() + done, bytes.size() - done);
         if (w < 0) {
@@ -113,7 +181,7 @@ bool WriteCp932LinesAtomic(const path& file, const std::vector<std::string>& utf
     for (const std::string& line : utf8Lines) {
         std::string encoded;
         if (line.find_first_of("\r\n") != std::string::npos || !Utf8ToCp932(line, encoded)) {
-            error = "cannot encode";
+            error = reason(EILSEQ);
             return false;
         }
         bytes += encoded;
@@ -122,25 +190,70 @@ bool WriteCp932LinesAtomic(const path& file, const std::vector<std::string>& utf
     return WriteFileAtomic(file, bytes, error);
 }
 
-bool ReadCp932Lines(const path& file, std::vector<std::string>& utf8Lines) {
+namespace {
+
+// Every character cp932 cannot hold becomes "？".
+std::string holdable(const std::string& line) {
+    std::string out;
+    for (char32_t c : ToU32(line)) {
+        std::string one;
+        AppendUtf8(one, c);
+        out += Cp932CanHold(one) ? one : "？";
+    }
+    return Cp932CanHold(out) ? out : std::string();
+}
+
+}  // namespace
+
+bool DecodeCp932Lines(std::string_view bytes, std::vector<std::string>& utf8Lines) {
     utf8Lines.clear();
-    std::string bytes;
-    if (!ReadFile(file, bytes)) return false;
     bool clean = true;
-    // cp932 trail bytes are never CR or LF, so the lines can be split before decoding.
-    for (const std::string& raw : SplitCrLfLines(bytes)) {
-        std::string line;
-        if (!Cp932ToUtf8(raw, line)) {
+    bool utf8 = false;
+    static constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (bytes.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
+        clean = false;
+        bytes.remove_prefix(kByteOrderMark.size());
+        utf8 = IsValidUtf8(bytes);
+    }
+    // Written by another system that ends its lines with LF alone: its lines are still lines.
+    const bool crlf = bytes.find("\r\n") != std::string_view::npos;
+    const std::string_view lineEnd = crlf ? "\r\n" : "\n";
+    if (!crlf && bytes.find('\n') != std::string_view::npos) clean = false;
+    for (size_t start = 0; start < bytes.size();) {
+        size_t end = bytes.find(lineEnd, start);
+        if (end == std::string_view::npos) {
+            clean = false;  // the last line lacks its end: the file was cut short
+            end = bytes.size();
+        }
+        std::string raw(bytes.substr(start, end - start));
+        start = std::min(bytes.size(), end + lineEnd.size());
+        // A line break inside a line cannot be written back as one line. cp932 trail bytes are never
+        // CR or LF, so they can go before decoding.
+        if (raw.find_first_of("\r\n") != std::string::npos) {
             clean = false;
-            // The decoder marks a bad byte with U+FFFD, which cp932 cannot hold: left in, it would
-            // make every later write of the file fail.
-            static const std::string kBad = "\xEF\xBF\xBD", kShown = "？";
-            for (size_t at = line.find(kBad); at != std::string::npos; at = line.find(kBad, at + kShown.size()))
-                line.replace(at, kBad.size(), kShown);
+            std::erase_if(raw, [](char c) { return c == '\r' || c == '\n'; });
+        }
+        std::string line;
+        if (utf8) {
+            line = std::move(raw);
+        } else if (!Cp932ToUtf8(raw, line)) {
+            clean = false;
+            // The decoder marks a bad byte with U+FFFD, which cp932 cannot hold: holdable() shows it as "？".
+        }
+        if (!Cp932CanHold(line)) {
+            clean = false;
+            line = holdable(line);
         }
         utf8Lines.push_back(std::move(line));
     }
     return clean;
+}
+
+bool ReadCp932Lines(const path& file, std::vector<std::string>& utf8Lines) {
+    utf8Lines.clear();
+    std::string bytes;
+    if (!ReadFile(file, bytes)) return false;
+    return DecodeCp932Lines(bytes, utf8Lines);
 }
 
 std::vector<std::string> ListProjectFiles(const path& folder, const path& exclude) {
@@ -188,13 +301,14 @@ bool FileExists(const path& file) {
 bool RemoveFile(const path& file, std::string& error) {
     std::error_code ec;
     if (fs::is_directory(fs::symlink_status(file, ec))) {
-        error = "not a file";
+        error = reason(EISDIR);
         return false;
     }
+    if (!CanReplace(file, error)) return false;
     ec.clear();
     fs::remove(file, ec);
     if (ec) {
-        error = ec.message();
+        error = reason(ec.value());
         return false;
     }
     error.clear();

@@ -12,9 +12,24 @@ namespace mv {
 using std::filesystem::path;
 
 // Writes into a new temporary file in the target's folder, flushes it to disk and
-// renames it over the target. On failure the target is untouched, the temporary
-// file is removed and `error` says why.
+// renames it over the target, which keeps its permission bits. A read-only target
+// is not replaced. On failure the target is untouched, the temporary file is
+// removed and `error` says why.
 bool WriteFileAtomic(const path& file, std::string_view bytes, std::string& error);
+
+// False (and `error` the reason) when `file` is there and read-only: no write
+// permission bit at all (which holds for every user, the superuser too), or none
+// that lets this user write it. A missing file or a folder counts as replaceable;
+// writing into a folder fails on its own.
+bool CanReplace(const path& file, std::string& error);
+
+// The temporary files of WriteFileAtomic carry a name of their own, so that those
+// an interrupted write left behind can be told from everything else.
+bool IsOwnTemporaryName(std::string_view name);
+// Removes from `folder` the temporary files that no running write owns: those of
+// processes that have ended, and those that carry this process's own number (at
+// the start of the program it has written nothing yet).
+void RemoveLeftoverTemporaries(const path& folder);
 
 // False when the file cannot be opened or read (bytes then empty).
 bool ReadFile(const path& file, std::string& bytes);
@@ -26,12 +41,21 @@ std::vector<std::string> SplitCrLfLines(std::string_view bytes);
 std::string JoinCrLf(const std::vector<std::string>& lines);
 
 // Converts every line to cp932 and writes them with CR LF, atomically. A line that
-// cp932 cannot hold, or that holds CR or LF, writes nothing: error "cannot encode".
+// cp932 cannot hold, or that holds CR or LF, writes nothing: the error is the
+// system's reason for an unconvertible character.
 bool WriteCp932LinesAtomic(const path& file, const std::vector<std::string>& utf8Lines, std::string& error);
 
-// False when the file cannot be read, or holds bytes that are not cp932; in the
-// second case every line is still returned, each bad byte as "？", so that what
-// was read can be written back whole once the damage has been reported.
+// The lines of a cp932 file, each ended by CR LF, as UTF-8. False when the bytes
+// are not such a file; what they hold is then read as far as it goes and cleaned,
+// so that every line returned can be written back by WriteCp932LinesAtomic:
+// - a byte that is not cp932 reads as "？", as does a character cp932 cannot hold;
+// - a CR or LF inside a line is dropped; a file without a single CR LF is taken
+//   to end its lines with LF;
+// - a UTF-8 byte-order mark at the start is dropped, and what follows is read as
+//   UTF-8 when it is that;
+// - a last line without its CR LF counts as a line.
+bool DecodeCp932Lines(std::string_view bytes, std::vector<std::string>& utf8Lines);
+// False when the file cannot be read (no lines) or DecodeCp932Lines finds it damaged.
 bool ReadCp932Lines(const path& file, std::vector<std::string>& utf8Lines);
 
 // Names of the regular files in `folder` without an extension (no "." in the
@@ -44,7 +68,8 @@ std::vector<std::string> ListProjectFiles(const path& folder, const path& exclud
 bool IsSafeTitle(std::string_view title);
 
 bool FileExists(const path& file);  // a regular file
-// Removes a file; a file that is not there counts as removed.
+// Removes a file; a file that is not there counts as removed. A read-only file
+// (CanReplace) stays.
 bool RemoveFile(const path& file, std::string& error);
 
 }  // namespace mv

@@ -9,6 +9,10 @@
 // control layer has none, through the control's own setter) as one event. Widgets never change a
 // control's state by themselves; after each action the binder brings widgets, the active window and
 // the focus in line with the control layer again.
+//
+// The class is written in parts: front_end.cpp (lifetime and lookups), binder.cpp (binding and sync),
+// keys.cpp (keys and focus), menus.cpp (menus), services.cpp (platform services); front_end_parts.h
+// holds what they share.
 #pragma once
 
 #include <QObject>
@@ -31,6 +35,7 @@ class QAction;
 class QPrinter;
 class QWidget;
 class QKeyEvent;
+class QWheelEvent;
 class QStyle;
 
 namespace mv {
@@ -134,6 +139,9 @@ private:
     void optionStep(Control& c, bool forward);
     void refocusTopWindow();
     void activateByMouse(QObject* watched);
+    Form* formOfClient(const QObject* o) const;
+    bool scrollByKey(Form& f, QKeyEvent* e);
+    bool scrollByWheel(Form& f, QWheelEvent* e);
     Bound* boundOf(const QObject* o) const;
     Bound* boundOfControl(const Control* c) const;
 

@@ -1,28 +1,10 @@
 #include "shared/app.h"
 
-#include "checks/beam_calc/Form5.h"
-#include "checks/beam_calc/Form6.h"
-#include "checks/beam_calc/Form7.h"
-#include "checks/isolated/Form16.h"
-#include "checks/mat_beam/Form8.h"
-#include "checks/mat_contact/Form20.h"
-#include "checks/mat_contact/Form3.h"
-#include "checks/mat_slab/Form4.h"
-#include "checks/strip/Form10.h"
-#include "checks/strip/Form11.h"
-#include "output/Form24.h"
-#include "output/Form26.h"
-#include "shell/Form19.h"
-#include "shell/Form2.h"
-#include "shell/Form22.h"
-#include "shell/Form9.h"
-#include "shell/MDIForm1.h"
+#include <stdexcept>
 
 namespace mv {
 
 namespace {
-template <class T> std::unique_ptr<Form> make(App& a) { return std::make_unique<T>(a); }
-
 // Handlers run inside a guard; discarded windows are freed only when the outermost one returns,
 // so no handler ever runs on a window that has been freed under it.
 class Busy {
@@ -89,17 +71,6 @@ std::vector<std::string> splitChars(const std::string& s) {
 }
 }  // namespace
 
-const std::map<std::string, App::Factory>& App::factories() {
-    static const std::map<std::string, Factory> f = {
-        {"MDIForm1", make<MDIForm1>}, {"Form2", make<Form2>},   {"Form3", make<Form3>},   {"Form4", make<Form4>},
-        {"Form5", make<Form5>},       {"Form6", make<Form6>},   {"Form7", make<Form7>},   {"Form8", make<Form8>},
-        {"Form9", make<Form9>},       {"Form10", make<Form10>}, {"Form11", make<Form11>}, {"Form16", make<Form16>},
-        {"Form19", make<Form19>},     {"Form20", make<Form20>}, {"Form22", make<Form22>}, {"Form24", make<Form24>},
-        {"Form26", make<Form26>},
-    };
-    return f;
-}
-
 App::App(Platform& platform, std::filesystem::path folder, std::filesystem::path file)
     : programFolder(std::move(folder)), programFile(std::move(file)), currentFolder(programFolder), platform_(&platform) {}
 
@@ -110,24 +81,6 @@ App::~App() {
     forms_.clear();
     graveyard_.clear();
 }
-
-MDIForm1& App::mdiForm1() { return get<MDIForm1>("MDIForm1"); }
-Form2& App::form2() { return get<Form2>("Form2"); }
-Form3& App::form3() { return get<Form3>("Form3"); }
-Form4& App::form4() { return get<Form4>("Form4"); }
-Form5& App::form5() { return get<Form5>("Form5"); }
-Form6& App::form6() { return get<Form6>("Form6"); }
-Form7& App::form7() { return get<Form7>("Form7"); }
-Form8& App::form8() { return get<Form8>("Form8"); }
-Form9& App::form9() { return get<Form9>("Form9"); }
-Form10& App::form10() { return get<Form10>("Form10"); }
-Form11& App::form11() { return get<Form11>("Form11"); }
-Form16& App::form16() { return get<Form16>("Form16"); }
-Form19& App::form19() { return get<Form19>("Form19"); }
-Form20& App::form20() { return get<Form20>("Form20"); }
-Form22& App::form22() { return get<Form22>("Form22"); }
-Form24& App::form24() { return get<Form24>("Form24"); }
-Form26& App::form26() { return get<Form26>("Form26"); }
 
 bool App::knows(const std::string& name) const { return factories().count(name) != 0; }
 
@@ -171,7 +124,6 @@ void App::Unload(const std::string& name) {
 void App::collect() {
     if (depth_ > 0) return;
     graveyard_.clear();
-    reported_.clear();
 }
 
 void App::setFocus(Control* c) {

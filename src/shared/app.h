@@ -1,12 +1,12 @@
 // One program instance: the shared project state, the windows (each created on first use and
-// discarded on Unload) and the platform services.
+// discarded on Unload) and the platform services. Which windows there are, and how each is made,
+// the program itself says (src/program/windows.cpp): this floor knows them by name only.
 #pragma once
 
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -17,9 +17,30 @@
 
 namespace mv {
 
-class MDIForm1;
-class Form2; class Form3; class Form4; class Form5; class Form6; class Form7; class Form8; class Form9;
-class Form10; class Form11; class Form16; class Form19; class Form20; class Form22; class Form24; class Form26;
+// Every window of the program, one a line: its class and the accessor that reaches it (app.form3()).
+// A new window is added here and in src/program/windows.cpp (its header), nowhere else.
+#define MV_WINDOWS(W)      \
+    W(MDIForm1, mdiForm1) \
+    W(Form2, form2)       \
+    W(Form3, form3)       \
+    W(Form4, form4)       \
+    W(Form5, form5)       \
+    W(Form6, form6)       \
+    W(Form7, form7)       \
+    W(Form8, form8)       \
+    W(Form9, form9)       \
+    W(Form10, form10)     \
+    W(Form11, form11)     \
+    W(Form16, form16)     \
+    W(Form19, form19)     \
+    W(Form20, form20)     \
+    W(Form22, form22)     \
+    W(Form24, form24)     \
+    W(Form26, form26)
+
+#define MV_DECLARE_WINDOW_CLASS(T, accessor) class T;
+MV_WINDOWS(MV_DECLARE_WINDOW_CLASS)
+#undef MV_DECLARE_WINDOW_CLASS
 
 class App {
 public:
@@ -33,23 +54,20 @@ public:
     void setObserver(UiObserver* o) { observer_ = o; }
 
     // The windows; each reference creates the window hidden in its design state.
-    MDIForm1& mdiForm1();
-    Form2& form2();
-    Form3& form3();
-    Form4& form4();
-    Form5& form5();
-    Form6& form6();
-    Form7& form7();
-    Form8& form8();
-    Form9& form9();
-    Form10& form10();
-    Form11& form11();
-    Form16& form16();
-    Form19& form19();
-    Form20& form20();
-    Form22& form22();
-    Form24& form24();
-    Form26& form26();
+#define MV_DECLARE_WINDOW_ACCESSOR(T, accessor) T& accessor();
+    MV_WINDOWS(MV_DECLARE_WINDOW_ACCESSOR)
+#undef MV_DECLARE_WINDOW_ACCESSOR
+
+    // One check's part of the print selection's print-all run: the box that picks it (named as the
+    // check's saved mark on the check-selection column) and its print-all routine (its Insatu).
+    struct PrintAllPart {
+        std::string box;
+        std::function<void(App&)> Insatu;
+    };
+    // Every check's part, in print order (src/program/windows.cpp lists them).
+    static const std::vector<PrintAllPart>& printAllParts();
+    // Writes the project index (the project screen's FileSave); false when it could not be written.
+    bool FileSave();
 
     Form& formByName(const std::string& name);  // creates it
     Form* loaded(const std::string& name) const;  // null when not loaded
@@ -59,9 +77,6 @@ public:
     void Unload(const std::string& name);
     // Frees discarded windows; called between events, never inside a handler.
     void collect();
-    // True the first time a damaged file is named in one user action: an action that reads the same
-    // file twice (a slot's select and the check's loader) reports it once.
-    bool firstReportOf(const std::string& fileName) { return reported_.insert(fileName).second; }
 
     // Focus and the active child window.
     Control* focused() const { return focused_; }
@@ -118,7 +133,7 @@ public:
 
 private:
     using Factory = std::function<std::unique_ptr<Form>(App&)>;
-    static const std::map<std::string, Factory>& factories();
+    static const std::map<std::string, Factory>& factories();  // src/program/windows.cpp
     template <class T> T& get(const char* name) { return static_cast<T&>(formByName(name)); }
 
     Platform* platform_;
@@ -129,7 +144,6 @@ private:
     Control* focused_ = nullptr;
     Form* active_ = nullptr;
     std::unique_ptr<Surface> printer_;
-    std::set<std::string> reported_;
     bool ended_ = false;
     int depth_ = 0;
 };

@@ -1,5 +1,6 @@
 #include "shared/fields.h"
 
+#include "platform/numbers.h"
 #include "shared/app.h"
 
 namespace mv {
@@ -42,6 +43,16 @@ void FieldBehaviour(TextBox& box, FieldOptions o) {
         }
         if (o.everyKeyInvalidates && o.invalidate) o.invalidate();
     });
+}
+
+std::string BoxText(double x) { return x == 0 ? std::string() : NumberToText(x); }
+
+std::string WithoutEquals(std::string caption) {
+    const std::string eq = "＝";
+    if (caption.size() >= eq.size() && caption.compare(caption.size() - eq.size(), eq.size(), eq) == 0)
+        caption.erase(caption.size() - eq.size());
+    while (!caption.empty() && caption.back() == ' ') caption.pop_back();
+    return caption;
 }
 
 void MoveTo(Control& target) {

@@ -27,6 +27,11 @@ struct FieldOptions {
 // Enter is swallowed and moves on.
 void FieldBehaviour(TextBox& box, FieldOptions options);
 
+// A number box shows the plain text of its number, and nothing for 0.
+std::string BoxText(double x);
+// A row caption without the "＝" that ends it, nor the blank before that: the row as a message names it.
+std::string WithoutEquals(std::string caption);
+
 // A move of the field chain: focus, and the whole text selected when it is a text box.
 void MoveTo(Control& target);
 // After a failed input check: focus on the field with the caret at its start (option buttons and lists

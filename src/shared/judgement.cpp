@@ -54,7 +54,9 @@ bool ResultUsable(double value) { return std::isfinite(value) && std::fabs(value
 
 void Refuse(App& app, const Refusal& refusal) {
     ErrorBox(app, refusal.message);
-    if (refusal.field) FocusForCorrection(*refusal.field);
+    // The value refused comes back selected whole, so the correction typed replaces it (an empty box
+    // simply takes the caret).
+    if (refusal.field) MoveTo(*refusal.field);
 }
 
 }  // namespace mv

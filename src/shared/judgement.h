@@ -57,7 +57,7 @@ std::optional<Refusal> ReadNumber(TextBox& box, const std::string& caption, Numb
 // A computed result (a derived depth, a moment) beyond kLargestValue or not finite.
 bool ResultUsable(double value);
 
-// Shows the refusal as an error box and puts the focus on its field for correction.
+// Shows the refusal as an error box and puts the focus on its field with its text selected whole.
 void Refuse(App& app, const Refusal& refusal);
 
 }  // namespace mv

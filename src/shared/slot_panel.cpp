@@ -1,12 +1,13 @@
 #include "shared/slot_panel.h"
 
+#include <cerrno>
+#include <system_error>
+
 #include "platform/datafile.h"
 #include "platform/files.h"
 #include "platform/numbers.h"
 #include "shared/app.h"
 #include "shared/fields.h"
-#include "shell/Form19.h"
-#include "shell/Form2.h"
 
 namespace mv {
 
@@ -31,7 +32,7 @@ void ShowWriteError(App& app, const std::string& fileName, const std::string& re
 }
 
 void ShowFormatError(App& app, const std::string& fileName) {
-    if (!app.firstReportOf(fileName)) return;
+    if (!app.state.ReportedFiles.insert(fileName).second) return;
     ErrorBox(app, "ファイルの形式が正しくありません。\n" + fileName);
 }
 
@@ -66,7 +67,7 @@ int SlotPanel::selected() const {
 
 std::string SlotPanel::dataFileName() const { return app().state.ProjectTitle + setup_.suffix; }
 
-CheckBox& SlotPanel::mark() const { return static_cast<CheckBox&>(*app().form2().find(setup_.markName)); }
+CheckBox& SlotPanel::mark() const { return static_cast<CheckBox&>(*app().formByName("Form2").find(setup_.markName)); }
 
 void SlotPanel::Hyouji_2() { mark().setValue(1); }
 
@@ -127,7 +128,7 @@ bool SlotPanel::Kakunou() {
     }
     std::string err;
     bool ok = storable;
-    if (!storable) err = "cannot encode";
+    if (!storable) err = std::generic_category().message(EILSEQ);
     if (ok) {
         std::error_code ec;
         std::filesystem::create_directories(app().dataFolder(), ec);
@@ -136,7 +137,7 @@ bool SlotPanel::Kakunou() {
     }
     if (!ok) {
         table_.setRow(current_, old);
-        ShowWriteError(app(), dataFileName(), err == "cannot encode" ? std::string() : err);
+        ShowWriteError(app(), dataFileName(), err);
         return false;
     }
     current_ = n + 1;
@@ -164,7 +165,7 @@ bool SlotPanel::ReadDataFile() {
     bool clean = ReadCp932Lines(path, lines);
     LineFile file(std::move(lines));
     Yomitori(file);
-    if (!clean || file.shortRead()) ShowFormatError(app(), dataFileName());
+    if (!clean || file.shortRead() || !file.atEnd()) ShowFormatError(app(), dataFileName());
     return true;
 }
 
@@ -188,6 +189,22 @@ void SlotPanel::Opn(LineFile& file) {
 void SlotPanel::Sav(std::vector<std::string>& out) const {
     for (int k = 1; k <= setup_.slots; ++k) out.push_back(opts_[k - 1]->Caption());
     for (int k = 1; k <= setup_.slots; ++k) out.push_back(chks_[k - 1]->Value() ? " 1 " : " 0 ");
+}
+
+// A read-only data file or index stays as it is: the save or delete that would replace or remove it is
+// refused before anything changes.
+bool SlotPanel::filesReplaceable() const {
+    std::string err;
+    if (!CanReplace(app().dataFolder() / std::filesystem::u8path(dataFileName()), err)) {
+        ShowWriteError(app(), dataFileName(), err);
+        return false;
+    }
+    const std::string& title = app().state.ProjectTitle;
+    if (!title.empty() && !CanReplace(app().programFolder / std::filesystem::u8path(title), err)) {
+        ShowWriteError(app(), title, err);
+        return false;
+    }
+    return true;
 }
 
 SlotPanel::Undo SlotPanel::remember(int k) const {
@@ -236,6 +253,7 @@ void SlotPanel::Save() {
         ErrorBox(app(), "保存できる空きがありません。");
         return;
     }
+    if (!filesReplaceable()) return;
     const Undo undo = remember(target);
     chk_h(target).setValue(1);
     opt_h(target).setCaption(elementMark ? elementMark() : std::string());
@@ -247,7 +265,7 @@ void SlotPanel::Save() {
     if (moved) opt_h(target).setValue(true);
     if (afterStore) afterStore();
     mark().setValue(1);
-    if (!app().form19().FileSave()) {
+    if (!app().FileSave()) {
         restore(undo, true);
         return;
     }
@@ -266,6 +284,7 @@ void SlotPanel::Delete() {
         ErrorBox(app(), "計算データがありません。");
         return;
     }
+    if (!filesReplaceable()) return;
     const Undo undo = remember(k);
     chk_h(k).setValue(0);
     opt_h(k).setCaption("");
@@ -276,7 +295,7 @@ void SlotPanel::Delete() {
     bool ok = written;
     if (ok) {
         Hyouji_1();
-        ok = app().form19().FileSave();
+        ok = app().FileSave();
     }
     if (ok) return;
     // The element stays: its slot, row and file as they were, and the window shows it again.

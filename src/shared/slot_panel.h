@@ -121,6 +121,7 @@ private:
         bool fileExisted = false;
         std::string fileBytes;
     };
+    bool filesReplaceable() const;
     Undo remember(int k) const;
     void restore(const Undo& undo, bool filesWritten);
 

@@ -1,13 +1,12 @@
 // The shared project state: the variables every window of a run shares.
 #pragma once
 
+#include <map>
+#include <memory>
+#include <set>
 #include <string>
+#include <typeindex>
 
-#include "checks/mat_contact/vars_b1.h"
-#include "checks/mat_slab/vars_b2.h"
-#include "checks/mat_beam/vars_b3.h"
-#include "checks/strip/vars_n.h"
-#include "checks/isolated/vars_d1.h"
 #include "shared/bar_tables.h"
 #include "shared/record_table.h"
 #include "shared/stress_tables.h"
@@ -32,23 +31,33 @@ struct SharedState : BarTables, StressTables {
     std::string LineInputBuffer, LineInputCopy;
     std::string ProjectIndexPath;
     TargetRef TargetObject;
+    // The damaged files of the open project already reported: each is reported once per opening.
+    std::set<std::string> ReportedFiles;
 
-    Vars_b1 b1;
-    Vars_b2 b2;
-    Vars_b3 b3;
-    Vars_n1 n1;
-    Vars_n2 n2;
-    Vars_d1 d1;
-
-    // A project starts from rows and results of its own.
-    void resetProjectData() {
-        b1 = Vars_b1();
-        b2 = Vars_b2();
-        b3 = Vars_b3();
-        n1 = Vars_n1();
-        n2 = Vars_n2();
-        d1 = Vars_d1();
+    // Each check's own variables (Vars_b1, Vars_b2 ..., declared with the check): made on first use
+    // and kept for the run, so a window that holds on to them never sees them move.
+    template <class V> V& vars() {
+        Held& held = checkVars_[std::type_index(typeid(V))];
+        if (!held.vars) {
+            held.vars = std::make_shared<V>();
+            held.reset = [](void* v) { *static_cast<V*>(v) = V(); };
+        }
+        return *static_cast<V*>(held.vars.get());
     }
+
+    // A project starts from rows and results of its own (every check's variables start afresh, in place)
+    // and reports its damaged files afresh.
+    void resetProjectData() {
+        ReportedFiles.clear();
+        for (auto& [type, held] : checkVars_) held.reset(held.vars.get());
+    }
+
+private:
+    struct Held {
+        std::shared_ptr<void> vars;
+        void (*reset)(void*) = nullptr;
+    };
+    std::map<std::type_index, Held> checkVars_;
 };
 
 }  // namespace mv

@@ -83,8 +83,6 @@ const char* Form19::TitleFault(const std::string& title) const {
     return nullptr;
 }
 
-bool Form19::TitleCanNameProject(const std::string& title) const { return TitleFault(title) == nullptr; }
-
 Form19::Form19(App& app) : Form(app, "Form19", 10920, 7350, "") {
     Label1.FontSize = 24;
     Label1.Alignment = 2;
@@ -292,7 +290,7 @@ void Form19::readIndex(const std::string& name) {
     col.Hide();
     HideDesignWindows(a);
     windowsTitle_ = name;
-    if (!clean || file.shortRead()) ShowFormatError(a, name);
+    if (!clean || file.shortRead() || !file.atEnd()) ShowFormatError(a, name);
 }
 
 void Form19::deleteProject(const std::string& title) {
@@ -301,12 +299,27 @@ void Form19::deleteProject(const std::string& title) {
     a.platform().Beep();
     if (ConfirmBox(a, "削除しますか？", 4, "Teskolu") != kYes) return;
 
-    auto remove = [&a](const std::filesystem::path& p, const std::string& shown) {
-        std::string err;
-        if (RemoveFile(p, err)) return true;
+    auto refuse = [&a](const std::string& shown, const std::string& err) {
         ErrorBox(a, "ファイルを削除できません。\n" + shown + "\n" + err);
         return false;
     };
+    auto remove = [&refuse](const std::filesystem::path& p, const std::string& shown) {
+        std::string err;
+        return RemoveFile(p, err) || refuse(shown, err);
+    };
+    // A read-only file of the project keeps the whole project: nothing is removed.
+    std::string err;
+    if (!CanReplace(under(a.programFolder, title), err)) {
+        refuse(title, err);
+        return;
+    }
+    for (const char* suffix : kDataSuffixes) {
+        const std::string n = title + suffix;
+        if (!CanReplace(under(a.dataFolder(), n), err)) {
+            refuse(n, err);
+            return;
+        }
+    }
     // While the index stays, the project stays listed: its data files must stay with it.
     if (!remove(under(a.programFolder, title), title)) return;
     a.currentFolder = a.dataFolder();
@@ -326,8 +339,8 @@ bool Form19::FileSave() {
     const std::string& title = a.state.ProjectTitle;
     const auto path = under(a.programFolder, title);
     a.state.ProjectIndexPath = path.string();
-    if (!TitleCanNameProject(title)) {
-        ShowWriteError(a, title, "");
+    if (const char* fault = TitleFault(title)) {
+        ShowWriteError(a, title, fault);
         return false;
     }
     Form2& col = a.form2();
@@ -337,7 +350,7 @@ bool Form19::FileSave() {
         if (col.mark(b.mark).Value() == 1) b.save(a, lines);
     std::string err;
     if (!WriteCp932LinesAtomic(path, lines, err)) {
-        ShowWriteError(a, title, err == "cannot encode" ? std::string() : err);
+        ShowWriteError(a, title, err);
         return false;
     }
     File1.Refresh();

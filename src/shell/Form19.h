@@ -45,10 +45,8 @@ public:
     // false (and the message shown) when it could not be written.
     bool FileSave();
 
-    // A title that can name a project: safe as a file name, and neither the program's own file nor the
-    // data folder.
-    bool TitleCanNameProject(const std::string& title) const;
-    // Why a title cannot name a project (the message to show), or null when it can.
+    // Why a title cannot name a project (the message to show), or null when it can: it must be safe as a
+    // file name, and neither the program's own file nor the data folder.
     const char* TitleFault(const std::string& title) const;
 
 private:

@@ -7,9 +7,11 @@
 #include "checks/isolated/Form16.h"
 #include "checks/mat_beam/Form8.h"
 #include "checks/mat_contact/Form3.h"
+#include "checks/mat_contact/vars_b1.h"
 #include "checks/mat_slab/Form4.h"
 #include "checks/strip/Form10.h"
 #include "checks/strip/Form11.h"
+#include "checks/strip/vars_n.h"
 #include "shared/app.h"
 #include "shared/slot_panel.h"
 #include "shell/Form19.h"
@@ -88,12 +90,15 @@ void Form2::opt_b2_Click() {
     f.slots.FirstSavedSlotStep(true);
     if (a.state.FoundationKind == 1) Beta_b2();
     ControlOf(f, "lbl_k").setCaption(a.state.ProjectTitle);
-    ControlOf(f, "lbl_S").setCaption(a.state.b1.SectionNumber_b1);
+    ControlOf(f, "lbl_S").setCaption(a.state.vars<Vars_b1>().SectionNumber_b1);
     ControlOf(f, "txt_N").SetFocus();
 }
 
 void Form2::opt_b3_Click() {
     App& a = app();
+    // The beam windows stand loaded before the list selects a slot: loading the input window runs its
+    // results chain, which would unmark the slot just selected.
+    a.form5();
     Form8& list = a.form8();
     // A beam slot that holds a mark counts as saved whenever the check is chosen.
     if (!list.slots.opt_h(5).Caption().empty()) list.slots.chk_h(5).setValue(1);
@@ -104,7 +109,7 @@ void Form2::opt_b3_Click() {
     place(input);
     place(list, 6000);
     input.lbl_k.setCaption(a.state.ProjectTitle);
-    input.lbl_S.setCaption(a.state.b1.SectionNumber_b1);
+    input.lbl_S.setCaption(a.state.vars<Vars_b1>().SectionNumber_b1);
     input.txt_N1.SetFocus();
 }
 
@@ -126,7 +131,7 @@ void Form2::opt_n2_Click() {
     f.slots.FirstSavedSlotStep(true);
     if (a.state.FoundationKind == 2) Nuno_n2();
     f.lbl_k.setCaption(a.state.ProjectTitle);
-    f.lbl_S.setCaption(a.state.n1.SectionNumber_n1);
+    f.lbl_S.setCaption(a.state.vars<Vars_n1>().SectionNumber_n1);
 }
 
 void Form2::opt_d1_Click() {

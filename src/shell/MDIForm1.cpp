@@ -1,5 +1,6 @@
 #include "shell/MDIForm1.h"
 
+#include "platform/files.h"
 #include "shared/app.h"
 #include "shared/bar_tables.h"
 #include "shared/fields.h"
@@ -20,6 +21,9 @@ MDIForm1::MDIForm1(App& app) : Form(app, "MDIForm1", 10980, 7710, "Morvane") {
 }
 
 void MDIForm1::Form_Load() {
+    // A write the program did not live to finish left its temporary file behind.
+    RemoveLeftoverTemporaries(app().programFolder);
+    RemoveLeftoverTemporaries(app().dataFolder());
     Show();
     Form19& f = app().form19();
     f.Move(0, 0);

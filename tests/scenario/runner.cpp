@@ -1,7 +1,10 @@
 // Runs scenario files: plain-text steps that drive the windows as a user would and check what they show.
 // See DESIGN.md, "Scenarios". A file may hold several scenarios, each started by a line `scenario "name"`;
 // each runs on its own temporary program folder.
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -63,6 +66,13 @@ std::vector<Token> tokenize(const std::string& line, int lineNo, const std::stri
                 char d = line[i];
                 if (d == '\\' && i + 1 < line.size()) {
                     char e = line[i + 1];
+                    if (e == 'x' && i + 3 < line.size() && std::isxdigit(static_cast<unsigned char>(line[i + 2])) &&
+                        std::isxdigit(static_cast<unsigned char>(line[i + 3]))) {
+                        // \xHH: one byte, for the bytes no text holds (a byte-order mark, a byte that is no cp932)
+                        t.text += static_cast<char>(std::stoi(line.substr(i + 2, 2), nullptr, 16));
+                        i += 4;
+                        continue;
+                    }
                     if (e == 'n') t.text += '\n';
                     else if (e == 't') t.text += '\t';
                     else if (e == 'r') t.text += '\r';
@@ -222,9 +232,11 @@ private:
             Cp932ToUtf8(raw, u);
             out.push_back(u);
         }
-        // A line ending that is not CR LF is a fault in the file format.
-        for (size_t i = 0; i < bytes.size(); ++i)
+        // A line ending that is not CR LF, or a line break inside a line, is a fault in the file format.
+        for (size_t i = 0; i < bytes.size(); ++i) {
             if (bytes[i] == '\n' && (i == 0 || bytes[i - 1] != '\r')) fail(name + " has a line that does not end in CR LF");
+            if (bytes[i] == '\r' && (i + 1 == bytes.size() || bytes[i + 1] != '\n')) fail(name + " has a lone CR");
+        }
         if (!bytes.empty() && bytes.back() != '\n') fail(name + " does not end in CR LF");
         return out;
     }
@@ -248,9 +260,24 @@ private:
 
     const RecordingSurface* previewPage() { return program_.previewPage(); }
 
+    // The drawing of one page of a job, as a surface of its own: `expect printed page 2 ...`.
+    static RecordingSurface onePage(const RecordingSurface& s, size_t page) {
+        RecordingSurface one(s.metrics());
+        one.pages = {s.pages[page - 1]};
+        return one;
+    }
+
     void expectDrawing(const RecordingSurface* s, const std::string& what, const Step& st, size_t i) {
         if (!s) fail("nothing was " + what);
         if (i >= st.args.size()) fail("expect " + what + ": what?");
+        if (!st.args[i].quoted && st.args[i].text == "page") {
+            const size_t page = static_cast<size_t>(std::stoi(arg(st, i + 1)));
+            if (page < 1 || page > s->pages.size())
+                fail(what + " has " + std::to_string(s->pages.size()) + " pages, no page " + std::to_string(page) + "\n" + s->dump());
+            const RecordingSurface one = onePage(*s, page);
+            expectDrawing(&one, what + " on page " + std::to_string(page), st, i + 2);
+            return;
+        }
         if (!st.args[i].quoted && st.args[i].text == "line") {
             const std::string& want = arg(st, i + 1);
             for (const std::string& l : s->textLines())
@@ -319,6 +346,17 @@ private:
             if (what == "loaded" ? state == "unloaded" : state != what) fail(name + " is " + state);
             return;
         }
+        if (!q && what == "active") {  // expect active Form6: the child window in front, the one that took the keys
+            Form* f = app().activeForm();
+            if (!f || f->name() != arg(st, 2)) fail("the active window is " + (f ? f->name() : std::string("none")));
+            return;
+        }
+        if (!q && what == "place") {  // expect place Form6 1815 0: a window's Left and Top in twips
+            Form& f = app().formByName(arg(st, 2));
+            const std::string at = std::to_string(f.Left) + " " + std::to_string(f.Top);
+            if (at != arg(st, 3) + " " + arg(st, 4)) fail(f.name() + " stands at " + at);
+            return;
+        }
         if (!q && what == "no-message") {
             if (messagesSinceAnswer_ > 0) fail("a message was shown: " + quote(lastMessage_.text));
             return;
@@ -355,6 +393,18 @@ private:
             }
             if (kind == "exists") {
                 if (!fs::is_regular_file(p)) fail(name + " is missing");
+                return;
+            }
+            if (kind == "mode") {  // expect file "name" mode 0444: the permission bits, in octal
+                struct stat sb {};
+                if (::stat(p.c_str(), &sb) != 0) fail(name + " is missing");
+                const unsigned want = static_cast<unsigned>(std::stoul(arg(st, 4), nullptr, 8));
+                const unsigned have = sb.st_mode & 07777;
+                if (have != want) {
+                    char shown[8];
+                    std::snprintf(shown, sizeof shown, "%04o", have);
+                    fail(name + " has mode " + shown);
+                }
                 return;
             }
             auto lines = readLines(name);
@@ -448,6 +498,12 @@ private:
         }
         if (verb == "write-raw") {  // write-raw "name" "text" : the bytes as given (no line endings added)
             program_.write(arg(st, 1), arg(st, 2));
+            return;
+        }
+        if (verb == "chmod") {  // chmod "name" 0444: set a file's permission bits (octal)
+            std::error_code ec;
+            fs::permissions(program_.file(arg(st, 1)), static_cast<fs::perms>(std::stoul(arg(st, 2), nullptr, 8)), ec);
+            if (ec) fail("cannot chmod " + arg(st, 1) + ": " + ec.message());
             return;
         }
         if (verb == "mkdir") {

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <csignal>
 #include <fstream>
 #include <random>
+#include <system_error>
 
 #include "platform/files.h"
 
@@ -102,7 +106,7 @@ TEST_F(Files, Cp932LinesOnDisk) {
     for (const std::vector<std::string>& bad : {std::vector<std::string>{"ok", "😀"}, {"a\r\nb"}, {"¥"}}) {
         error.clear();
         EXPECT_FALSE(WriteCp932LinesAtomic(dir_ / "p", bad, error));
-        EXPECT_EQ(error, "cannot encode");
+        EXPECT_EQ(error, "ファイルに書けない文字が含まれています。");
         EXPECT_EQ(get(dir_ / "p"), " 1 \r\n\x81\x98" "1\x81\x60\r\n\r\n\xCC\xA7\xB2\xD9\r\n");
     }
 }
@@ -117,6 +121,122 @@ TEST_F(Files, Cp932ReadReportsMissingAndDamagedFiles) {
     // What was read can be written back.
     std::string error;
     EXPECT_TRUE(WriteCp932LinesAtomic(dir_ / "bad", lines, error)) << error;
+}
+
+// What another program or a damaged disk leaves in a file is read as far as it goes, marked damaged,
+// and cleaned: every line can be written back, and what is written back reads the same and clean.
+TEST_F(Files, DamagedLinesAreReadCleanedAndCanBeWrittenBack) {
+    using L = std::vector<std::string>;
+    struct Case {
+        const char* what;
+        std::string bytes;
+        L lines;
+        bool clean;
+    };
+    const Case cases[] = {
+        {"the program's own file", " 1 \r\n 0 \r\n\r\n", L{" 1 ", " 0 ", ""}, true},
+        {"an empty file", "", L{}, true},
+        {"a lone CR in a caption", " 1 \r\nS1\rX\r\n", L{" 1 ", "S1X"}, false},
+        {"a lone LF in a caption", " 1 \r\nS1\nX\r\n", L{" 1 ", "S1X"}, false},
+        {"a lone CR in a text of a data file", "\"S1\rX\",12\r\n", L{"\"S1X\",12"}, false},
+        {"lines ended by LF alone", " 1 \n 0 \n", L{" 1 ", " 0 "}, false},
+        {"lines ended by CR alone", " 1 \r 0 \r", L{" 1  0 "}, false},
+        {"a last line without its end", " 1 \r\n 0 ", L{" 1 ", " 0 "}, false},
+        {"a UTF-8 byte-order mark", "\xEF\xBB\xBF 1 \r\n 0 \r\n", L{" 1 ", " 0 "}, false},
+        {"a byte-order mark before UTF-8 text", "\xEF\xBB\xBF" "基礎１\r\n😀\r\n", L{"基礎１", "？"}, false},
+        {"a byte-order mark before cp932 text", "\xEF\xBB\xBF\x8A\xEE\r\n", L{"基"}, false},
+        {"bytes that are not cp932", "ok\r\n\x81\r\n", L{"ok", "？"}, false},
+    };
+    for (const Case& c : cases) {
+        L lines{"stale"};
+        EXPECT_EQ(DecodeCp932Lines(c.bytes, lines), c.clean) << c.what;
+        EXPECT_EQ(lines, c.lines) << c.what;
+        std::string error;
+        ASSERT_TRUE(WriteCp932LinesAtomic(dir_ / "back", lines, error)) << c.what << ": " << error;
+        L again;
+        EXPECT_TRUE(ReadCp932Lines(dir_ / "back", again)) << c.what;
+        EXPECT_EQ(again, lines) << c.what;
+    }
+}
+
+// A read-only index or data file is neither replaced nor removed, whoever runs the program (the
+// superuser may write any file, so only the permission bits can tell); a writable one keeps its bits.
+TEST_F(Files, ReadOnlyFilesStayAsTheyAre) {
+    auto mode = [](const path& p) {
+        struct stat st {};
+        EXPECT_EQ(::stat(p.c_str(), &st), 0);
+        return st.st_mode & 07777;
+    };
+    std::string error;
+    put(dir_ / "ro", "old");
+    fs::permissions(dir_ / "ro", fs::perms(0444));
+    EXPECT_FALSE(CanReplace(dir_ / "ro", error));
+    EXPECT_EQ(error, "書き込みが許可されていません（読み取り専用）。");
+    error.clear();
+    EXPECT_FALSE(WriteFileAtomic(dir_ / "ro", "new", error));
+    EXPECT_EQ(error, "書き込みが許可されていません（読み取り専用）。");
+    error.clear();
+    EXPECT_FALSE(RemoveFile(dir_ / "ro", error));
+    EXPECT_EQ(error, "書き込みが許可されていません（読み取り専用）。");
+    EXPECT_EQ(get(dir_ / "ro"), "old");
+    EXPECT_EQ(mode(dir_ / "ro"), 0444u);
+
+    for (unsigned bits : {0600u, 0664u, 0200u}) {
+        put(dir_ / "rw", "old");
+        fs::permissions(dir_ / "rw", fs::perms(bits));
+        EXPECT_TRUE(CanReplace(dir_ / "rw", error)) << bits;
+        EXPECT_TRUE(WriteFileAtomic(dir_ / "rw", "new", error)) << bits << error;
+        EXPECT_EQ(mode(dir_ / "rw"), bits);
+        fs::permissions(dir_ / "rw", fs::perms(0644));
+        EXPECT_EQ(get(dir_ / "rw"), "new");
+        EXPECT_TRUE(RemoveFile(dir_ / "rw", error)) << error;
+    }
+    EXPECT_TRUE(CanReplace(dir_ / "none", error));
+    EXPECT_EQ(entries(), std::vector<std::string>{"ro"});
+}
+
+TEST(Temporaries, OwnNames) {
+    const std::pair<const char*, bool> cases[] = {
+        {".mv-write-123-0", true}, {".mv-write-1-42", true},  {".mv-write-123", false},  {".mv-write--1", false},
+        {".mv-write-1-", false},   {".mv-write-a-1", false},  {".mv-write-1-2-3", false}, {"mv-write-1-2", false},
+        {".mv-write-1-2x", false}, {"テスト", false},          {".hidden", false},
+    };
+    for (const auto& [name, own] : cases) EXPECT_EQ(IsOwnTemporaryName(name), own) << name;
+}
+
+// A write killed in the middle (here by the file-size limit) leaves its temporary file; the next start
+// removes it, and only it: a running program's temporary file and files of other names stay.
+TEST_F(Files, LeftoverTemporaryFilesOfAKilledWriteAreRemoved) {
+    put(dir_ / "p", "old");
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        rlimit small{4, 4};
+        setrlimit(RLIMIT_FSIZE, &small);
+        rlimit noCore{0, 0};
+        setrlimit(RLIMIT_CORE, &noCore);
+        std::signal(SIGXFSZ, SIG_DFL);
+        std::string error;
+        WriteFileAtomic(dir_ / "p", "more than four bytes", error);
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << status;
+    const std::vector<std::string> after = entries();
+    ASSERT_EQ(after.size(), 2u);
+    EXPECT_TRUE(IsOwnTemporaryName(after[0]));
+    EXPECT_EQ(after[0].rfind(".mv-write-" + std::to_string(child) + "-", 0), 0u) << after[0];
+
+    const std::string running = ".mv-write-" + std::to_string(::getppid()) + "-0";
+    const std::string mine = ".mv-write-" + std::to_string(::getpid()) + "-7";
+    for (const std::string& n : {running, mine, std::string(".mv-write-notes")}) put(dir_ / n, "x");
+    fs::create_directories(dir_ / ".mv-write-1-1");
+    RemoveLeftoverTemporaries(dir_);
+    std::vector<std::string> kept = {".mv-write-1-1", ".mv-write-notes", running, "p"};
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(entries(), kept);
+    EXPECT_EQ(get(dir_ / "p"), "old");
 }
 
 TEST_F(Files, ProjectListShowsOnlyFilesWithoutExtension) {

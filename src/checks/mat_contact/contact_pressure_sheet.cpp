@@ -9,18 +9,15 @@
 #include "output/sheet.h"
 #include "platform/numbers.h"
 #include "platform/surface.h"
+#include "shared/judgement.h"
 
 namespace mv::contact {
 
 namespace {
 
 // The text sheet places its columns by half-width and ideographic spaces in a fixed-pitch font.
-std::string sp(int n) { return std::string(static_cast<size_t>(n), ' '); }
-std::string is(int n) {
-    std::string s;
-    for (int i = 0; i < n; ++i) s += "\u3000";
-    return s;
-}
+std::string sp(int n) { return Blanks(n); }
+std::string is(int n) { return IdeographicBlanks(n); }
 
 const std::string kMark = sp(13) + is(2) + "◇ ";
 const std::string kLongHead = sp(19) + "( 長期 )";
@@ -71,11 +68,9 @@ struct Record {
     std::string text(int f) const { return t.at(f, slot).toText(); }
 };
 
-// A stored value as its pattern shows it; a value no calculation could take prints "―".
-std::string cell(double x, const char* pattern) { return isUsable(x) ? Format(x, pattern) : kNone; }
 // A value derived from stored ones: "―" when it could not be computed.
 std::string derived(bool done, double x, const char* pattern) {
-    return done && std::isfinite(x) ? Format(x, pattern) : kNone;
+    return done ? SheetNumber(x, pattern) : kNone;
 }
 
 PressureInputs InputsOf(const Record& r) {
@@ -98,15 +93,7 @@ PressureInputs InputsOf(const Record& r) {
 
 // "W1=" line and its twins: the working text and "=" only when there is a working text.
 Items LoadLine(const std::string& head, const Record& r, int textField, int valueField) {
-    Items items{head};
-    std::string working = r.text(textField);
-    if (!working.empty()) {
-        items.push_back(working);
-        items.push_back("=");
-    }
-    items.push_back(cell(r.num(valueField), "0.00"));
-    items.push_back("kN");
-    return items;
+    return WorkedLine(head, r.text(textField), SheetNumber(r.num(valueField), "0.00"), "kN");
 }
 
 // The verdict line: in black when it passes, in the NG colour with a beep when it fails, left out when
@@ -141,10 +128,11 @@ void MomentLine(Surface& s, const std::string& head, const StoreyLoads& typed, c
                 const StoreyHeights& h, bool done, double moment) {
     const StoreyPattern pattern = PatternOf(typed);
     if (pattern == StoreyPattern::Other) return;
-    const std::string s3 = cell(h.upTo1st(), "0.00#"), s4 = cell(h.upTo2nd(), "0.00#"), s5 = cell(h.upTo3rd(), "0.00#");
+    const std::string s3 = SheetNumber(h.upTo1st(), "0.00#"), s4 = SheetNumber(h.upTo2nd(), "0.00#"),
+                      s5 = SheetNumber(h.upTo3rd(), "0.00#");
     Items items{head};
     auto term = [&](double p, const std::string& height) {
-        items.push_back(cell(p, "0.00"));
+        items.push_back(SheetNumber(p, "0.00"));
         items.push_back("×");
         items.push_back(height);
     };
@@ -169,7 +157,8 @@ void MomentLine(Surface& s, const std::string& head, const StoreyLoads& typed, c
 }
 
 void ModulusLine(Surface& s, double first, double second, bool done, double modulus) {
-    s.Print(Items{kModulus, cell(first, "0.00#"), "×", cell(second, "0.00#"), "^2/6=", derived(done, modulus, "0.000"), "m3"});
+    s.Print(Items{kModulus, SheetNumber(first, "0.00#"), "×", SheetNumber(second, "0.00#"), "^2/6=",
+                  derived(done, modulus, "0.000"), "m3"});
 }
 
 // How the horizontal load of a building-weight slab was found.
@@ -178,9 +167,9 @@ void HorizontalLoadBlock(Surface& s, const Vars_b1& v, const Record& r) {
     s.Print(kHorizontalHead);
     if (r.flag(20)) {
         s.Print(kSeismicHead);
-        s.Print(Items{kTypedSeismic, cell(r.num(24), "0.00"), "kN"});
+        s.Print(Items{kTypedSeismic, SheetNumber(r.num(24), "0.00"), "kN"});
         s.Print(kWindHead);
-        s.Print(Items{kTypedWind, cell(r.num(25), "0.00"), "kN"});
+        s.Print(Items{kTypedWind, SheetNumber(r.num(25), "0.00"), "kN"});
     } else if (r.flag(21)) {
         const bool done = v.HorizontalComputed_b1[k];
         const double L1 = r.num(26), L2 = r.num(27), A = r.num(19);
@@ -197,20 +186,31 @@ void HorizontalLoadBlock(Surface& s, const Vars_b1& v, const Record& r) {
         MomentLine(s, kSeismicMoment, typedPe, pe, h, done, v.SeismicMoment_b1[k]);
         s.Print(kSeismicNote);
         s.Print(Items{kSeismicLoad, derived(done, v.SeismicMoment_b1[k], "0.000"), "/", derived(done, v.SeismicSectionModulus_b1[k], "0.000"),
-                      ")×", cell(A, "0.00"), "=", derived(done, v.SeismicHorizontalLoad_b1[k], "0.00"), "kN"});
+                      ")×", SheetNumber(A, "0.00"), "=", derived(done, v.SeismicHorizontalLoad_b1[k], "0.00"), "kN"});
 
         s.Print(kWindHead);
         ModulusLine(s, L1, L2, done, v.WindSectionModulus_b1[k]);
         MomentLine(s, kWindMoment, typedPw, pw, h, done, v.WindMoment_b1[k]);
         s.Print(kWindNote);
         s.Print(Items{kWindLoad, derived(done, v.WindMoment_b1[k], "0.000"), "/", derived(done, v.WindSectionModulus_b1[k], "0.000"), ")×",
-                      cell(A, "0.00"), "=", derived(done, v.WindHorizontalLoad_b1[k], "0.00"), "kN"});
+                      SheetNumber(A, "0.00"), "=", derived(done, v.WindHorizontalLoad_b1[k], "0.00"), "kN"});
     }
-    const double whe = r.num(24), whw = r.num(25);
-    if (whe >= whw)
-        s.Print(Items{kSeismicGoverns, cell(whe, "0.00"), "kN"});
-    else if (whe < whw)
-        s.Print(Items{kWindGoverns, cell(whw, "0.00"), "kN"});
+    // The Wh line states the load the pressure below it adds: the recalculated Whe and Whw where the
+    // dialog computed them, whatever the record's own two fields say.
+    double whe = r.num(24), whw = r.num(25);
+    if (r.flag(21) && !r.flag(20)) {
+        if (!v.HorizontalComputed_b1[k]) {
+            s.Print(Items{kSeismicGoverns, kNone, "kN"});
+            return;
+        }
+        whe = v.SeismicHorizontalLoad_b1[k];
+        whw = v.WindHorizontalLoad_b1[k];
+    }
+    if (!std::isfinite(whe) || !std::isfinite(whw)) return;
+    if (SeismicGoverns(whe, whw))
+        s.Print(Items{kSeismicGoverns, SheetNumber(whe, "0.00"), "kN"});
+    else
+        s.Print(Items{kWindGoverns, SheetNumber(whw, "0.00"), "kN"});
 }
 
 }  // namespace
@@ -226,6 +226,7 @@ HorizontalLoadOutcome RecalculateStoredHorizontalLoads(Vars_b1& v, int k) {
     in.L1 = r.num(26);
     in.L2 = r.num(27);
     in.heights = StoreyHeights{r.num(28), r.num(29), r.num(30), r.num(31), r.num(32)};
+    in.H6 = r.num(33);
     in.seismic = StoreyLoads{r.num(34), r.num(35), r.num(36)};
     in.wind = StoreyLoads{r.num(37), r.num(38), r.num(39)};
     in.A = r.num(19);
@@ -289,31 +290,32 @@ void DrawSlab(Surface& s, const Vars_b1& v, int k, bool gapBefore, const NgLine&
     s.Print(Items{kMark, r.text(2)});
     s.Print();
     s.Print(kLongHead);
-    s.Print(Items{kLongCapacity, cell(fe, "0.0#"), "kN/m2"});
+    s.Print(Items{kLongCapacity, SheetNumber(fe, "0.0#"), "kN/m2"});
     if (effective == 1) {
-        s.Print(Items{kThickness, cell(tm, "0.00"), "m"});
-        s.Print(Items{kEffective, cell(fe, "0.0#"), "－24×", cell(tm, "0.00"), "=",
+        s.Print(Items{kThickness, SheetNumber(tm, "0.00"), "m"});
+        s.Print(Items{kEffective, SheetNumber(fe, "0.0#"), "－24×", SheetNumber(tm, "0.00"), "=",
                       derived(inputsUsable, LongTermAllowable(fe, t, true), "0.00"), "kN/m2"});
     }
     s.Print();
     const std::string areaText = r.text(18);
     if (!areaText.empty())
-        s.Print(Items{kAreaWithText, areaText, "=", cell(A, "0.00"), "m2"});
+        s.Print(Items{kAreaWithText, areaText, "=", SheetNumber(A, "0.00"), "m2"});
     else
-        s.Print(Items{kAreaPlain, cell(A, "0.00"), "m2"});
+        s.Print(Items{kAreaPlain, SheetNumber(A, "0.00"), "m2"});
     s.Print();
     if (r.flag(6)) {
         s.Print(LoadLine(kColumnW1, r, 10, 11));
         s.Print(LoadLine(kFloorW2, r, 12, 13));
         s.Print(LoadLine(kSelfW3, r, 14, 15));
-        s.Print(Items{kSum, cell(r.num(11), "0.00"), "＋", cell(r.num(13), "0.00"), "＋", cell(r.num(15), "0.00"), "=", total, "kN"});
+        s.Print(Items{kSum, SheetNumber(r.num(11), "0.00"), "＋", SheetNumber(r.num(13), "0.00"), "＋",
+                      SheetNumber(r.num(15), "0.00"), "=", total, "kN"});
     } else if (r.flag(7)) {
         s.Print(LoadLine(kBuildingW1, r, 12, 13));
         s.Print(LoadLine(kSelfW2, r, 14, 15));
-        s.Print(Items{kSum, cell(r.num(13), "0.00"), "＋", cell(r.num(15), "0.00"), "=", total, "kN"});
+        s.Print(Items{kSum, SheetNumber(r.num(13), "0.00"), "＋", SheetNumber(r.num(15), "0.00"), "=", total, "kN"});
     }
     if (r.flag(4)) s.Print();
-    VerdictLine(ngLine, s, Items{kLongPressure, total, "/", cell(A, "0.00"), "="}, longDone, v.LongTermPressure_b1[k],
+    VerdictLine(ngLine, s, Items{kLongPressure, total, "/", SheetNumber(A, "0.00"), "="}, longDone, v.LongTermPressure_b1[k],
                 LongTermAllowable(fe, t, effective == 1), effective);
 
     if (!r.flag(3)) return;
@@ -321,8 +323,8 @@ void DrawSlab(Surface& s, const Vars_b1& v, int k, bool gapBefore, const NgLine&
     s.Print(kShortHead);
     s.Print(Items{kShortCapacity, derived(isUsable(fe), 2 * fe, "0.0#"), "kN/m2"});
     if (effective == 1) {
-        s.Print(Items{kThickness, cell(tm, "0.00"), "m"});
-        s.Print(Items{kEffective, derived(isUsable(fe), 2 * fe, "0.0#"), "－24×", cell(tm, "0.00"), "=",
+        s.Print(Items{kThickness, SheetNumber(tm, "0.00"), "m"});
+        s.Print(Items{kEffective, derived(isUsable(fe), 2 * fe, "0.0#"), "－24×", SheetNumber(tm, "0.00"), "=",
                       derived(inputsUsable, ShortTermAllowable(fe, t, true), "0.00"), "kN/m2"});
     }
     s.Print();
@@ -331,7 +333,8 @@ void DrawSlab(Surface& s, const Vars_b1& v, int k, bool gapBefore, const NgLine&
     else if (r.flag(7))
         HorizontalLoadBlock(s, v, r);
     VerdictLine(ngLine, s,
-                Items{kShortPressure, total, "＋", derived(shortDone, v.HorizontalLoad_b1[k], "0.00"), ")/", cell(A, "0.00"), "="},
+                Items{kShortPressure, total, "＋", derived(shortDone, v.HorizontalLoad_b1[k], "0.00"), ")/",
+                      SheetNumber(A, "0.00"), "="},
                 shortDone, v.ShortTermPressure_b1[k], ShortTermAllowable(fe, t, effective == 1), effective);
 }
 

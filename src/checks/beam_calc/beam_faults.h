@@ -1,0 +1,71 @@
+// Why a beam cannot be computed, and which input box is to blame. Every beam calculation (the three
+// beam windows and the recalculation of a stored beam for its sheet) reports through these, so a
+// window can name the box in its error box and put the focus there, and a sheet can print "―".
+#pragma once
+
+#include <string>
+
+#include "shared/judgement.h"
+
+namespace mv::beam {
+
+// The inputs a beam calculation reads, by the box that holds them.
+enum class BeamInput {
+    None,
+    // Form5
+    Support,              // cbo_Siji1
+    LoadState,            // cbo_J1
+    Depth,                // txt_D1, D (cm)
+    Width,                // txt_B1, B (cm)
+    Length,               // txt_L1, L (m)
+    LoadWidth1,           // txt_A11, a1 (m)
+    LoadWidth2,           // txt_a21, a2 (m)
+    FloorLoad1,           // txt_W11, W1 (kN/m2)
+    FloorLoad2,           // txt_W21, W2 (kN/m2)
+    HorizontalUnitLoad1,  // txt_wh11, wh1 (kN/m2)
+    HorizontalUnitLoad2,  // txt_wh21, wh2 (kN/m2)
+    ColumnSpan,           // txt_L2, L' (m)
+    UniformMode,          // chk1 (a stored value other than 0 and 1)
+    // Form6: the horizontal member forces as typed
+    HorizMA, HorizMB, HorizM0, HorizQA, HorizQB,  // txt_hMA1 .. txt_hQB1
+    // Form7
+    ConcreteStrength,  // txt_Fc, Fc (N/mm2)
+    Grade,             // cbo_S
+    BarLeft, BarMid, BarRight,                 // cbo11, cbo12, cbo13
+    Cover,                                     // txt_T1 (mm)
+    BarCountLeft, BarCountMid, BarCountRight,  // txt_r11, txt_r12, txt_r13
+    Stirrup,                                   // cbo_St1
+    StirrupSpacing,                            // txt_Sr1 (mm)
+};
+
+enum class BeamProblem {
+    None,
+    Zero,                // a value the calculation divides by (or a span) is 0
+    Negative,            // a dimension, a floor load, a count or a spacing below 0
+    TooLarge,            // a typed value beyond 10^9 in magnitude
+    NoChoice,            // a list without a usable entry (a stored list position outside the list)
+    LongerThanHalfSpan,  // a trapezoid's rise length a above L/2
+    NoEffectiveDepth,    // d = D − dt/10 is 0 or less
+    NoResult,            // a result beyond 10^9 or not finite
+    TooFewBars,          // a design bar count below the required count
+};
+
+// The caption that names the box in a message ("梁の長さＬ", "鉄筋かぶり厚" ...).
+std::string BeamInputCaption(BeamInput input);
+
+// The first thing that stops a calculation. ok() when nothing does.
+struct BeamFault {
+    BeamProblem problem = BeamProblem::None;
+    BeamInput input = BeamInput::None;
+    bool ok() const { return problem == BeamProblem::None; }
+    // The error box text: "<caption>に0以外の値を入力してください。", "<caption>に負の値は入力できません。",
+    // "<caption>の値が大きすぎます。", "寸法はL/2以下としてください。", "有効せいが0以下になります。…を
+    // 見直してください。", "鉄筋の間隔を計算値よりも大きくしてください。" …; empty when ok().
+    std::string message() const;
+};
+
+// The fault of one typed value under the shared rule for typed values, naming its box; none when the
+// value may be used.
+BeamFault ValueFault(double value, NumberRule rule, BeamInput input);
+
+}  // namespace mv::beam

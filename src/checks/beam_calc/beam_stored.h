@@ -1,0 +1,76 @@
+// The recalculation of a stored beam for its sheet (Form8.Insatuhyouji_K11, K15, K16 and
+// InsatuHyouji_K21): functions of the BeamRecord alone. They read no window and no shared table and
+// write nothing, not even the record: the dt they derive is returned beside it, so printing never
+// changes what a window shows or what the next save stores.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "checks/beam_calc/beam_faults.h"
+#include "checks/beam_calc/beam_forces.h"
+#include "checks/beam_calc/beam_rebar.h"
+#include "checks/beam_calc/beam_record.h"
+#include "shared/stress_tables.h"
+
+namespace mv::beam {
+
+// The loads of a stored beam: support field 2, load state field 3, L a1 a2 W1 W2 fields 6 to 10,
+// uniform-load mode field 17, L' field 18.
+BeamLoading StoredLoading(const BeamRecord& r);
+
+struct StoredForces {
+    BeamFault fault;          // the stored beam cannot be computed: its sheet prints "―"
+    MemberForceParts parts;   // K11
+    MemberForces longTerm;    // K15: LongMA_b3 .. LongQB_b3 of the slot
+    MemberForces shortTerm;   // K16: long term + fields 19 to 23; all 0 when field 11 (する) is off
+    bool ok() const { return fault.ok(); }
+};
+
+// The member forces of a stored beam, through the same closed forms as the member-force window. The
+// stored horizontal forces are used as they stand; the unit loads are not read. A stored chk1 other than
+// 0 and 1 is refused (UniformMode), a support or load state outside its list too (NoChoice). An empty
+// slot (no mark) gives 0 everywhere and no fault.
+StoredForces StoredMemberForces(const BeamRecord& r);
+
+struct StoredReinforcement {
+    BeamFault fault;  // the reinforcement cannot be computed: its cells print "―" and no verdict
+    bool beam = false;  // field 1 not empty; an empty slot gets only the four concrete stresses below
+
+    // From Fc (field 64), for every slot.
+    double bondAllowLong = 0, bondAllowShort = 0;                    // fa, N/mm2
+    double concreteShearAllowLong = 0, concreteShearAllowShort = 0;  // fs, N/mm2
+
+    // The bars of the stored list positions (fields 30 to 32) with the stored cover (field 29): name,
+    // area, perimeter and the dt the sheet prints and d derives from (the record's fields 49, 53, 57 are
+    // left as they are).
+    std::array<BeamBar, 3> bars{};
+    // The stresses of the stored grade (field 65) with the thick-bar rule over those bars.
+    SteelStresses steel;
+
+    // The bars as the sheet prints them: d, j, the governing moment and term, at with the stored ft
+    // (fields 60, 61), n with the stored area of one bar (fields 47, 51, 55).
+    std::array<PositionResult, 3> pos{};
+    // Bond with the stored perimeters (fields 48, 56) × the stored counts (fields 36, 38).
+    BondResult bond;
+    // fs·B·j with the stored B (field 4).
+    ShearResult shear;
+    // No stirrup spacing is computed: the sheet prints the design spacing as stored (field 45).
+    double designStirrupSpacing = 0;
+
+    bool ok() const { return fault.ok(); }
+};
+
+// The reinforcement of a stored beam from its record and the member forces of StoredMemberForces.
+StoredReinforcement StoredBeamReinforcement(const BeamRecord& r, const MemberForces& longTerm,
+                                            const MemberForces& shortTerm);
+
+// Both halves, as the sheet commands run them for one slot.
+struct StoredBeam {
+    StoredForces forces;
+    StoredReinforcement rebar;
+    bool ok() const { return forces.ok() && rebar.ok(); }
+};
+StoredBeam RecalculateStoredBeam(const BeamRecord& r);
+
+}  // namespace mv::beam

@@ -1,0 +1,123 @@
+#include "checks/isolated/footing_pressure.h"
+
+#include <cmath>
+
+#include "checks/isolated/footing_geometry.h"
+#include "shared/judgement.h"
+
+namespace mv::footing {
+
+double PressureFactor(double eAbs, double L) {
+    // Both formulas give 2 at e/L = 1/6, so the threshold itself takes the first.
+    if (eAbs / L <= kOneSixth) return 1 + (6 * eAbs) / L;
+    return 2 / ((0.5 - eAbs / L) * 3);
+}
+
+EccentricPressure PressureInDirection(double Lcm, double acm, double ccm, double M, double sumN, double A) {
+    EccentricPressure p;
+    const double L = 0.01 * Lcm;
+    p.e = Eccentricity(L, ColumnCentre(acm, ccm), M, sumN);
+    p.alpha = PressureFactor(std::fabs(p.e), L);
+    p.sigma = p.alpha * (sumN / A);
+    return p;
+}
+
+GoverningPressure GoverningTerm(const EccentricPressure& longTerm, double feLong, const EccentricPressure& shortTerm,
+                                double feShort, bool shortTermCheck) {
+    GoverningPressure g;
+    g.term = Term::Long;
+    // The term nearer its allowable value governs; a tie in the decimals typed keeps the long term.
+    if (shortTermCheck && !NotLess(longTerm.sigma / feLong, shortTerm.sigma / feShort)) g.term = Term::Short;
+    g.sigma = g.term == Term::Long ? longTerm.sigma : shortTerm.sigma;
+    g.fe = g.term == Term::Long ? feLong : feShort;
+    g.ok = WithinAllowable(g.sigma, g.fe);
+    return g;
+}
+
+const EccentricPressure& ContactPressureResult::at(Direction d, Term t) const {
+    if (d == Direction::X) return t == Term::Long ? xLong : xShort;
+    return t == Term::Long ? yLong : yShort;
+}
+
+const GoverningPressure& ContactPressureResult::governing(Direction d) const { return d == Direction::X ? x : y; }
+
+ContactPressureResult ComputeContactPressure(const ContactPressureInput& in) {
+    ContactPressureResult r;
+    r.shortTerm = in.shortTerm;
+    auto fail = [&r](FootingFault f) {
+        r.fault = f;
+        return r;
+    };
+    const NumberRule length{.negativeAllowed = false, .zeroAllowed = false};
+    const NumberRule size{.negativeAllowed = false, .zeroAllowed = true};
+    const NumberRule signedValue{.negativeAllowed = true, .zeroAllowed = true};
+
+    // The typed values, in the window's order; the short-term ones only when they are used.
+    struct Typed {
+        double value;
+        FootingInput input;
+        NumberRule rule;
+        bool used;
+    };
+    const Typed typed[] = {
+        {in.Lx, FootingInput::Lx, length, true},
+        {in.Ly, FootingInput::Ly, length, true},
+        {in.ax, FootingInput::ax, size, true},
+        {in.ay, FootingInput::ay, size, true},
+        {in.cx, FootingInput::cx, size, true},
+        {in.cy, FootingInput::cy, size, true},
+        {in.N1Long, FootingInput::N1Long, signedValue, true},
+        {in.N1Short, FootingInput::N1Short, signedValue, in.shortTerm},
+        {in.N2, FootingInput::N2, size, true},
+        {in.N3, FootingInput::N3, size, true},
+        {in.MxLong, FootingInput::MxLong, signedValue, true},
+        {in.MxShort, FootingInput::MxShort, signedValue, in.shortTerm},
+        {in.MyLong, FootingInput::MyLong, signedValue, true},
+        {in.MyShort, FootingInput::MyShort, signedValue, in.shortTerm},
+        // An allowable bearing capacity of 0 would fail every footing and divides the choice of term.
+        {in.feLong, FootingInput::feLong, length, true},
+        {in.feShort, FootingInput::feShort, length, in.shortTerm},
+    };
+    for (const Typed& t : typed)
+        if (t.used)
+            if (FootingFault f = ValueFault(t.value, t.input, t.rule)) return fail(f);
+
+    if (FootingFault f = ColumnFault(in.Lx, in.ax, in.cx, FootingInput::ax, FootingInput::cx)) return fail(f);
+    if (FootingFault f = ColumnFault(in.Ly, in.ay, in.cy, FootingInput::ay, FootingInput::cy)) return fail(f);
+
+    r.totalAxialLong = (in.N1Long + in.N2) + in.N3;
+    r.totalAxialShort = (in.N1Short + in.N2) + in.N3;
+    if (r.totalAxialLong <= 0) return fail({FaultKind::NoAxialForce, FootingInput::N1Long});
+    if (in.shortTerm && r.totalAxialShort <= 0) return fail({FaultKind::NoAxialForce, FootingInput::N1Short});
+    r.area = (0.01 * in.Lx) * (0.01 * in.Ly);
+    r.centreX = ColumnCentre(in.ax, in.cx);
+    r.centreY = ColumnCentre(in.ay, in.cy);
+
+    struct Step {
+        EccentricPressure* out;
+        double Lcm, acm, ccm, M, sumN;
+        FootingInput moment, axial;
+        bool used;
+    };
+    const Step steps[] = {
+        {&r.xLong, in.Lx, in.ax, in.cx, in.MxLong, r.totalAxialLong, FootingInput::MxLong, FootingInput::N1Long, true},
+        {&r.xShort, in.Lx, in.ax, in.cx, in.MxShort, r.totalAxialShort, FootingInput::MxShort, FootingInput::N1Short, in.shortTerm},
+        {&r.yLong, in.Ly, in.ay, in.cy, in.MyLong, r.totalAxialLong, FootingInput::MyLong, FootingInput::N1Long, true},
+        {&r.yShort, in.Ly, in.ay, in.cy, in.MyShort, r.totalAxialShort, FootingInput::MyShort, FootingInput::N1Short, in.shortTerm},
+    };
+    for (const Step& s : steps) {
+        if (!s.used) continue;
+        const double L = 0.01 * s.Lcm;
+        const double e = Eccentricity(L, ColumnCentre(s.acm, s.ccm), s.M, s.sumN);
+        // With the column on its footing only the moment can carry the resultant off the base.
+        if (ResultantOffBase(e, L)) return fail({FaultKind::EccentricityTooLarge, s.moment});
+        *s.out = PressureInDirection(s.Lcm, s.acm, s.ccm, s.M, s.sumN, r.area);
+        if (!ResultUsable(s.out->sigma)) return fail({FaultKind::TooLarge, s.axial});
+    }
+
+    r.x = GoverningTerm(r.xLong, in.feLong, r.xShort, in.feShort, in.shortTerm);
+    r.y = GoverningTerm(r.yLong, in.feLong, r.yShort, in.feShort, in.shortTerm);
+    return r;
+}
+
+}  // namespace mv::footing

@@ -1,0 +1,373 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "checks/beam_calc/beam_stored.h"
+#include "platform/datafile.h"
+#include "platform/numbers.h"
+#include "shared/bar_tables.h"
+#include "shared/stress_tables.h"
+
+namespace mv::beam {
+namespace {
+
+// A beam as the user types it on the three windows.
+struct TypedBeam {
+    const char* what;
+    BeamInputs in;
+    bool shortTerm;
+    bool unitLoads;                              // else the horizontal forces are typed
+    std::array<const char*, 5> typedHorizontal;  // direct mode: the five boxes
+    std::array<int, 3> bars;
+    double cover;
+    int grade;
+    double Fc;
+    std::array<double, 3> counts;
+    int stirrup;
+    StirrupArrangement arrangement;
+    double designSpacing;
+};
+
+// What the windows compute, through the same functions they call, and the values they hand on.
+struct WindowRun {
+    MemberForces longTerm, horizontal, shortTerm;
+    BarsResult bars;
+    BondResult bond;
+    ShearResult shear;
+    StirrupResult stirrups;
+};
+
+WindowRun RunWindows(const TypedBeam& t) {
+    WindowRun w;
+    const MemberForceResult l = ComputeMemberForces(t.in.floorLoads(), LoadSource::FloorLoads);
+    EXPECT_TRUE(l.ok());
+    w.longTerm = l.picked;
+    if (t.shortTerm) {
+        // The horizontal boxes are read back as they show (Form6.Hensuu).
+        std::array<std::string, 5> boxes;
+        if (t.unitLoads) {
+            const MemberForceResult h = ComputeMemberForces(t.in.horizontalLoads(), LoadSource::HorizontalUnitLoads);
+            EXPECT_TRUE(h.ok());
+            boxes = MemberForceCaptions(t.in.horizontalLoads(), h.picked);
+        } else {
+            for (int i = 0; i < 5; ++i) boxes[i] = t.typedHorizontal[i];
+        }
+        w.horizontal = {Val(boxes[0]), Val(boxes[1]), Val(boxes[2]), Val(boxes[3]), Val(boxes[4])};
+        EXPECT_TRUE(CheckHorizontalForces(w.longTerm, w.horizontal).ok());
+        w.shortTerm = ShortTermForces(w.longTerm, w.horizontal);
+    }
+    w.bars = ComputeBars(WindowSection(t.in.B, t.in.D, t.bars, t.cover, t.grade, w.longTerm, w.shortTerm));
+    EXPECT_TRUE(w.bars.ok());
+    const BeamBar left = BeamBarFor(t.bars[kLeft], t.cover), right = BeamBarFor(t.bars[kRight], t.cover);
+    w.bond = ComputeBond({t.Fc, w.bars.pos[kLeft].j, w.bars.pos[kRight].j, w.longTerm, w.shortTerm, left.perimeter,
+                          right.perimeter, t.counts[kLeft], t.counts[kRight]});
+    w.shear = ComputeShear({t.Fc, t.in.B, w.bars.pos[kLeft].j, w.bars.pos[kRight].j, w.longTerm, w.shortTerm});
+    w.stirrups = ComputeStirrupSpacing(StirrupBarFor(t.stirrup).area, t.arrangement, t.in.B);
+    return w;
+}
+
+// The record the save writes for that beam: the inputs, the horizontal forces as read back, and the bar
+// and stress tables as the main window's routines fill them for the window's choices.
+BeamRecord Saved(const TypedBeam& t, const WindowRun& w) {
+    BarTables bars;
+    StressTables stresses;
+    const int k = 1;
+    FillBeamBars(bars, k, t.bars, t.cover);
+    FillStirrupBar(bars, k, t.stirrup);
+    FillBeamStresses(stresses, bars, k, t.grade);
+    BeamRecord r;
+    r.mark = t.what;
+    r.support = t.in.support;
+    r.loadState = t.in.loadState;
+    r.B = t.in.B;
+    r.D = t.in.D;
+    r.L = t.in.L;
+    r.a1 = t.in.a1;
+    r.a2 = t.in.a2;
+    r.W1 = t.in.W1;
+    r.W2 = t.in.W2;
+    r.shortTermOn = t.shortTerm;
+    r.shortTermOff = !t.shortTerm;
+    r.directHorizontal = t.shortTerm && !t.unitLoads;
+    r.unitLoadHorizontal = t.shortTerm && t.unitLoads;
+    r.wh1 = t.in.wh1;
+    r.wh2 = t.in.wh2;
+    r.uniformMode = t.in.uniformMode ? 1 : 0;
+    r.Lp = t.in.Lp;
+    r.horizMA = w.horizontal.MA;
+    r.horizMB = w.horizontal.MB;
+    r.horizM0 = w.horizontal.M0;
+    r.horizQA = w.horizontal.QA;
+    r.horizQB = w.horizontal.QB;
+    r.cover = t.cover;
+    r.barLeft = t.bars[0];
+    r.barMid = t.bars[1];
+    r.barRight = t.bars[2];
+    r.countLeft = t.counts[0];
+    r.countMid = t.counts[1];
+    r.countRight = t.counts[2];
+    r.stirrup = t.stirrup;
+    r.stirrupSpacing = t.designSpacing;
+    r.barNameLeft = bars.BeamBarNameLeft[k];
+    r.barAreaLeft = bars.BeamBarAreaLeft[k];
+    r.barPerimeterLeft = bars.BeamBarPerimeterLeft[k];
+    r.barDtLeft = bars.BeamBarDtLeft[k];
+    r.barNameMid = bars.BeamBarNameMid[k];
+    r.barAreaMid = bars.BeamBarAreaMid[k];
+    r.barPerimeterMid = bars.BeamBarPerimeterMid[k];
+    r.barDtMid = bars.BeamBarDtMid[k];
+    r.barNameRight = bars.BeamBarNameRight[k];
+    r.barAreaRight = bars.BeamBarAreaRight[k];
+    r.barPerimeterRight = bars.BeamBarPerimeterRight[k];
+    r.barDtRight = bars.BeamBarDtRight[k];
+    r.stirrupName = bars.StirrupBarName[k];
+    r.stirrupArea = bars.StirrupBarArea[k];
+    r.steelAllowLong = stresses.SteelAllowLong[k];
+    r.steelAllowShort = stresses.SteelAllowShort[k];
+    r.shearBarAllowLong = stresses.ShearBarAllowLong[k];
+    r.shearBarAllowShort = stresses.ShearBarAllowShort[k];
+    r.Fc = t.Fc;
+    r.grade = t.grade;
+    r.singleStirrups = t.arrangement == StirrupArrangement::Single;
+    r.doubleStirrups = t.arrangement == StirrupArrangement::Double;
+    return r;
+}
+
+BeamInputs Inputs(int support, int state, bool uniform, double B, double D, double L, double a1, double a2, double W1,
+                  double W2, double Lp, double wh1, double wh2) {
+    BeamInputs in;
+    in.support = support;
+    in.loadState = state;
+    in.uniformMode = uniform;
+    in.B = B;
+    in.D = D;
+    in.L = L;
+    in.a1 = a1;
+    in.a2 = a2;
+    in.W1 = W1;
+    in.W2 = W2;
+    in.Lp = Lp;
+    in.wh1 = wh1;
+    in.wh2 = wh2;
+    in.unitLoads = wh1 != 0 || wh2 != 0;
+    return in;
+}
+
+const std::vector<TypedBeam>& Beams() {
+    static const std::vector<TypedBeam> beams = {
+        {"FG1", Inputs(BothFixed, StateC, false, 40, 90, 7.2, 1.8, 1.2, 12.5, 9.8, 0, 0, 0), true, false,
+         {"35.5", "-20", "4.25", "18", "-7.5"}, {5, 6, 5}, 50, 1, 24, {4, 3, 4}, 1, StirrupArrangement::Single, 200},
+        {"FG2", Inputs(PinnedFixed, StateE, false, 35, 75, 6.0, 2.9, 0, 15, 0, 0, 4.2, 0), true, true,
+         {}, {4, 4, 4}, 45, 2, 21, {3, 2, 5}, 0, StirrupArrangement::Double, 150},
+        {"FG3", Inputs(BothPinned, StateA, false, 30, 60, 5.4, 2.7, 2.7, 10, 10, 0, 0, 0), false, false,
+         {}, {3, 3, 3}, 40, 0, 18, {2, 3, 2}, 0, StirrupArrangement::Single, 100},
+        {"FG4", Inputs(FixedPinned, StateB, true, 45, 100, 8.1, 4.05, 2.5, 11.2, 7.7, 7.5, 3.3, 2.2), true, true,
+         {}, {7, 8, 7}, 60, 2, 30, {5, 4, 5}, 3, StirrupArrangement::Double, 250},
+        {"FG5", Inputs(FixedPinned, StateC, false, 30, 70, 6.0, 2.8, 2.5, 9.5, 8.0, 0, 0, 0), true, false,
+         {"", "", "", "", ""}, {2, 2, 2}, 40, 0, 22.5, {3, 2, 1}, 2, StirrupArrangement::None, 0},
+    };
+    return beams;
+}
+
+// The sheet's values of a stored beam are the window's values of the same beam.
+TEST(StoredBeam, GivesTheWindowValuesOfTheSameBeam) {
+    for (const TypedBeam& t : Beams()) {
+        SCOPED_TRACE(t.what);
+        const WindowRun w = RunWindows(t);
+        // Through the data file, as a sheet after reopening the project reads it.
+        std::vector<Value> row;
+        ASSERT_TRUE(DecodeLine(EncodeLine(BeamRecordToRow(Saved(t, w))), kBeamRecordFields, row));
+        const StoredBeam s = RecalculateStoredBeam(BeamRecordFromRow(row));
+        ASSERT_TRUE(s.ok()) << s.forces.fault.message() << s.rebar.fault.message();
+
+        const MemberForces* pairs[2][2] = {{&s.forces.longTerm, &w.longTerm}, {&s.forces.shortTerm, &w.shortTerm}};
+        for (auto& p : pairs) {
+            EXPECT_EQ(p[0]->MA, p[1]->MA);
+            EXPECT_EQ(p[0]->MB, p[1]->MB);
+            EXPECT_EQ(p[0]->M0, p[1]->M0);
+            EXPECT_EQ(p[0]->QA, p[1]->QA);
+            EXPECT_EQ(p[0]->QB, p[1]->QB);
+        }
+        for (int k = 0; k < 3; ++k) {
+            SCOPED_TRACE(k);
+            const PositionResult &a = s.rebar.pos[k], &b = w.bars.pos[k];
+            EXPECT_EQ(a.d, b.d);
+            EXPECT_EQ(a.j, b.j);
+            EXPECT_EQ(a.longTermGoverns, b.longTermGoverns);
+            EXPECT_EQ(a.designMoment, b.designMoment);
+            EXPECT_EQ(a.ft, b.ft);
+            EXPECT_EQ(a.at, b.at);
+            EXPECT_EQ(a.n, b.n);
+        }
+        EXPECT_EQ(s.rebar.bond.faLong, w.bond.faLong);
+        for (auto [a, b] : {std::pair{&s.rebar.bond.A, &w.bond.A}, std::pair{&s.rebar.bond.B, &w.bond.B}}) {
+            EXPECT_EQ(a->designShear, b->designShear);
+            EXPECT_EQ(a->required, b->required);
+            EXPECT_EQ(a->provided, b->provided);
+            EXPECT_EQ(a->ok, b->ok);
+        }
+        for (auto [a, b] : {std::pair{&s.rebar.shear.A, &w.shear.A}, std::pair{&s.rebar.shear.B, &w.shear.B}}) {
+            EXPECT_EQ(a->capacityLong, b->capacityLong);
+            EXPECT_EQ(a->capacityShort, b->capacityShort);
+            EXPECT_EQ(a->ok, b->ok);
+        }
+        EXPECT_EQ(s.rebar.bondAllowShort, w.bond.faShort);
+        EXPECT_EQ(s.rebar.concreteShearAllowLong, w.shear.fsLong);
+        EXPECT_EQ(s.rebar.concreteShearAllowShort, w.shear.fsShort);
+        // The sheet prints the typed stirrup spacing, never a recomputed one.
+        EXPECT_EQ(s.rebar.designStirrupSpacing, t.designSpacing);
+    }
+}
+
+BeamRecord AStoredBeam() {
+    const TypedBeam& t = Beams()[0];
+    return Saved(t, RunWindows(t));
+}
+
+TEST(StoredBeam, EmptySlotGetsOnlyTheConcreteStresses) {
+    StoredBeam s = RecalculateStoredBeam(BeamRecord{});
+    EXPECT_TRUE(s.ok());
+    EXPECT_FALSE(s.rebar.beam);
+    EXPECT_EQ(s.forces.longTerm.M0, 0);
+    EXPECT_EQ(s.forces.shortTerm.QB, 0);
+    EXPECT_EQ(s.rebar.bondAllowLong, 0);
+    EXPECT_EQ(s.rebar.concreteShearAllowShort, 0);
+    EXPECT_FALSE(s.rebar.bars[kLeft].valid);
+    BeamRecord r;
+    r.Fc = 25;
+    r.L = 6;  // a row a delete left behind: no mark, values of the cleared windows
+    s = RecalculateStoredBeam(r);
+    EXPECT_NEAR(s.rebar.bondAllowLong, 0.9 + 2.0 / 75 * 25, 1e-12);
+    EXPECT_NEAR(s.rebar.concreteShearAllowLong, 0.49 + 0.25, 1e-12);
+    EXPECT_EQ(s.rebar.pos[kMid].n, 0);
+}
+
+TEST(StoredBeam, ReadsTheStoredFieldsTheSheetNeeds) {
+    const BeamRecord base = AStoredBeam();
+    const StoredBeam ref = RecalculateStoredBeam(base);
+    ASSERT_TRUE(ref.ok());
+
+    // Fc of the record, whatever else: 22.5 takes Fc/15, above it 0.9 + 2/75·Fc.
+    BeamRecord r = base;
+    r.Fc = 22.5;
+    EXPECT_NEAR(RecalculateStoredBeam(r).rebar.bondAllowLong, 1.5, 1e-12);
+
+    // The count uses the stored area of one bar even where the list position gives another.
+    r = base;
+    r.barAreaLeft = 2 * base.barAreaLeft;
+    StoredBeam s = RecalculateStoredBeam(r);
+    EXPECT_DOUBLE_EQ(s.rebar.pos[kLeft].n, ref.rebar.pos[kLeft].n / 2);
+    EXPECT_DOUBLE_EQ(s.rebar.bars[kLeft].area, 5.07);  // the table entry the sheet names stays
+
+    // ft in the steel area is the stored one; the grade's own stresses are returned beside it.
+    r = base;
+    r.steelAllowLong = 2 * base.steelAllowLong;
+    r.steelAllowShort = 2 * base.steelAllowShort;
+    s = RecalculateStoredBeam(r);
+    EXPECT_DOUBLE_EQ(s.rebar.pos[kMid].at, ref.rebar.pos[kMid].at / 2);
+    EXPECT_DOUBLE_EQ(s.rebar.steel.SteelAllowLong, 19.5);  // SD345 with a D29 at the centre only
+    EXPECT_DOUBLE_EQ(s.rebar.steel.SteelAllowShort, 34.5);
+
+    // d comes from the bar choice and the cover; a dt left in the record plays no part.
+    r = base;
+    r.barDtLeft = 999;
+    EXPECT_EQ(RecalculateStoredBeam(r).rebar.pos[kLeft].d, ref.rebar.pos[kLeft].d);
+    EXPECT_DOUBLE_EQ(ref.rebar.bars[kLeft].dt, 50 + 12.5);
+    EXPECT_DOUBLE_EQ(ref.rebar.pos[kLeft].d, 90 - 6.25);
+
+    // The provided perimeters: stored perimeter × stored count.
+    EXPECT_DOUBLE_EQ(ref.rebar.bond.A.provided, 8 * 4);
+    EXPECT_DOUBLE_EQ(ref.rebar.bond.B.provided, 8 * 4);
+
+    // The stored horizontal forces, not the unit loads, make the short term.
+    r = base;
+    r.wh1 = 100;
+    r.horizMA += 10;
+    s = RecalculateStoredBeam(r);
+    EXPECT_DOUBLE_EQ(s.forces.shortTerm.MA, ref.forces.shortTerm.MA + 10);
+    EXPECT_EQ(s.forces.shortTerm.QB, ref.forces.shortTerm.QB);
+
+    // Empty horizontal fields: the short term equals the long term.
+    r = base;
+    r.horizMA = r.horizMB = r.horizM0 = r.horizQA = r.horizQB = 0;
+    s = RecalculateStoredBeam(r);
+    EXPECT_EQ(s.forces.shortTerm.MA, s.forces.longTerm.MA);
+    EXPECT_EQ(s.forces.shortTerm.QB, s.forces.longTerm.QB);
+
+    // Stored without the short term: its short-term forces are 0 and the long term governs.
+    r = base;
+    r.shortTermOn = false;
+    s = RecalculateStoredBeam(r);
+    EXPECT_EQ(s.forces.shortTerm.MA, 0);
+    EXPECT_EQ(s.forces.shortTerm.QA, 0);
+    for (const PositionResult& p : s.rebar.pos) EXPECT_TRUE(p.longTermGoverns);
+    EXPECT_TRUE(s.rebar.bond.A.longTermGoverns);
+
+    // The uniform-load mode takes the record's own load state and L'.
+    r = base;
+    r.uniformMode = 1;
+    r.Lp = 6;
+    s = RecalculateStoredBeam(r);
+    const MemberForceResult expected = ComputeMemberForces({-1, StateC, true, 7.2, 1.8, 1.2, 12.5, 9.8, 6});
+    EXPECT_EQ(s.forces.longTerm.MA, expected.picked.MA);
+    EXPECT_EQ(s.forces.longTerm.M0, expected.picked.M0);
+}
+
+TEST(StoredBeam, ABeamThatCannotBeComputedSaysWhy) {
+    const BeamRecord base = AStoredBeam();
+    const struct {
+        const char* what;
+        void (*change)(BeamRecord&);
+        BeamProblem problem;
+        BeamInput input;
+    } cases[] = {
+        {"support outside the list", [](BeamRecord& r) { r.support = 5; }, BeamProblem::NoChoice, BeamInput::Support},
+        {"load state outside the list", [](BeamRecord& r) { r.loadState = -1; }, BeamProblem::NoChoice, BeamInput::LoadState},
+        {"uniform-load value other than 0, 1", [](BeamRecord& r) { r.uniformMode = 2; }, BeamProblem::NoChoice, BeamInput::UniformMode},
+        {"zero span", [](BeamRecord& r) { r.L = 0; }, BeamProblem::Zero, BeamInput::Length},
+        {"trapezoid over L/2", [](BeamRecord& r) { r.a2 = 4; }, BeamProblem::LongerThanHalfSpan, BeamInput::LoadWidth2},
+        {"runaway horizontal", [](BeamRecord& r) { r.horizQA = 1e9; }, BeamProblem::TooLarge, BeamInput::HorizQA},
+        {"bar outside the list", [](BeamRecord& r) { r.barRight = 11; }, BeamProblem::NoChoice, BeamInput::BarRight},
+        {"no area stored", [](BeamRecord& r) { r.barAreaMid = 0; }, BeamProblem::Zero, BeamInput::BarMid},
+        {"no ft stored", [](BeamRecord& r) { r.steelAllowShort = 0; }, BeamProblem::NoChoice, BeamInput::Grade},
+        {"cover through the beam", [](BeamRecord& r) { r.cover = 900; }, BeamProblem::NoEffectiveDepth, BeamInput::Cover},
+        {"negative cover", [](BeamRecord& r) { r.cover = -5; }, BeamProblem::Negative, BeamInput::Cover},
+        {"zero Fc", [](BeamRecord& r) { r.Fc = 0; }, BeamProblem::Zero, BeamInput::ConcreteStrength},
+        {"zero width", [](BeamRecord& r) { r.B = 0; }, BeamProblem::Zero, BeamInput::Width},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        BeamRecord r = base;
+        c.change(r);
+        const StoredBeam s = RecalculateStoredBeam(r);
+        EXPECT_FALSE(s.ok());
+        const BeamFault& f = s.forces.ok() ? s.rebar.fault : s.forces.fault;
+        EXPECT_EQ(f.problem, c.problem);
+        EXPECT_EQ(f.input, c.input);
+        EXPECT_TRUE(s.rebar.beam);
+        // The concrete stresses of the slot are still there for the sheet's notes.
+        if (r.Fc > 0) {
+            EXPECT_GT(s.rebar.bondAllowLong, 0);
+        }
+    }
+}
+
+// The whole recalculation of six beams, many times over: far below a millisecond each.
+TEST(StoredBeam, RecalculationIsFast) {
+    std::vector<BeamRecord> records;
+    for (const TypedBeam& t : Beams()) records.push_back(Saved(t, RunWindows(t)));
+    const int rounds = 2000;
+    double sink = 0;
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < rounds; ++i)
+        for (const BeamRecord& r : records) sink += RecalculateStoredBeam(r).rebar.pos[kMid].n;
+    const double ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_GT(sink, 0);
+    EXPECT_LT(ms / (rounds * records.size()), 0.05) << ms << " ms in all";
+}
+
+}  // namespace
+}  // namespace mv::beam
