@@ -5,6 +5,7 @@
 
 #include "fuzz/project_run.h"
 #include "platform/files.h"
+#include "platform/text.h"
 
 using namespace mv;
 using namespace mv::fuzz;
@@ -37,9 +38,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const ProjectState opened = run.state();
     const int reports = run.formatReports(shortName);
     Require(reports <= 1, Oracle::ReportOnce, shortName + " reported " + std::to_string(reports) + " times on opening");
+    std::vector<std::string> lines;
+    DecodeCp932Lines(input, lines);
     if (reports == 0)
-        Require(SplitCrLfLines(input).size() <= 6, Oracle::UnreportedLoss,
-                shortName + " has " + std::to_string(SplitCrLfLines(input).size()) + " lines, read without a report");
+        Require(lines.size() <= 6, Oracle::UnreportedLoss, shortName + " has " + std::to_string(lines.size()) + " lines, read without a report");
 
     // The check opens on its first saved slab; 変更 and 保存 store it again.
     const std::string form = slab ? "Form4" : "Form3";
@@ -62,9 +64,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Require(after == before, Oracle::ReadBack, "the saved project reads back otherwise: " + before.difference(after));
     run.inspectFiles();
 
-    // The same file behind a byte-order mark opens as the same project.
+    // The same file behind a byte-order mark opens as the same project, unless the mark makes it a
+    // UTF-8 file (it is one, and not all ASCII).
     const std::string bom = "\xEF\xBB\xBF";
-    if (input.compare(0, bom.size(), bom) != 0) {
+    if (input.compare(0, bom.size(), bom) != 0 && (!IsValidUtf8(input) || ascii(input))) {
         ProjectRun marked({{kIndexName, soundIndex()}, {name, bom + input}});
         marked.open();
         const ProjectState withMark = marked.state();

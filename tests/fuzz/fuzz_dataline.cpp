@@ -69,17 +69,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string line(reinterpret_cast<const char*>(data) + 1, size - 1);
     std::vector<Value> row;
     const bool ok = DecodeLine(line, fields, row);
-    Require(static_cast<int>(row.size()) == fields, Oracle::Crash, "DecodeLine gave " + std::to_string(row.size()) + " values");
+    Require(static_cast<int>(row.size()) == fields, Oracle::Property, "DecodeLine gave " + std::to_string(row.size()) + " values");
 
     bool storable = true;
     for (const Value& v : row) {
         if (v.kind == Value::Kind::Number) {
-            Require(std::isfinite(v.number), Oracle::Crash, "a number read from " + shown(line) + " is not finite");
+            Require(std::isfinite(v.number), Oracle::Property, "a number read from " + shown(line) + " is not finite");
             const std::string t = NumberToText(v.number);
-            Require(!t.empty() && t.find_first_of("infINFaA") == std::string::npos, Oracle::Crash, "a number is written as \"" + t + "\"");
+            Require(!t.empty() && t.find_first_of("infINFaA") == std::string::npos, Oracle::Property, "a number is written as \"" + t + "\"");
         }
         if (v.kind == Value::Kind::Text) {
-            Require(v.text.find('"') == std::string::npos, Oracle::Crash, "a text read from " + shown(line) + " holds a double quote");
+            Require(v.text.find('"') == std::string::npos, Oracle::Property, "a text read from " + shown(line) + " holds a double quote");
             storable = storable && StorableText(v.text);
         }
     }
@@ -88,12 +88,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string encoded = EncodeLine(row);
     if (storable) {
         std::vector<Value> again;
-        Require(DecodeLine(encoded, fields, again), Oracle::Crash, "the line written for " + shown(line) + " is refused: " + shown(encoded));
-        Require(again == row, Oracle::Crash, "the line written for " + shown(line) + " reads back otherwise: " + shown(encoded));
-        Require(EncodeLine(again) == encoded, Oracle::Crash, "writing " + shown(encoded) + " again changes it");
+        Require(DecodeLine(encoded, fields, again), Oracle::Property, "the line written for " + shown(line) + " is refused: " + shown(encoded));
+        Require(again == row, Oracle::Property, "the line written for " + shown(line) + " reads back otherwise: " + shown(encoded));
+        Require(EncodeLine(again) == encoded, Oracle::Property, "writing " + shown(encoded) + " again changes it");
     }
     // A line the reader accepts whole has exactly its fields, each read as what it says.
-    Require(ok == wellFormed(line, fields), Oracle::Crash,
+    Require(ok == wellFormed(line, fields), Oracle::Property,
             std::string("DecodeLine ") + (ok ? "accepts" : "refuses") + " " + shown(line) + " with " + std::to_string(fields) + " fields");
     return 0;
 }

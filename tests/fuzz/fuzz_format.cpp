@@ -58,20 +58,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     const std::string text = NumberToText(x);
     if (!std::isfinite(x)) {
-        Require(text.empty() && Format(x, pattern).empty(), Oracle::Crash, "a value that is not finite gives a text");
+        Require(text.empty() && Format(x, pattern).empty(), Oracle::Property, "a value that is not finite gives a text");
         return 0;
     }
     // NumberToText: reads back as the same double, plain between 1E-05 and 1E+15, never "-0".
-    Require(!text.empty() && Val(text) == x, Oracle::Crash, "NumberToText(" + text + ") does not read back");
+    Require(!text.empty() && Val(text) == x, Oracle::Property, "NumberToText(" + text + ") does not read back");
     const double m = std::fabs(x);
     const bool plain = text.find('E') == std::string::npos;
-    Require(x == 0 || plain == (m >= 1e-5 && m < 1e15), Oracle::Crash, "NumberToText gives \"" + text + "\" in the wrong notation");
-    Require(text != "-0", Oracle::Crash, "NumberToText gives -0");
+    Require(x == 0 || plain == (m >= 1e-5 && m < 1e15), Oracle::Property, "NumberToText gives \"" + text + "\" in the wrong notation");
+    Require(text != "-0", Oracle::Property, "NumberToText gives -0");
 
     const std::string out = Format(x, pattern);
     const Pattern p = parse(pattern);
     if (!p.valid) {
-        Require(out == text, Oracle::Crash, describe(x, pattern, out) + " instead of NumberToText for a pattern outside the grammar");
+        Require(out == text, Oracle::Property, describe(x, pattern, out) + " instead of NumberToText for a pattern outside the grammar");
         return 0;
     }
     // Digits, at most one point, a sign only on a value that is not zero.
@@ -83,17 +83,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         ++i;
         while (i < out.size() && isDigit(out[i])) ++i, ++fracDigits;
     }
-    Require(!out.empty() && i == out.size(), Oracle::Crash, describe(x, pattern, out) + " is not a plain number");
-    Require(intDigits >= static_cast<size_t>(p.minInt), Oracle::Crash,
+    Require(!out.empty() && i == out.size(), Oracle::Property, describe(x, pattern, out) + " is not a plain number");
+    Require(intDigits >= static_cast<size_t>(p.minInt), Oracle::Property,
             describe(x, pattern, out) + " has fewer integer digits than the pattern's 0s");
     Require(fracDigits >= static_cast<size_t>(p.required) && fracDigits <= static_cast<size_t>(p.required + p.optional),
-            Oracle::Crash, describe(x, pattern, out) + " has the wrong number of decimals");
+            Oracle::Property, describe(x, pattern, out) + " has the wrong number of decimals");
     const double back = Val(out);
-    Require(!(out[0] == '-' && back == 0), Oracle::Crash, describe(x, pattern, out) + " is a signed zero");
+    Require(!(out[0] == '-' && back == 0), Oracle::Property, describe(x, pattern, out) + " is a signed zero");
     // Within half a unit of the last decimal of the value's 15-digit decimal form.
     const int decimals = p.required + p.optional;
     const double unit = std::pow(10.0, -decimals);
     const double slack = 0.5 * unit + m * 1e-14 + std::fabs(back) * 1e-15;
-    Require(std::fabs(back - x) <= slack, Oracle::Crash, describe(x, pattern, out) + " is not the value rounded");
+    Require(std::fabs(back - x) <= slack, Oracle::Property, describe(x, pattern, out) + " is not the value rounded");
     return 0;
 }

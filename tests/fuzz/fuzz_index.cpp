@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "fuzz/project_run.h"
-#include "platform/cp932.h"
 #include "platform/files.h"
+#include "platform/text.h"
 #include "platform/numbers.h"
 
 using namespace mv;
@@ -20,14 +20,10 @@ std::string trimmed(const std::string& s) {
     return t;
 }
 
-// The lines of an index as the reader sees them (cp932 decoded).
+// The lines of an index as the reader sees them.
 std::vector<std::string> decodedLines(const std::string& bytes) {
     std::vector<std::string> out;
-    for (const std::string& raw : SplitCrLfLines(bytes)) {
-        std::string u;
-        Cp932ToUtf8(raw, u);
-        out.push_back(u);
-    }
+    DecodeCp932Lines(bytes, out);
     return out;
 }
 
@@ -77,9 +73,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Require(again == saved, Oracle::ReadBack, "saving the reopened index writes other bytes");
     run.inspectFiles();
 
-    // The same index behind a byte-order mark opens as the same project.
+    // The same index behind a byte-order mark opens as the same project, unless the mark makes it
+    // a UTF-8 file (it is one, and not all ASCII).
     const std::string bom = "\xEF\xBB\xBF";
-    if (input.compare(0, bom.size(), bom) != 0) {
+    if (input.compare(0, bom.size(), bom) != 0 && (!IsValidUtf8(input) || ascii(input))) {
         ProjectRun marked({{kIndexName, bom + input}});
         marked.open();
         const ProjectState withMark = marked.state();

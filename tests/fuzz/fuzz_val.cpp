@@ -43,13 +43,13 @@ std::string shown(const std::string& t) { return "\"" + (t.size() > 200 ? t.subs
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
     const double v = Val(text);
-    Require(std::isfinite(v), Oracle::Crash, "Val(" + shown(text) + ") is not finite");
+    Require(std::isfinite(v), Oracle::Property, "Val(" + shown(text) + ") is not finite");
 
     // Blanks, tabs and line feeds are dropped wherever they stand.
     std::string bare;
     for (char c : text)
         if (c != ' ' && c != '\t' && c != '\n') bare.push_back(c);
-    Require(Val(bare) == v || (std::isnan(Val(bare)) && std::isnan(v)), Oracle::Crash, "blanks change Val(" + shown(text) + ")");
+    Require(Val(bare) == v || (std::isnan(Val(bare)) && std::isnan(v)), Oracle::Property, "blanks change Val(" + shown(text) + ")");
 
     // A plain decimal reads as the C library reads it (correctly rounded), with a magnitude beyond the
     // double range as the largest double.
@@ -57,14 +57,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         errno = 0;
         const double c = std::strtod(bare.c_str(), nullptr);
         const double want = std::isinf(c) ? std::copysign(std::numeric_limits<double>::max(), c) : c;
-        Require(v == want || (v == 0 && want == 0), Oracle::Crash,
+        Require(v == want || (v == 0 && want == 0), Oracle::Property,
                 "Val(" + shown(text) + ") = " + NumberToText(v) + ", the C library reads " + NumberToText(want));
         // A sign in front negates it.
-        if (bare[0] != '+' && bare[0] != '-') Require(Val("-" + bare) == -v, Oracle::Crash, "a minus sign does not negate " + shown(text));
+        if (bare[0] != '+' && bare[0] != '-') Require(Val("-" + bare) == -v, Oracle::Property, "a minus sign does not negate " + shown(text));
     }
 
     // What Val reads, NumberToText writes so that it reads back the same.
     const std::string t = NumberToText(v);
-    Require(!t.empty() && Val(t) == v, Oracle::Crash, "NumberToText(Val(" + shown(text) + ")) = \"" + t + "\" does not read back");
+    Require(!t.empty() && Val(t) == v, Oracle::Property, "NumberToText(Val(" + shown(text) + ")) = \"" + t + "\" does not read back");
     return 0;
 }

@@ -46,8 +46,7 @@ bool enforcedByTheEnvironment(Oracle o) {
 
 bool awaitsItsMend(Oracle o) {
     if (enforcedByTheEnvironment(o)) return false;
-    return std::find(std::begin(kOraclesAwaitingTheirMend), std::end(kOraclesAwaitingTheirMend), o) !=
-           std::end(kOraclesAwaitingTheirMend);
+    return std::find(kOraclesAwaitingTheirMend.begin(), kOraclesAwaitingTheirMend.end(), o) != kOraclesAwaitingTheirMend.end();
 }
 
 // How often each awaiting oracle was met in this run, told at the end of it.
@@ -67,7 +66,7 @@ std::map<Oracle, long>& awaitingCounts() {
 
 const char* OracleName(Oracle o) {
     switch (o) {
-    case Oracle::Crash: return "property";
+    case Oracle::Property: return "property";
     case Oracle::SaveAfterRead: return "save-after-read";
     case Oracle::ReadBack: return "read-back";
     case Oracle::ReportOnce: return "report-once";

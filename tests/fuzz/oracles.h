@@ -1,6 +1,7 @@
 // What the fuzz targets hold the program to beyond "no crash", and how a broken promise is told.
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -8,29 +9,23 @@
 namespace mv::fuzz {
 
 enum class Oracle {
-    Crash,           // a plain property of a reader, codec or number routine
+    Property,        // a plain property of a reader, codec or number routine
     SaveAfterRead,   // a file that was read can be saved (no write error in a writable folder)
     ReadBack,        // what was saved reads back as the same project
     ReportOnce,      // a damaged file is reported once per file per opening of the project
     UnreportedLoss,  // what a reader drops or changes, it reports
-    ByteOrderMark,   // a UTF-8 byte-order mark in front of a file changes nothing of what is read
+    ByteOrderMark,   // a UTF-8 byte-order mark in front of a cp932 file changes nothing of what is read
     Runaway,         // no "inf", "nan" or runaway number reaches a window, a sheet or a file
 };
 
 const char* OracleName(Oracle o);
 
 // Oracles whose faults are known and being mended: while an oracle is listed here its findings are
-// printed (the first few of a run) and counted, but do not stop the run. Strike an entry when its mend
-// has landed, so the fuzz tests hold the program to it from then on. MORVANE_FUZZ_STRICT=1 in the
+// printed (the first few of a run) and counted, but do not stop the run; list one only until its mend
+// lands, so the fuzz tests hold the program to it from then on. MORVANE_FUZZ_STRICT=1 in the
 // environment enforces every oracle, listed or not, to reproduce and minimise their findings;
 // MORVANE_FUZZ_STRICT=report-once,runaway-number (names as OracleName gives them) enforces those.
-inline constexpr Oracle kOraclesAwaitingTheirMend[] = {
-    Oracle::SaveAfterRead,
-    Oracle::ReportOnce,
-    Oracle::UnreportedLoss,
-    Oracle::ByteOrderMark,
-    Oracle::Runaway,
-};
+inline constexpr std::array<Oracle, 0> kOraclesAwaitingTheirMend{};
 
 // A finding: the run stops with a report (libFuzzer keeps the input) unless the oracle awaits its mend.
 void Finding(Oracle o, const std::string& what);
@@ -61,6 +56,12 @@ private:
 // number the input brought in may come back as it was written, or as the program writes a stored
 // number (NumberToText); a pattern's rounding of it (Format) is the program's own and counts.
 std::string BadNumber(std::string_view text, const Echoes& echoes);
+
+inline bool ascii(std::string_view s) {
+    for (char c : s)
+        if (static_cast<unsigned char>(c) >= 0x80) return false;
+    return true;
+}
 
 // Every maximal run of a decimal number in a text: [+-]digits[.digits][E[+-]digits], where E is one of
 // exponentLetters (the lenient reader also takes D; the program writes only E).

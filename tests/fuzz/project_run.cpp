@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <sstream>
 
+#include "checks/mat_contact/vars_b1.h"
+#include "checks/mat_slab/vars_b2.h"
 #include "platform/cp932.h"
 #include "platform/files.h"
 #include "shared/app.h"
@@ -67,7 +69,12 @@ std::string ProjectState::difference(const ProjectState& o) const {
 ProjectRun::ProjectRun(const std::map<std::string, std::string>& files) : program_({}, FuzzTempBase()) {
     for (const auto& [name, bytes] : files) {
         program_.write(name, bytes);
+        // What the file says, as written and as the reader cleans it (a line break dropped inside a
+        // line joins what stood on either side).
         echoes_.add(bytes);
+        std::vector<std::string> lines;
+        DecodeCp932Lines(bytes, lines);
+        for (const std::string& line : lines) echoes_.add(line);
     }
     HeadlessPlatform& p = program_.platform();
     p.onMessage = [this](const std::string& text, int style, const std::string&) { return onMessage(text, style); };
@@ -129,7 +136,7 @@ void ProjectRun::open() {
     if (!program_.started()) {
         program_.start();
     } else if (!click("Form2.cmd1")) {
-        Finding(Oracle::Crash, "the column's ＜ 起動画面 cannot be clicked");
+        Finding(Oracle::Property, "the column's ＜ 起動画面 cannot be clicked");
     }
     App& a = program_.app();
     click("Form19.opt2");
@@ -138,10 +145,10 @@ void ProjectRun::open() {
     int index = -1;
     for (size_t i = 0; i < list.items().size(); ++i)
         if (list.items()[i] == kTitle) index = static_cast<int>(i);
-    Require(index >= 0, Oracle::Crash, "the project is not listed");
+    Require(index >= 0, Oracle::Property, "the project is not listed");
     a.userPick(list, index);
     click("Form19.cmd1");
-    Require(a.loaded("Form2") && a.loaded("Form2")->Visible(), Oracle::Crash, "the project did not open");
+    Require(a.loaded("Form2") && a.loaded("Form2")->Visible(), Oracle::Property, "the project did not open");
     inspectWindows("the project opened");
 }
 
@@ -165,8 +172,8 @@ ProjectState ProjectRun::state() {
         auto& rows = s.rows[check];
         for (int k = 1; k <= t.slots(); ++k) rows.push_back(t.row(k));
     };
-    if (s.marks[0] == 1) table("b1", a.state.b1.RecordTable_b1);
-    if (s.marks[1] == 1) table("b2", a.state.b2.RecordTable_b2);
+    if (s.marks[0] == 1) table("b1", a.state.vars<Vars_b1>().RecordTable_b1);
+    if (s.marks[1] == 1) table("b2", a.state.vars<Vars_b2>().RecordTable_b2);
     return s;
 }
 
