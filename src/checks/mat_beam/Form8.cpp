@@ -351,6 +351,9 @@ bool Form8::SaveChecks() {
     if (f7.txt_Sr1.Text().empty()) return refuseOnForm7("鉄筋の間隔を入力してください。", f7.txt_Sr1);
     if (const beam::BeamFault f = beam::CheckDesignStirrupSpacing(b.DesignStirrupSpacing_b3); !f.ok())
         return refuseOnForm7(f.message(), f7.txt_Sr1);
+    // The spacing typed is compared with one calculated for the beam as it stands: with the stirrup bar
+    // emptied by an edit, what the window holds is the spacing of an earlier calculation.
+    if (f7.cbo_St1.ListIndex() < 0) return refuseOnForm7("鉄筋の種類を選択してください。", f7.cbo_St1);
     if (!beam::StirrupSpacingWithin(b.DesignStirrupSpacing_b3, b.RequiredStirrupSpacing_b3[1]))
         return refuseOnForm7("鉄筋の間隔を計算値よりも小さくしてください。", f7.txt_Sr1);
     return true;
