@@ -1,4 +1,5 @@
-// The isolated-footing window as it loads: how its captions stand, their colours and type sizes.
+// The isolated-footing window: how its captions stand as it loads, and what the column's loader does
+// with the footing on show.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -7,7 +8,9 @@
 #include <string>
 
 #include "checks/isolated/Form16.h"
+#include "checks/isolated/results_d1.h"
 #include "shared/app.h"
+#include "shell/Form2.h"
 
 namespace mv {
 namespace {
@@ -20,6 +23,10 @@ protected:
         std::random_device rd;
         dir_ = fs::temp_directory_path() / ("mv_d1_test_" + std::to_string(rd()) + std::to_string(rd()));
         fs::create_directories(dir_ / "DataFile");
+        platform_.onMessage = [](const std::string& text, int, const std::string&) -> int {
+            ADD_FAILURE() << "message: " << text;
+            return 1;
+        };
         app_ = std::make_unique<App>(platform_, dir_);
         app_->start();
     }
@@ -27,6 +34,9 @@ protected:
         app_.reset();
         fs::remove_all(dir_);
     }
+    Control& c(const char* form, const char* name) { return *app_->formByName(form).find(name); }
+    void type(const char* name, const std::string& text) { ASSERT_TRUE(app_->userType(c("Form16", name), text)) << name; }
+    void click(const char* form, const char* name) { ASSERT_TRUE(app_->userClick(c(form, name))) << name; }
 
     HeadlessPlatform platform_;
     fs::path dir_;
@@ -57,6 +67,55 @@ TEST_F(IsolatedWindow, CaptionsStandAsTheWindowLaysThemOut) {
     }
     EXPECT_GT(labels, 80);
     EXPECT_EQ(f.Label25.Caption(), "＝");
+}
+
+}  // namespace
+}  // namespace mv
+
+namespace mv {
+namespace {
+
+// The loader reads the data file again and recalculates the footing on show from its boxes, without
+// showing anything: the captions stay as they are.
+TEST_F(IsolatedWindow, TheLoaderRecalculatesTheFootingOnShowWithoutShowingIt) {
+    ASSERT_TRUE(app_->userType(c("Form19", "txt_Kenmei"), "T"));
+    click("Form19", "cmd1");
+    app_->event([this] { app_->form2().opt_d1_Click(); });
+    click("Form16", "opt2");
+    const std::pair<const char*, const char*> footing[] = {
+        {"txt_S", "1"},    {"txt_N", "F1"},    {"txt_Lx", "200"}, {"txt_Ly", "200"}, {"txt_ax", "50"},
+        {"txt_ay", "50"},  {"txt_cx", "75"},   {"txt_cy", "75"},  {"txt_D", "50"},   {"txt_N11", "400"},
+        {"txt_N22", "100"}, {"txt_N32", "50"}, {"txt_M1x", "0"},  {"txt_FE1", "150"},
+    };
+    for (auto [box, text] : footing) type(box, text);
+    click("Form16", "cmd1");
+    type("txt_Fc", "21");
+    type("txt_t1x", "70");
+    type("txt_t1y", "70");
+    click("Form16", "cmd2");
+    type("txt_Nx", "5");
+    type("txt_Ny", "5");
+    click("Form16", "cmd_H");
+    const Results_d1& r = app_->state.vars<Results_d1>();
+    ASSERT_EQ(r.FootingArea_d1[1], 4);
+
+    // Lx typed over as after Tab: nothing withdrawn. The loader recalculates: A = 3 × 2 m2, and the
+    // required bars of X from the 300 cm footing; the window still shows what it showed.
+    type("txt_Lx", "300");
+    app_->event([this] { app_->form2().Dokuritu_d1(); });
+    EXPECT_DOUBLE_EQ(r.FootingArea_d1[1], 6);
+    EXPECT_GT(r.RequiredBarCountXLong_d1[1], 4.907094 + 1);
+    Form16& f = app_->form16();
+    EXPECT_EQ(f.lbl3.Caption(), "137.50");
+    EXPECT_EQ(f.lbl_NNx.Caption(), "4.9");
+    EXPECT_EQ(f.slots.chk_h(1).Value(), 1);
+
+    // With no contact-pressure result on show there is nothing to recalculate.
+    click("Form16", "txt_FE1");
+    ASSERT_EQ(f.lbl5.Caption(), "");
+    type("txt_Lx", "400");
+    app_->event([this] { app_->form2().Dokuritu_d1(); });
+    EXPECT_DOUBLE_EQ(r.FootingArea_d1[1], 6);
 }
 
 }  // namespace
