@@ -2,6 +2,8 @@
 //   morvane_bench start DIR          the program's start up to the project screen (Qt, offscreen platform)
 //   morvane_bench pdf DIR FILE.pdf   print-all of the project "ベンチ" (contact pressure and slabs) into a PDF
 //   morvane_bench record DIR         the same print-all on the recording surface
+//   morvane_bench pdf-beams DIR FILE.pdf, record-beams DIR
+//                                    the print-all with the six beams too (three beam pages); pages= the job's
 //   morvane_bench beams DIR          six beams typed into the beam windows, each recalculated through the
 //                                    three windows' commands; ms= the sum of those commands for all six,
 //                                    and the slowest single command, and the six stored beams recalculated
@@ -50,8 +52,9 @@ void click(mv::App& app, const char* form, const char* name) {
     if (!app.userClick(ctl(app, form, name))) throw std::runtime_error(std::string("cannot click ") + form + "." + name);
 }
 
-// Opens the project and runs 印刷 with both mat checks ticked; returns the milliseconds of the run itself.
-double printAll(mv::App& app, mv::HeadlessPlatform& platform) {
+// Opens the project and runs 印刷 with the contact-pressure and slab checks ticked, and the beam check
+// when asked; returns the milliseconds of the run itself.
+double printAll(mv::App& app, mv::HeadlessPlatform& platform, bool withBeams) {
     double ms = 0;
     platform.onMessage = [](const std::string& text, int, const std::string&) -> int { throw std::runtime_error("message: " + text); };
     platform.onPrintDialog = [](std::string&) { return mv::PrintDialogResult::Ok; };
@@ -59,6 +62,7 @@ double printAll(mv::App& app, mv::HeadlessPlatform& platform) {
         if (f.name() != "Form26") throw std::runtime_error("unexpected window " + f.name());
         static_cast<mv::CheckBox&>(ctl(app, "Form26", "chk_b1")).setValue(1);
         static_cast<mv::CheckBox&>(ctl(app, "Form26", "chk_b2")).setValue(1);
+        if (withBeams) static_cast<mv::CheckBox&>(ctl(app, "Form26", "chk_b3")).setValue(1);
         auto t0 = Clock::now();
         click(app, "Form26", "cmd1");
         ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
@@ -75,6 +79,19 @@ double printAll(mv::App& app, mv::HeadlessPlatform& platform) {
     click(app, "Form3", "cmd_P");
     return ms;
 }
+
+// A recorded job that tells how many pages it sent.
+class CountingSurface : public mv::RecordingSurface {
+public:
+    CountingSurface(mv::PageMetrics m, int& sent) : mv::RecordingSurface(m), sent_(sent) {}
+    bool EndDoc(std::string& error) override {
+        sent_ = static_cast<int>(pages.size());
+        return mv::RecordingSurface::EndDoc(error);
+    }
+
+private:
+    int& sent_;
+};
 
 struct BeamTimes {
     double total = 0;       // every timed command of the six beams
@@ -204,7 +221,7 @@ BeamTimes beams(mv::App& app, mv::HeadlessPlatform& platform) {
 
 int main(int argc, char** argv) {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: morvane_bench start|pdf|record DIR [FILE.pdf]\n");
+        std::fprintf(stderr, "usage: morvane_bench start|pdf|record|pdf-beams|record-beams|beams DIR [FILE.pdf]\n");
         return 2;
     }
     std::string mode = argv[1];
@@ -231,21 +248,24 @@ int main(int argc, char** argv) {
             std::printf("ms=%.3f slowest_ms=%.3f stored_ms=%.3f rss_kb=%ld\n", t.total, t.slowest, t.stored, peakRssKb());
             return 0;
         }
+        const bool withBeams = mode == "pdf-beams" || mode == "record-beams";
         std::unique_ptr<QPrinter> printer;
-        std::shared_ptr<mv::RecordingSurface> recorded;
-        if (mode == "pdf") {
+        int pages = 0;
+        if (mode == "pdf" || mode == "pdf-beams") {
             if (argc < 4) throw std::runtime_error("pdf needs an output file");
             printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
             printer->setOutputFormat(QPrinter::PdfFormat);
             printer->setOutputFileName(QString::fromLocal8Bit(argv[3]));
             platform.metrics = mv::MetricsOf(*printer);
             platform.makeJob = [&]() -> std::unique_ptr<mv::Surface> { return std::make_unique<mv::QtPrinterSurface>(*printer); };
-        } else if (mode != "record") {
+        } else if (mode == "record" || mode == "record-beams") {
+            platform.makeJob = [&]() -> std::unique_ptr<mv::Surface> { return std::make_unique<CountingSurface>(platform.metrics, pages); };
+        } else {
             throw std::runtime_error("unknown mode " + mode);
         }
         mv::App app(platform, dir, dir / "morvane");
-        double ms = printAll(app, platform);
-        std::printf("ms=%.2f rss_kb=%ld\n", ms, peakRssKb());
+        double ms = printAll(app, platform, withBeams);
+        std::printf("ms=%.2f rss_kb=%ld pages=%d\n", ms, peakRssKb(), pages);
         return 0;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "bench: %s\n", e.what());

@@ -329,9 +329,24 @@ private:
         return &static_cast<PictureBox*>(c)->surface();
     }
 
+    // The drawing of one page of a job, as a surface of its own: `expect printed page 2 ...`.
+    static RecordingSurface onePage(const RecordingSurface& s, size_t page) {
+        RecordingSurface one(s.metrics());
+        one.pages = {s.pages[page - 1]};
+        return one;
+    }
+
     void expectDrawing(const RecordingSurface* s, const std::string& what, const Step& st, size_t i) {
         if (!s) fail("nothing was " + what);
         if (i >= st.args.size()) fail("expect " + what + ": what?");
+        if (!st.args[i].quoted && st.args[i].text == "page") {
+            const size_t page = static_cast<size_t>(std::stoi(arg(st, i + 1)));
+            if (page < 1 || page > s->pages.size())
+                fail(what + " has " + std::to_string(s->pages.size()) + " pages, no page " + std::to_string(page) + "\n" + s->dump());
+            const RecordingSurface one = onePage(*s, page);
+            expectDrawing(&one, what + " on page " + std::to_string(page), st, i + 2);
+            return;
+        }
         if (!st.args[i].quoted && st.args[i].text == "line") {
             const std::string& want = arg(st, i + 1);
             for (const std::string& l : s->textLines())
