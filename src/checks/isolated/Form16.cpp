@@ -59,8 +59,9 @@ Form16::Form16(App& app)
     Label2.setForeColor(green);
     for (Label* l : {&Label19, &Label38, &Label60, &Label61}) l->setForeColor(navy);
     for (Label* l : {&Label22, &Label33}) l->FontSize = 8.25;
-    // The leading captions of the dimension, load and moment rows stand against their boxes.
-    for (Label* l : {&Label5, &Label20, &Label23, &Label25, &Label28, &Label31, &Label34}) l->Alignment = 1;
+    // The leading captions of the dimension, axial-force, floor-load, footing-weight and moment rows
+    // stand against their boxes.
+    for (Label* l : {&Label5, &Label20, &Label23, &Label28, &Label31, &Label34}) l->Alignment = 1;
     for (Label* l : {&lbl3, &lbl5, &lbl7, &lbl13, &lbl15, &lbl17, &lbl_NNx, &lbl_NNy, &Label49, &Label50, &Label52,
                      &Label55, &Label56, &Label58})
         l->Alignment = 2;
