@@ -165,6 +165,11 @@ std::string TextBox::property(const std::string& p) const {
 // ---- OptionButton ----
 
 void OptionButton::setValue(bool v) {
+    assign(v);
+    if (v) form_->fire(name_ + "_Click");
+}
+
+void OptionButton::assign(bool v) {
     if (!v) {
         if (value_) {
             value_ = false;
@@ -183,7 +188,6 @@ void OptionButton::setValue(bool v) {
     }
     value_ = true;
     changed();
-    form_->fire(name_ + "_Click");
 }
 
 std::string OptionButton::property(const std::string& p) const {

@@ -124,6 +124,8 @@ public:
     bool Value() const { return value_; }
     // true selects it, clears the others of its group and runs its Click; false only clears it.
     void setValue(bool v);
+    // The same without the Click: the choice a window is designed with, before any handler runs.
+    void assign(bool v);
     std::string property(const std::string& prop) const override;
 
 private:
