@@ -3,9 +3,11 @@
 #include <stdexcept>
 
 #include "output/Form24.h"
+#include "platform/numbers.h"
 #include "platform/surface.h"
 #include "shared/app.h"
 #include "shared/fields.h"
+#include "shared/judgement.h"
 
 namespace mv {
 
@@ -55,6 +57,8 @@ void SheetSectionLine(Surface& s, const std::string& heading) {
     s.Print(heading);
     s.Print();
 }
+
+std::string SheetNumber(double value, const char* pattern) { return ResultUsable(value) ? Format(value, pattern) : "―"; }
 
 void PrintNgLine(App& app, Surface& s, const std::vector<std::string>& items) {
     s.ForeColor = NgColour;

@@ -30,6 +30,9 @@ void PageBreakMargin(Surface& s);
 void SheetTitleLine(Surface& s, const std::string& sectionNumber, const std::string& kind);
 // The heading as given (it carries its own leading spaces), then one empty line.
 void SheetSectionLine(Surface& s, const std::string& heading);
+// A number on a sheet by its pattern; "―" for a value that no calculation could take or produce (not
+// finite, or beyond 10^9), so a sheet never shows a runaway number.
+std::string SheetNumber(double value, const char* pattern);
 // A failing verdict line: drawn in NgColour, then the beep, then black again.
 void PrintNgLine(App& app, Surface& s, const std::vector<std::string>& items);
 

@@ -84,6 +84,7 @@ QtFrontEnd::FormView& QtFrontEnd::bind(Form& f) {
                             Qt::MSWindowsFixedSizeDialogHint);
         dlg->setWindowModality(Qt::ApplicationModal);
         dlg->setWindowTitle(qs(f.Caption));
+        showKeyboardFocusIn(dlg);
         client->setParent(dlg);
         client->move(0, 0);
         dlg->setFixedSize(client->size());
@@ -164,7 +165,7 @@ void QtFrontEnd::createWidget(FormView& v, Control& c) {
         break;
     }
     case ControlKind::ListBox: {
-        auto* lw = new QListWidget(parent);
+        auto* lw = new ListWidget(parent);
         lw->setSelectionMode(QAbstractItemView::SingleSelection);
         lw->setUniformItemSizes(true);
         lw->setFocusPolicy(Qt::StrongFocus);
@@ -196,6 +197,7 @@ void QtFrontEnd::createWidget(FormView& v, Control& c) {
         return;
     }
     w->setObjectName(qs(c.name()));
+    if (takesFocus(c.kind())) w->setAttribute(Qt::WA_MacShowFocusRect);
     auto bound = std::make_unique<Bound>();
     bound->control = &c;
     bound->widget = w;
@@ -547,6 +549,7 @@ void QtFrontEnd::syncFocus() {
         return;
     }
     QWidget* w = b->widget;
+    showKeyboardFocusIn(w->window());
     if (w->hasFocus() && w->window()->focusWidget() == w) return;
     ++syncing_;
     w->setFocus(Qt::OtherFocusReason);
@@ -677,6 +680,7 @@ void QtFrontEnd::focusChanged(Control* c) {
     Bound* b = boundOfControl(c);
     if (!b) return;
     syncActive();
+    showKeyboardFocusIn(b->widget->window());
     ++syncing_;
     b->widget->setFocus(Qt::OtherFocusReason);
     --syncing_;

@@ -49,12 +49,14 @@ QtFrontEnd::QtFrontEnd() {
     // Menus and message boxes in the windows' own font.
     QApplication::setFont(QtFont("ＭＳ ゴシック", 9));
     QApplication::setQuitOnLastWindowClosed(false);
+    UseJapaneseInQtDialogs();
 
     markStyle_ = new MarkStyle;
     markStyle_->setParent(this);
     main_ = new MainWindow;
     main_->setObjectName("MDIForm1");
     main_->setWindowTitle("Morvane");
+    showKeyboardFocusIn(main_);
     area_ = new QMdiArea(main_);
     area_->setObjectName("MDIClient");
     area_->setFrameShape(QFrame::NoFrame);

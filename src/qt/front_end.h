@@ -35,6 +35,7 @@ class QAction;
 class QPrinter;
 class QWidget;
 class QKeyEvent;
+class QWheelEvent;
 class QStyle;
 
 namespace mv {
@@ -138,6 +139,9 @@ private:
     void optionStep(Control& c, bool forward);
     void refocusTopWindow();
     void activateByMouse(QObject* watched);
+    Form* formOfClient(const QObject* o) const;
+    bool scrollByKey(Form& f, QKeyEvent* e);
+    bool scrollByWheel(Form& f, QWheelEvent* e);
     Bound* boundOf(const QObject* o) const;
     Bound* boundOfControl(const Control* c) const;
 

@@ -5,6 +5,7 @@
 
 #include <QMessageBox>
 #include <QString>
+#include <QWidget>
 #include <exception>
 #include <iostream>
 #include <string>
@@ -16,6 +17,18 @@
 namespace mv {
 
 inline QString qs(const std::string& s) { return QString::fromStdString(s); }
+
+// Qt's own dialogs and buttons (the print dialog, its questions, OK, キャンセル, はい, いいえ) in the
+// windows' language, from Qt's Japanese translation.
+void UseJapaneseInQtDialogs();
+
+// The style shows where the focus is, on buttons, options, check boxes and lists as on text boxes.
+// Qt shows it only after the keys have moved the focus in a window, and the windows' Tab and Enter go
+// through the control layer, which Qt does not see as such: every window of the program is marked as
+// one the keys have moved the focus in.
+inline void showKeyboardFocusIn(QWidget* window) {
+    window->setAttribute(Qt::WA_KeyboardFocusChange);
+}
 
 inline bool takesFocus(ControlKind k) {
     switch (k) {

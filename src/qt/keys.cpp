@@ -11,7 +11,10 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
+#include <QScrollBar>
+#include <QWheelEvent>
 #include <algorithm>
+#include <cstdlib>
 
 #include "qt/front_end.h"
 #include "qt/front_end_parts.h"
@@ -32,7 +35,58 @@ int charsOf(const QString& s, int units) {
     return n;
 }
 
+// The first scroll bar of a window that a user can reach, running across or down.
+ScrollBar* barOf(Form& f, bool vertical) {
+    for (Control* c : f.controls())
+        if (c->kind() == ControlKind::ScrollBar && static_cast<ScrollBar*>(c)->vertical == vertical && c->reachable())
+            return static_cast<ScrollBar*>(c);
+    return nullptr;
+}
+
 }  // namespace
+
+// A window that holds no control with the focus, such as the preview with its page, takes the keys
+// itself: they scroll it. Everything goes through its scroll bars, so the window hears of each move
+// as of a user's scroll.
+Form* QtFrontEnd::formOfClient(const QObject* o) const {
+    for (auto& [f, v] : views_)
+        if (v->client == o) return v->form;
+    return nullptr;
+}
+
+bool QtFrontEnd::scrollByKey(Form& f, QKeyEvent* e) {
+    const Qt::KeyboardModifiers mods = e->modifiers() & ~Qt::KeypadModifier;
+    if (mods != Qt::NoModifier) return false;
+    bool vertical = true, forward = true, page = false;
+    switch (e->key()) {
+    case Qt::Key_Up: forward = false; break;
+    case Qt::Key_Down: break;
+    case Qt::Key_PageUp: forward = false, page = true; break;
+    case Qt::Key_PageDown: page = true; break;
+    case Qt::Key_Left: vertical = false, forward = false; break;
+    case Qt::Key_Right: vertical = false; break;
+    default: return false;
+    }
+    ScrollBar* bar = barOf(f, vertical);
+    if (!bar) return false;
+    // Towards Max is down the page (or right); a bar whose values run backwards turns that round.
+    const int lo = std::min(bar->Min, bar->Max), hi = std::max(bar->Min, bar->Max);
+    const int step = (page ? bar->LargeChange : bar->SmallChange) * (forward ? 1 : -1) * (bar->Min <= bar->Max ? 1 : -1);
+    const int value = std::clamp(bar->Value() + step, lo, hi);
+    if (value != bar->Value()) act([this, bar, value] { app_->userScroll(*bar, value); });
+    return true;
+}
+
+// The wheel over a picture of a window with scroll bars turns its bar, as over the bar itself: down
+// (or, turned sideways, across).
+bool QtFrontEnd::scrollByWheel(Form& f, QWheelEvent* e) {
+    const QPoint d = e->angleDelta();
+    ScrollBar* bar = barOf(f, std::abs(d.x()) <= std::abs(d.y()));
+    Bound* b = bar ? boundOfControl(bar) : nullptr;
+    if (!b) return false;
+    QCoreApplication::sendEvent(b->widget, e);
+    return true;
+}
 
 // A child window that held the keyboard focus has gone without handing it on: the window now in front
 // takes it back, on the control it last had (or its first one), entered as by any other way in.
@@ -261,8 +315,9 @@ bool QtFrontEnd::eventFilter(QObject* o, QEvent* e) {
         return false;
     }
     case QEvent::KeyPress: {
-        Bound* b = boundOf(o);
-        return b ? handleKey(*b, static_cast<QKeyEvent*>(e)) : false;
+        if (Bound* b = boundOf(o)) return handleKey(*b, static_cast<QKeyEvent*>(e));
+        Form* f = formOfClient(o);
+        return f && !syncing_ ? scrollByKey(*f, static_cast<QKeyEvent*>(e)) : false;
     }
     case QEvent::FocusIn: {
         // A window brought to the front by the mouse hands the focus back to the control that last
@@ -294,6 +349,7 @@ bool QtFrontEnd::eventFilter(QObject* o, QEvent* e) {
     }
     case QEvent::Wheel: {
         Bound* b = boundOf(o);
+        if (b && b->control->kind() == ControlKind::PictureBox) return scrollByWheel(b->control->form(), static_cast<QWheelEvent*>(e));
         return b && b->control->kind() == ControlKind::ComboBox;  // a list changes only by a deliberate choice
     }
     case QEvent::Close: {

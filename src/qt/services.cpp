@@ -2,11 +2,13 @@
 // the end of the program.
 #include <QApplication>
 #include <QEventLoop>
+#include <QLibraryInfo>
 #include <QMessageBox>
 #include <QPageSize>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QThread>
+#include <QTranslator>
 #include <algorithm>
 
 #include "qt/front_end.h"
@@ -16,6 +18,17 @@
 #include "shared/app.h"
 
 namespace mv {
+
+void UseJapaneseInQtDialogs() {
+    // Once for the application: every front end of a run shares it.
+    if (!qApp || qApp->findChild<QTranslator*>("qt_ja", Qt::FindDirectChildrenOnly)) return;
+    auto* t = new QTranslator(qApp);
+    t->setObjectName("qt_ja");
+    if (t->load("qt_ja", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(t);
+    else
+        delete t;  // without Qt's translations installed its dialogs stay in English
+}
 
 int QtFrontEnd::MsgBox(const std::string& text, int style, const std::string& title) {
     if (ended_) return kCancel;
@@ -74,6 +87,9 @@ PrintDialogResult QtFrontEnd::ShowPrintDialog(std::string& error) {
     }
     QWidget* parent = QApplication::activeModalWidget();
     if (!parent) parent = main_;
+    // The document is named after the project: the dialog offers it as the file's name, and a PDF
+    // carries it as its title.
+    p.setDocName(app_ ? qs(app_->state.ProjectTitle) : QString());
     QPrintDialog dlg(&p, parent);
     dlg.setOption(QAbstractPrintDialog::PrintToFile, true);
     dlg.setOption(QAbstractPrintDialog::PrintSelection, false);
@@ -85,6 +101,7 @@ PrintDialogResult QtFrontEnd::ShowPrintDialog(std::string& error) {
 }
 
 std::unique_ptr<Surface> QtFrontEnd::StartPrintJob(std::string& error) {
+    printer().setDocName(app_ ? qs(app_->state.ProjectTitle) : QString());
     auto job = std::make_unique<QtPrinterSurface>(printer());
     if (!job->ok()) {
         error = job->error();

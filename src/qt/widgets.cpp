@@ -5,9 +5,11 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionButton>
+#include <QStyleOptionFocusRect>
 #include <QStylePainter>
 #include <QFontMetricsF>
 #include <cmath>
+#include <vector>
 
 #include "platform/surface.h"
 #include "qt/sheet_paint.h"
@@ -69,13 +71,12 @@ bool ClosesAPhrase(QChar c) {
 // A caption is broken into lines as the windows it was laid out for break them: at a blank between
 // words, or between any two characters where one is not ASCII (Japanese text breaks anywhere but
 // before a closing mark); a word wider than the whole line is broken where it runs out.
-QStringList WrapCaption(const QString& text, const QFontMetricsF& fm, double width, bool keepMarks) {
+QStringList WrapCaption(const QString& text, const QFontMetricsF& fm, double width) {
     QStringList lines;
     for (const QString& paragraph : text.split(QChar('\n'))) {
-        QString line;
+        std::vector<int> starts;  // where each token of the line being filled begins
         double used = 0;
         int i = 0;
-        int lastToken = -1;  // where the last token of the line began, when the line holds two or more
         const int n = static_cast<int>(paragraph.size());
         auto nextToken = [&](int at) {
             // An ASCII word, one blank, or one other character (with its low surrogate).
@@ -89,90 +90,104 @@ QStringList WrapCaption(const QString& text, const QFontMetricsF& fm, double wid
             }
             return j;
         };
+        auto lineUpTo = [&](int end) { return starts.empty() ? QString() : paragraph.mid(starts.front(), end - starts.front()); };
         while (i < n) {
             const int j = nextToken(i);
-            QString token = paragraph.mid(i, j - i);
-            double w = fm.horizontalAdvance(token);
-            if (used + w <= width + 0.01 || line.isEmpty()) {
-                if (line.isEmpty() && w > width + 0.01 && token.size() > 1) {
+            const double w = fm.horizontalAdvance(paragraph.mid(i, j - i));
+            if (used + w <= width + 0.01 || starts.empty()) {
+                if (starts.empty() && w > width + 0.01 && j - i > 1) {
                     // A word longer than the line: as much of it as fits, the rest on the next lines.
                     int k = 1;
-                    while (k < token.size() && fm.horizontalAdvance(token.left(k + 1)) <= width + 0.01) ++k;
-                    lines << token.left(k);
+                    while (k < j - i && fm.horizontalAdvance(paragraph.mid(i, k + 1)) <= width + 0.01) ++k;
+                    lines << paragraph.mid(i, k);
                     i += k;
                     continue;
                 }
-                lastToken = line.isEmpty() ? -1 : i;
-                line += token;
+                starts.push_back(i);
                 used += w;
                 i = j;
                 continue;
             }
-            if (keepMarks && ClosesAPhrase(token.at(0)) && lastToken >= 0 && paragraph.at(lastToken) != QChar(' ')) {
-                line.chop(i - lastToken);
-                i = lastToken;
+            // A closing mark never begins a line: the characters before it go down with it, back to
+            // one that is no closing mark itself (a blank stays, and so does the line's first token).
+            while (ClosesAPhrase(paragraph.at(i)) && starts.size() > 1 && paragraph.at(starts.back()) != QChar(' ')) {
+                i = starts.back();
+                starts.pop_back();
             }
-            lastToken = -1;
+            QString line = lineUpTo(i);
             // The line is full: blanks at its end are dropped, and none starts the next one.
             while (line.endsWith(QChar(' '))) line.chop(1);
             lines << line;
-            line.clear();
+            starts.clear();
             used = 0;
             while (i < n && paragraph.at(i) == QChar(' ')) ++i;
         }
-        lines << line;
+        lines << lineUpTo(n);
     }
     return lines;
 }
 
 }  // namespace
 
-QStringList LabelWidget::lines() const {
-    if (text_.isEmpty()) return {};
+QString LabelWidget::shownText() const {
     QString shown = text_;
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     shown.replace(QChar('\r'), QChar('\n'));
-    const QFontMetricsF fm(font(), this);
-    const double width = contentsRect().width();
-    QStringList kept = WrapCaption(shown, fm, width, true);
-    // Keeping a mark with the character before it can cost a line; a caption laid out to fill its box
-    // exactly then breaks where the box was laid out for, rather than losing its last line.
-    auto fits = [&](const QStringList& l) { return (l.size() - 1) * lineHeight() + fm.ascent() <= contentsRect().height() + 0.5; };
-    if (!fits(kept)) {
-        QStringList plain = WrapCaption(shown, fm, width, false);
-        if (fits(plain)) return plain;
-    }
-    return kept;
+    return shown;
+}
+
+QStringList LabelWidget::linesIn(const QFont& f) const {
+    if (text_.isEmpty()) return {};
+    return WrapCaption(shownText(), QFontMetricsF(f, this), contentsRect().width());
 }
 
 // One line per em of the font, as on the windows the captions were laid out for.
-double LabelWidget::lineHeight() const {
-    return font().pointSizeF() > 0 ? font().pointSizeF() * logicalDpiY() / 72.0 : QFontMetricsF(font(), this).height();
+double LabelWidget::lineHeight(const QFont& f) const {
+    return f.pointSizeF() > 0 ? f.pointSizeF() * logicalDpiY() / 72.0 : QFontMetricsF(f, this).height();
 }
 
-bool LabelWidget::captionFits() const {
-    const QStringList l = lines();
-    const QFontMetricsF fm(font(), this);
+bool LabelWidget::fitsIn(const QFont& f) const {
+    const QStringList l = linesIn(f);
+    const QFontMetricsF fm(f, this);
     // Across, what counts is the ink: a digit in a label narrower than its advance is whole, and a
     // pixel of its edge past the box is the rounding of the glyph, not a cut caption.
     for (const QString& line : l)
         if (!line.isEmpty() && fm.tightBoundingRect(line).right() > contentsRect().width() + 1) return false;
     // The last line needs its glyphs, not a whole em: the ideographs end a little above the em's foot.
-    return l.isEmpty() || (l.size() - 1) * lineHeight() + fm.ascent() <= contentsRect().height() + 0.5;
+    return l.isEmpty() || (l.size() - 1) * lineHeight(f) + fm.ascent() <= contentsRect().height() + 0.5;
 }
+
+QFont LabelWidget::shownFont() const {
+    QFont f = font();
+    const double design = f.pointSizeF();
+    if (text_.isEmpty() || design <= 0 || fitsIn(f)) return f;
+    // A caption wider than the original font made it (the Japanese fonts here are wider), or one that
+    // would have to begin a line with a closing mark, stands in a slightly smaller font instead, in
+    // quarter points down to three fifths of its own size.
+    for (double size = design - 0.25; size >= design * 0.6; size -= 0.25) {
+        f.setPointSizeF(size);
+        if (fitsIn(f)) return f;
+    }
+    return f;
+}
+
+QStringList LabelWidget::lines() const { return linesIn(shownFont()); }
+
+bool LabelWidget::captionFits() const { return fitsIn(shownFont()); }
 
 void LabelWidget::paintEvent(QPaintEvent* e) {
     QFrame::paintEvent(e);
     if (text_.isEmpty()) return;
     const QRectF area = contentsRect();
-    const QFontMetricsF fm(font(), this);
-    const double em = lineHeight();
+    const QFont f = shownFont();
+    const QFontMetricsF fm(f, this);
+    const double em = lineHeight(f);
     QPainter p(this);
-    p.setFont(font());
+    p.setFont(f);
     p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole()));
     p.setClipRect(contentsRect());
     double y = area.top();
-    for (const QString& line : lines()) {
+    for (const QString& line : linesIn(f)) {
         const double w = fm.horizontalAdvance(line);
         double x = area.left();
         if (align_ & Qt::AlignRight)
@@ -182,6 +197,29 @@ void LabelWidget::paintEvent(QPaintEvent* e) {
         p.drawText(QPointF(x, y + fm.ascent()), line);
         y += em;
     }
+}
+
+// ---- ListWidget ----
+
+void ListWidget::paintEvent(QPaintEvent* e) {
+    QListWidget::paintEvent(e);
+    if (!hasFocus() || currentIndex().isValid()) return;
+    QStyleOptionFocusRect o;
+    o.initFrom(this);
+    o.backgroundColor = palette().color(QPalette::Base);
+    o.rect = count() > 0 ? visualItemRect(item(0)) : QRect(0, 0, viewport()->width(), fontMetrics().height() + 2);
+    QPainter p(viewport());
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &o, &p, this);
+}
+
+void ListWidget::focusInEvent(QFocusEvent* e) {
+    QListWidget::focusInEvent(e);
+    viewport()->update();
+}
+
+void ListWidget::focusOutEvent(QFocusEvent* e) {
+    QListWidget::focusOutEvent(e);
+    viewport()->update();
 }
 
 // ---- ButtonWidget ----
@@ -198,7 +236,7 @@ QStringList ButtonWidget::lines() const {
     const QFontMetricsF fm(font(), this);
     const QRect contents = ButtonContents(*this, opt);
     if (fm.horizontalAdvance(text()) <= contents.width() + 0.5) return {text()};
-    return WrapCaption(text(), fm, contents.width(), true);
+    return WrapCaption(text(), fm, contents.width());
 }
 
 void ButtonWidget::paintEvent(QPaintEvent*) {
@@ -219,6 +257,46 @@ void ButtonWidget::paintEvent(QPaintEvent*) {
     for (const QString& line : shown) {
         const QRect row(contents.left(), static_cast<int>(std::lround(y)), contents.width(), static_cast<int>(std::ceil(em)));
         style()->drawItemText(&p, row, Qt::AlignHCenter | Qt::AlignVCenter, palette(), isEnabled(), line, QPalette::ButtonText);
+        y += em;
+    }
+}
+
+// ---- CheckWidget ----
+
+namespace {
+QRect CheckContents(const QCheckBox& b, const QStyleOptionButton& opt) {
+    return b.style()->subElementRect(QStyle::SE_CheckBoxContents, &opt, &b);
+}
+}  // namespace
+
+QStringList CheckWidget::lines() const {
+    QStyleOptionButton opt;
+    initStyleOption(&opt);
+    const QFontMetricsF fm(font(), this);
+    const QRect contents = CheckContents(*this, opt);
+    if (fm.horizontalAdvance(text()) <= contents.width() + 0.5) return {text()};
+    return WrapCaption(text(), fm, contents.width());
+}
+
+void CheckWidget::paintEvent(QPaintEvent* e) {
+    const QStringList shown = lines();
+    if (shown.size() <= 1) {
+        QCheckBox::paintEvent(e);
+        return;
+    }
+    QStylePainter p(this);
+    QStyleOptionButton opt;
+    initStyleOption(&opt);
+    const QRect contents = CheckContents(*this, opt);
+    opt.text.clear();
+    p.drawControl(QStyle::CE_CheckBox, opt);
+    const QFontMetricsF fm(font(), this);
+    const double em = font().pointSizeF() > 0 ? font().pointSizeF() * logicalDpiY() / 72.0 : fm.height();
+    double y = contents.top() + (contents.height() - shown.size() * em) / 2;
+    p.setClipRect(contents);
+    p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+    for (const QString& line : shown) {
+        p.drawText(QPointF(contents.left(), y + fm.ascent()), line);
         y += em;
     }
 }

@@ -1,5 +1,6 @@
 // The few widget subclasses the binder needs: widgets that leave every change of state to the
-// control layer and only report what the user did.
+// control layer and only report what the user did. Each has its own meta-object, so that finding
+// widgets by their class (findChildren, qobject_cast) finds only those of that class.
 #pragma once
 
 #include <QCheckBox>
@@ -7,6 +8,7 @@
 #include <QFrame>
 #include <QImage>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMainWindow>
 #include <QPushButton>
 #include <QRadioButton>
@@ -21,6 +23,7 @@ class PictureSurface;
 // A text box. Typing goes through the control layer (the binder filters the keys); the widget shows
 // the text and reports the mouse's Click and DblClick.
 class TextBoxWidget : public QLineEdit {
+    Q_OBJECT
 public:
     explicit TextBoxWidget(QWidget* parent);
     std::function<void()> onClick;
@@ -46,23 +49,44 @@ public:
     void setText(const QString& t);
     Qt::Alignment alignment() const { return align_; }
     void setAlignment(Qt::Alignment a);
-    // The caption as it is broken into lines within the label's width.
+    // The caption as it is broken into lines within the label's width; no line begins with a mark
+    // that closes a phrase.
     QStringList lines() const;
     // Whether every line of the caption stands inside the label.
     bool captionFits() const;
+    // The font the caption is drawn in: the label's own, or a little smaller where that one does not
+    // let the caption stand inside the label.
+    QFont shownFont() const;
 
 protected:
     void paintEvent(QPaintEvent* e) override;
 
 private:
-    double lineHeight() const;
+    QString shownText() const;
+    QStringList linesIn(const QFont& f) const;
+    double lineHeight(const QFont& f) const;
+    bool fitsIn(const QFont& f) const;
     QString text_;
     Qt::Alignment align_ = Qt::AlignLeft;
+};
+
+// A list. With the focus and no entry picked it shows the style's focus rectangle where the keys
+// would begin (the first entry, or the first line of an empty list); a picked entry shows it itself.
+class ListWidget : public QListWidget {
+    Q_OBJECT
+public:
+    explicit ListWidget(QWidget* parent) : QListWidget(parent) {}
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
 };
 
 // A command button. A caption wider than the button is broken into centred lines, as the windows
 // were laid out for, instead of being cut off at both ends.
 class ButtonWidget : public QPushButton {
+    Q_OBJECT
 public:
     explicit ButtonWidget(QWidget* parent) : QPushButton(parent) {}
     // The caption as it is shown: one line, or the lines it is broken into.
@@ -74,6 +98,7 @@ protected:
 
 // An option button whose value only the control layer sets (it also clears the others of its group).
 class OptionWidget : public QRadioButton {
+    Q_OBJECT
 public:
     explicit OptionWidget(QWidget* parent) : QRadioButton(parent) { setAutoExclusive(false); }
 
@@ -83,18 +108,24 @@ protected:
     bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
 };
 
-// A check box whose value only the control layer sets.
+// A check box whose value only the control layer sets. A caption wider than the box is broken into
+// lines beside the mark, as the windows' long check-box captions are.
 class CheckWidget : public QCheckBox {
+    Q_OBJECT
 public:
     explicit CheckWidget(QWidget* parent) : QCheckBox(parent) {}
+    // The caption as it is shown: one line, or the lines it is broken into.
+    QStringList lines() const;
 
 protected:
+    void paintEvent(QPaintEvent* e) override;
     void nextCheckState() override {}
     bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
 };
 
 // A line or a rectangle of a window, drawn in its own small area; transparent for the mouse.
 class ShapeWidget : public QWidget {
+    Q_OBJECT
 public:
     explicit ShapeWidget(QWidget* parent);
     bool isLine = true;
@@ -109,6 +140,7 @@ protected:
 
 // A picture box: shows what was drawn on its surface. The page is rendered once per change.
 class PictureWidget : public QWidget {
+    Q_OBJECT
 public:
     PictureWidget(QWidget* parent, PictureSurface* surface, double dpi);
     // The control is gone: paint nothing of it any more.
@@ -131,6 +163,7 @@ private:
 
 // A separate window (the version box, the print selection): its close box and Esc go to the control layer.
 class FormDialog : public QDialog {
+    Q_OBJECT
 public:
     explicit FormDialog(QWidget* parent) : QDialog(parent) {}
     std::function<void()> onClose;
@@ -142,6 +175,7 @@ protected:
 
 // The main window: its close box asks the program.
 class MainWindow : public QMainWindow {
+    Q_OBJECT
 public:
     MainWindow() = default;
     std::function<void()> onClose;

@@ -1,6 +1,7 @@
 // A check's stored elements: a table of values indexed by field (1..F) and slot (1..N).
 #pragma once
 
+#include <cmath>
 #include <vector>
 
 #include "platform/datafile.h"
@@ -40,5 +41,12 @@ private:
     std::vector<Value> cells_;
     Value scratch_;
 };
+
+// A stored list index, check-box value or mode as a whole number; anything that is not one gives -1
+// (nothing chosen).
+inline int WholeNumberOf(const Value& v) {
+    const double d = v.toNumber();
+    return d == std::floor(d) && std::fabs(d) < 100 ? static_cast<int>(d) : -1;
+}
 
 }  // namespace mv

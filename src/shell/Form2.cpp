@@ -96,6 +96,9 @@ void Form2::opt_b2_Click() {
 
 void Form2::opt_b3_Click() {
     App& a = app();
+    // The beam windows stand loaded before the list selects a slot: loading the input window runs its
+    // results chain, which would unmark the slot just selected.
+    a.form5();
     Form8& list = a.form8();
     // A beam slot that holds a mark counts as saved whenever the check is chosen.
     if (!list.slots.opt_h(5).Caption().empty()) list.slots.chk_h(5).setValue(1);

@@ -2,20 +2,27 @@
 //   morvane_bench start DIR          the program's start up to the project screen (Qt, offscreen platform)
 //   morvane_bench pdf DIR FILE.pdf   print-all of the project "ベンチ" (contact pressure and slabs) into a PDF
 //   morvane_bench record DIR         the same print-all on the recording surface
+//   morvane_bench beams DIR          six beams typed into the beam windows, each recalculated through the
+//                                    three windows' commands; ms= the sum of those commands for all six,
+//                                    and the slowest single command, and the six stored beams recalculated
 #include <sys/resource.h>
 
 #include <QApplication>
 #include <QMainWindow>
 #include <QPixmap>
 #include <QPrinter>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
+#include "checks/beam_calc/beam_stored.h"
 #include "platform/controls.h"
+#include "platform/numbers.h"
 #include "platform/services.h"
 #include "platform/surface.h"
 #include "qt/qt_front.h"
@@ -69,6 +76,130 @@ double printAll(mv::App& app, mv::HeadlessPlatform& platform) {
     return ms;
 }
 
+struct BeamTimes {
+    double total = 0;       // every timed command of the six beams
+    double slowest = 0;     // the slowest single command
+    double stored = 0;      // the six stored beams recalculated for their sheet
+};
+
+// Six beams through the three windows. Typing and choosing are the user's; what is timed are the
+// commands that compute: Ｃ,Ｍ,Ｑの計算 ＞ (with the member-force window's activation), 短期の計算,
+// 配筋の計算 ＞, 計算, 判定, 判定, 計算 and the way back.
+BeamTimes beams(mv::App& app, mv::HeadlessPlatform& platform) {
+    platform.onMessage = [](const std::string& text, int, const std::string&) -> int { throw std::runtime_error("message: " + text); };
+    BeamTimes t;
+    auto timed = [&](const char* form, const char* name) {
+        auto t0 = Clock::now();
+        click(app, form, name);
+        const double ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+        t.total += ms;
+        t.slowest = std::max(t.slowest, ms);
+    };
+    auto type = [&](const char* form, const char* name, const std::string& text) {
+        if (!app.userType(ctl(app, form, name), text)) throw std::runtime_error(std::string("cannot type into ") + name);
+    };
+    auto choose = [&](const char* form, const char* name, int index) {
+        if (!app.userChoose(static_cast<mv::ComboBox&>(ctl(app, form, name)), index))
+            throw std::runtime_error(std::string("cannot choose in ") + name);
+    };
+    app.start();
+    type("Form19", "txt_Kenmei", "ベンチ梁");
+    click(app, "Form19", "cmd1");
+    click(app, "Form2", "opt_b3");
+    struct Beam {
+        int support, state;
+        const char *L, *a1, *a2, *W1, *W2;
+        int horizontal;  // 0 none, 1 typed, 2 unit loads
+        bool uniform;
+    };
+    const Beam six[6] = {{0, 0, "6", "", "", "10", "8", 0, false}, {1, 1, "7.2", "", "1.2", "12", "9", 1, false},
+                         {2, 2, "6.4", "1.5", "1.8", "11", "10", 2, false}, {3, 3, "5", "", "", "14", "", 1, false},
+                         {3, 4, "8", "1.6", "", "9.5", "", 2, true}, {1, 2, "9", "2", "2.5", "13", "12", 2, false}};
+    std::vector<mv::beam::BeamRecord> stored;
+    for (int k = 0; k < 6; ++k) {
+        const Beam& b = six[k];
+        type("Form5", "txt_N1", "G" + std::to_string(k + 1));
+        click(app, "Form5", b.horizontal == 0 ? "opt_l" : "opt_ls");
+        choose("Form5", "cbo_Siji1", b.support);
+        type("Form5", "txt_L1", b.L);
+        type("Form5", "txt_D1", "70");
+        type("Form5", "txt_B1", "35");
+        choose("Form5", "cbo_J1", b.state);
+        if (*b.a1) type("Form5", "txt_A11", b.a1);
+        if (*b.a2) type("Form5", "txt_a21", b.a2);
+        type("Form5", "txt_W11", b.W1);
+        if (*b.W2) type("Form5", "txt_W21", b.W2);
+        if (b.uniform) {
+            click(app, "Form5", "chk1");
+            type("Form5", "txt_L2", "6");
+        }
+        if (b.horizontal == 1) click(app, "Form5", "opt_s1");
+        if (b.horizontal == 2) {
+            click(app, "Form5", "opt_s2");
+            type("Form5", "txt_wh11", "3");
+            if (b.state <= 2) type("Form5", "txt_wh21", "2.5");
+        }
+        timed("Form5", "cmd1");
+        if (b.horizontal == 1) {
+            for (const char* box : {"txt_hMA1", "txt_hMB1", "txt_hM01", "txt_hQA1", "txt_hQB1"}) type("Form6", box, "12.5");
+            timed("Form6", "cmd1");
+        }
+        timed("Form6", "cmd2");
+        type("Form7", "txt_Fc", "24");
+        choose("Form7", "cbo11", 5);
+        choose("Form7", "cbo12", 6);
+        choose("Form7", "cbo13", 5);
+        type("Form7", "txt_T1", "70");
+        timed("Form7", "cmd_K1");
+        for (const char* box : {"txt_r11", "txt_r12", "txt_r13"}) type("Form7", box, "20");
+        timed("Form7", "cmd_Qfaj1");
+        timed("Form7", "cmd_fsBj1");
+        choose("Form7", "cbo_St1", 1);
+        timed("Form7", "cmd_St1");
+        for (const char* result : {"lbl_r12", "lbl_Qfaj11", "lbl_fsBj13", "lbl_Sr1"})
+            if (ctl(app, "Form7", result).Caption().empty()) throw std::runtime_error(std::string("no result in ") + result);
+        type("Form7", "txt_Sr1", "100");
+        timed("Form7", "cmd1");
+
+        // The same beam as the beam list stores it, for the sheet's recalculation.
+        mv::beam::BeamRecord r;
+        r.mark = "G" + std::to_string(k + 1);
+        r.support = b.support;
+        r.loadState = b.state;
+        r.B = 35;
+        r.D = 70;
+        r.L = mv::Val(b.L);
+        r.a1 = *b.a1 ? mv::Val(b.a1) : r.L / 2;
+        r.a2 = *b.a2 ? mv::Val(b.a2) : r.L / 2;
+        r.W1 = mv::Val(b.W1);
+        r.W2 = mv::Val(b.W2);
+        r.shortTermOn = b.horizontal != 0;
+        r.uniformMode = b.uniform ? 1 : 0;
+        r.Lp = 6;
+        r.horizMA = r.horizMB = r.horizM0 = r.horizQA = r.horizQB = 12.5;
+        r.cover = 70;
+        r.barLeft = 5;
+        r.barMid = 6;
+        r.barRight = 5;
+        r.countLeft = r.countMid = r.countRight = 20;
+        r.barAreaLeft = r.barAreaRight = 5.07;
+        r.barAreaMid = 6.42;
+        r.barPerimeterLeft = r.barPerimeterRight = 8;
+        r.steelAllowLong = 19.5;
+        r.steelAllowShort = 29.5;
+        r.Fc = 24;
+        r.grade = 0;
+        r.stirrupSpacing = 100;
+        stored.push_back(r);
+    }
+    auto t0 = Clock::now();
+    int computed = 0;
+    for (const auto& r : stored) computed += mv::beam::RecalculateStoredBeam(r).ok() ? 1 : 0;
+    t.stored = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+    if (computed != 6) throw std::runtime_error("a stored beam could not be recalculated");
+    return t;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -94,6 +225,12 @@ int main(int argc, char** argv) {
             return 0;
         }
         mv::HeadlessPlatform platform;
+        if (mode == "beams") {
+            mv::App app(platform, dir, dir / "morvane");
+            const BeamTimes t = beams(app, platform);
+            std::printf("ms=%.3f slowest_ms=%.3f stored_ms=%.3f rss_kb=%ld\n", t.total, t.slowest, t.stored, peakRssKb());
+            return 0;
+        }
         std::unique_ptr<QPrinter> printer;
         std::shared_ptr<mv::RecordingSurface> recorded;
         if (mode == "pdf") {

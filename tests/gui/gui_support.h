@@ -110,6 +110,17 @@ inline void answerNextMessage(SeenMessage& out, QMessageBox::StandardButton butt
     timer->start();
 }
 
+// Runs `open`, which shows a modal window and returns only when it is gone; `inside` runs in the
+// window's modal loop and must close it. A guard closes it after a while so that a fault fails, not hangs.
+inline void whileModal(App& app, const char* formName, const std::function<void()>& open, const std::function<void()>& inside) {
+    QObject guard;  // the guard's timer goes with this call, so it never fires into a later test's program
+    QTimer::singleShot(0, inside);
+    QTimer::singleShot(5000, &guard, [&app, formName] {
+        if (app.loaded(formName)) app.event([&] { app.Unload(formName); });
+    });
+    open();
+}
+
 class GuiTest : public ::testing::Test {
 protected:
     void SetUp() override {

@@ -457,16 +457,6 @@ TEST_F(GuiTest, PrintCommandGoesThroughThePrintDialogToThePrinter) {
     EXPECT_EQ(app().printer(), nullptr);
 }
 
-// Runs `open`, which shows a modal window and returns only when it is gone; `inside` runs in the
-// window's modal loop and must close it. A guard closes it after a while so that a fault fails, not hangs.
-void whileModal(App& app, const char* formName, const std::function<void()>& open, const std::function<void()>& inside) {
-    QTimer::singleShot(0, inside);
-    QTimer::singleShot(5000, [&app, formName] {
-        if (app.loaded(formName)) app.event([&] { app.Unload(formName); });
-    });
-    open();
-}
-
 TEST_F(GuiTest, VersionBoxIsAModalDialogClosedByItsButton) {
     QAction* version = menuAction("Men_FVer");
     ASSERT_NE(version, nullptr);

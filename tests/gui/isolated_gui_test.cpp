@@ -49,7 +49,7 @@ protected:
 };
 
 TEST_F(IsolatedGuiTest, AnEccentricFootingThroughTheWidgets) {
-    UnexpectedMessages messages;
+    auto messages = std::make_unique<UnexpectedMessages>();
     type("Form19", "txt_Kenmei", "独立");
     click("Form19", "cmd1");
     auto* hidden = widget<QRadioButton>("Form2", "opt_d1");
@@ -83,9 +83,16 @@ TEST_F(IsolatedGuiTest, AnEccentricFootingThroughTheWidgets) {
     pickByKeys("cbo1x", 1);  // D19
     EXPECT_EQ(widget<QComboBox>("Form16", "cbo_S")->currentText(), " SD345");
     EXPECT_EQ(widget<QComboBox>("Form16", "cbo1x")->currentText(), " D19");
+    // Enter moves on from a list as from a box.
+    QTest::keyClick(widget<QComboBox>("Form16", "cbo1y"), Qt::Key_Return);
+    settle();
+    EXPECT_EQ(app().focused(), &control(app(), "txt_t1x"));
     type("Form16", "txt_t1x", "70");
     type("Form16", "txt_t1y", "70");
     click("Form16", "cmd2");
+    QTest::keyClick(widget<QPushButton>("Form16", "cmd2"), Qt::Key_Return);
+    settle();
+    EXPECT_EQ(app().focused(), &control(app(), "txt_Nx"));
     // X (D19, ft 21.5): e' = 0.5667 m, α' = 2.439, Xn' = 2.05 m, MF = 245.09 kNm, n = 10.80.
     // Y (D16): e' = 0.0167 m, MF = 99.52 kNm, n = 6.30.
     EXPECT_EQ(label("lbl_NNx")->text(), "10.8");
@@ -123,7 +130,8 @@ TEST_F(IsolatedGuiTest, AnEccentricFootingThroughTheWidgets) {
     EXPECT_FALSE(widget<QCheckBox>("Form16", "chk_h2")->isChecked());
     EXPECT_TRUE(widget<QLineEdit>("Form16", "txt_Lx")->text().isEmpty());
     EXPECT_EQ(label("lbl1")->text(), "Ｘ方向：");
-    EXPECT_TRUE(messages.seen.isEmpty()) << messages.seen.join("\n").toStdString();
+    EXPECT_TRUE(messages->seen.isEmpty()) << messages->seen.join("\n").toStdString();
+    messages.reset();  // the question at the end is answered by the restart
 
     // The reopened project finds its footing in slot 1.
     const QStringList shown = restartAndOpen("独立");

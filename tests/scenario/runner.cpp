@@ -405,6 +405,17 @@ private:
             if (what == "loaded" ? state == "unloaded" : state != what) fail(name + " is " + state);
             return;
         }
+        if (!q && what == "active") {  // expect active Form6: the child window in front, the one that took the keys
+            Form* f = app().activeForm();
+            if (!f || f->name() != arg(st, 2)) fail("the active window is " + (f ? f->name() : std::string("none")));
+            return;
+        }
+        if (!q && what == "place") {  // expect place Form6 1815 0: a window's Left and Top in twips
+            Form& f = app().formByName(arg(st, 2));
+            const std::string at = std::to_string(f.Left) + " " + std::to_string(f.Top);
+            if (at != arg(st, 3) + " " + arg(st, 4)) fail(f.name() + " stands at " + at);
+            return;
+        }
         if (!q && what == "no-message") {
             if (messagesSinceAnswer_ > 0) fail("a message was shown: " + quote(lastMessage_.text));
             return;

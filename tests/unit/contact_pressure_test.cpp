@@ -50,6 +50,20 @@ TEST(ContactPressure, JudgementAndGoverningHorizontalLoad) {
     EXPECT_EQ(Judge(std::nan(""), 1), Verdict::None);
     EXPECT_EQ(Judge(1, std::numeric_limits<double>::infinity()), Verdict::None);
 
+    // A tie in decimals that binary arithmetic splits still takes Whe: Mte = 0.3 × 1 against
+    // Mtw = 0.1 × 2 + 0.1 × 1 on the same plan.
+    HorizontalLoadInputs tie;
+    tie.L1 = tie.L2 = 2;
+    tie.heights = StoreyHeights{0, 0, 1, 1, 0};
+    tie.seismic = StoreyLoads{0.3, 0, 0};
+    tie.wind = StoreyLoads{0.1, 0.1, 0};
+    tie.A = 80;
+    const HorizontalLoadOutcome t = CalculateHorizontalLoads(tie);
+    ASSERT_TRUE(t.ok());
+    EXPECT_LT(t.Whe, t.Whw);  // the hair
+    EXPECT_TRUE(SeismicGoverns(t.Whe, t.Whw));
+    EXPECT_EQ(t.Wh, t.Whe);
+
     EXPECT_EQ(LargerHorizontalLoad(30, 42), 42);
     EXPECT_EQ(LargerHorizontalLoad(42, 30), 42);
     EXPECT_EQ(LargerHorizontalLoad(42, 42), 42);
@@ -99,6 +113,9 @@ TEST(ContactPressure, LongAndShortTerm) {
         {"long term NG", Slab(30, 10, 100, 200, 50), 350, 35, 0, 0, Verdict::Ng, Verdict::None},
         {"equal to fe passes", Slab(50, 10, 100, 300, 100), 500, 50, 0, 0, Verdict::Ok, Verdict::None},
         {"equal to fe in decimals", Slab(21, 7.3, 0, 153.3, 0), 153.3, 21, 0, 0, Verdict::Ok, Verdict::None},
+        // 306.6 / 7.3 lands a hair above 2·21 in binary.
+        {"equal to 2·fe in decimals", column(Slab(21, 7.3, 0, 153.3, 0), 153.3), 153.3, 21, 153.3, 42, Verdict::Ok,
+         Verdict::Ok},
         {"column force W4", column(Slab(50, 10, 100, 200, 50), 100), 350, 35, 100, 45, Verdict::Ok, Verdict::Ok},
         {"short term NG", column(Slab(20, 10, 100, 200, 50), 100), 350, 35, 100, 45, Verdict::Ng, Verdict::Ng},
         {"typed, wind governs", building(Slab(50, 10, 0, 300, 50), HorizontalSource::Typed, 30, 42, 0), 350, 35, 42, 39.2,
@@ -148,7 +165,7 @@ TEST(ContactPressure, InputsThatCannotBeComputed) {
         {"fe overflowing", Slab(huge, 10, 100, 200, 50), Problem::TooLarge, PressureInput::BearingCapacity, false},
         {"fe first, then the area", Slab(huge, 0, 100, 200, 50), Problem::TooLarge, PressureInput::BearingCapacity, false},
         {"W3 overflowing", Slab(50, 10, 100, 200, huge), Problem::TooLarge, PressureInput::LoadW3, false},
-        {"pressure beyond any number", Slab(50, 1e-200, 1e299, 0, 0), Problem::NoResult, PressureInput::SlabArea, false},
+        {"pressure beyond any number", Slab(50, 1e-200, 1000, 0, 0), Problem::NoResult, PressureInput::SlabArea, false},
         {"thickness read only with the effective capacity",
          with(Slab(50, 10, 100, 200, 50), [&](PressureInputs& i) { i.effective = true, i.t = huge; }), Problem::TooLarge,
          PressureInput::SlabThickness, false},
@@ -163,6 +180,24 @@ TEST(ContactPressure, InputsThatCannotBeComputed) {
                   i.computedAvailable = false;
               }),
          Problem::NoResult, PressureInput::HorizontalLoad, true},
+        // Values that make no slab.
+        {"area negative", Slab(50, -80, 0, 2000, 400), Problem::Negative, PressureInput::SlabArea, false},
+        {"fe negative", Slab(-50, 80, 0, 2000, 400), Problem::Negative, PressureInput::BearingCapacity, false},
+        {"a load negative", Slab(50, 80, 0, -2000, 400), Problem::Negative, PressureInput::LoadW2, false},
+        {"thickness negative with the effective capacity",
+         with(Slab(50, 80, 0, 2000, 400), [](PressureInputs& i) { i.effective = true, i.t = -20; }), Problem::Negative,
+         PressureInput::SlabThickness, false},
+        {"W4 negative", with(Slab(50, 80, 100, 2000, 400), [](PressureInputs& i) { i.shortTerm = true, i.W4 = -500; }),
+         Problem::Negative, PressureInput::LoadW4, true},
+        // Beyond 10^9: typed, or a result of values within bounds.
+        {"W2 of 300 digits", Slab(50, 80, 0, 1e299, 400), Problem::TooLarge, PressureInput::LoadW2, false},
+        {"area so small σe runs away", Slab(50, 1e-300, 0, 2000, 400), Problem::NoResult, PressureInput::SlabArea, false},
+        {"ΣW beyond: the largest load", Slab(50, 80, 9e8, 2e8, 0), Problem::TooLarge, PressureInput::LoadW1, false},
+        {"2·fe beyond", with(Slab(6e8, 80, 100, 2000, 400), [](PressureInputs& i) { i.shortTerm = true, i.W4 = 500; }),
+         Problem::TooLarge, PressureInput::BearingCapacity, true},
+        {"no upper-load mode", with(Slab(50, 80, 100, 2000, 400), [](PressureInputs& i) {
+             i.shortTerm = true, i.mode = UpperLoadMode::None;
+         }), Problem::NoMode, PressureInput::HorizontalLoad, true},
         {"typed Whw overflowing",
          with(Slab(50, 10, 0, 200, 50),
               [&](PressureInputs& i) {
@@ -255,6 +290,21 @@ TEST(HorizontalLoads, RefusedInputs) {
         {"area overflowing", [](HorizontalLoadInputs& i, double h) { i.A = h; }, Problem::TooLarge, DialogInput::SlabArea},
         {"sides so small the modulus vanishes", [](HorizontalLoadInputs& i, double) { i.L1 = i.L2 = 1e-200; },
          Problem::NoResult, DialogInput::SideL1},
+        {"L1 negative", [](HorizontalLoadInputs& i, double) { i.L1 = -10; }, Problem::Negative, DialogInput::SideL1},
+        {"Pw3 negative", [](HorizontalLoadInputs& i, double) { i.wind.P3 = -5; }, Problem::Negative, DialogInput::Pw3},
+        {"H6 overflowing, though no formula takes it", [](HorizontalLoadInputs& i, double h) { i.H6 = h; }, Problem::TooLarge,
+         DialogInput::HeightH6},
+        {"H1 of 300 digits", [](HorizontalLoadInputs& i, double) { i.heights.H1 = 9e299; }, Problem::TooLarge, DialogInput::HeightH1},
+        {"the storeys before the storey loads", [](HorizontalLoadInputs& i, double) { i.heights.H2 = -1, i.seismic.P1 = -1; },
+         Problem::Negative, DialogInput::HeightH2},
+        {"heights summing beyond: the tallest", [](HorizontalLoadInputs& i, double) { i.heights.H2 = 6e8, i.heights.H3 = 7e8; },
+         Problem::TooLarge, DialogInput::HeightH3},
+        {"a moment beyond: the storey load", [](HorizontalLoadInputs& i, double) { i.seismic.P1 = 1e9; }, Problem::TooLarge,
+         DialogInput::Pe1},
+        {"a modulus beyond: the longer side", [](HorizontalLoadInputs& i, double) { i.L1 = 1e4, i.L2 = 1e3; }, Problem::TooLarge,
+         DialogInput::SideL1},
+        {"sides of a millimetre run Whe away", [](HorizontalLoadInputs& i, double) { i.L1 = i.L2 = 0.001; }, Problem::NoResult,
+         DialogInput::SideL1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -9,6 +9,7 @@
 
 #include "checks/mat_slab/slab_calc.h"
 #include "checks/mat_slab/slab_sheet.h"
+#include "shared/judgement.h"
 
 using namespace mv;
 using namespace mv::slab;
@@ -162,40 +163,80 @@ TEST(SlabCalc, SpacingCaptionRoundsDown) {
     EXPECT_EQ(SpacingCaption(185.7), "185");
     EXPECT_EQ(SpacingCaption(200), "200");
     EXPECT_EQ(SpacingCaption(1200.4), "1200");
+    EXPECT_EQ(SpacingCaption(150 - 3e-14), "150");  // 150 on paper, a hair below in binary
+    EXPECT_EQ(SpacingCaption(149.9999), "149");
+}
+
+TEST(SlabCalc, ADesignSpacingEqualToTheCalculatedOneInDecimalsPasses) {
+    // The cantilever's spacing 10·Aw·ft·j·2·Ly / (WL·Lx) is 219.03 mm exactly for these decimals, but
+    // the arithmetic lands a hair below it: 219.03 typed must not count as a spacing above it.
+    SlabInput in = Slab(10, 235.3, 0, false, 150, 800, 30);
+    const SlabResult r = ComputeSlab(in);
+    ASSERT_TRUE(r.ok());
+    const double typed = 219.03;
+    EXPECT_LT(r.pos[0].s, typed);  // the hair that a bare comparison would refuse
+    EXPECT_TRUE(WithinAllowable(typed, r.pos[0].s));
+    EXPECT_FALSE(WithinAllowable(219.04, r.pos[0].s));
+    EXPECT_EQ(SpacingCaption(r.pos[0].s), "219");
 }
 
 TEST(SlabCalc, SlabsThatCannotBeComputedAreRefused) {
     auto with = [](auto change) {
         SlabInput in = Slab(1, 1000, 300, true, 400, 500, 30);
+        for (auto& b : in.bars) b.coverMm = 70;
         change(in);
         return ComputeSlab(in);
     };
+    const double huge = 1e308;
     struct Case {
         const char* what;
         SlabResult r;
         SlabFault fault;
+        SlabField field;
         int position;
     } cases[] = {
-        {"no condition", with([](SlabInput& i) { i.condition = 0; }), SlabFault::NoCondition, 0},
-        {"Lx 0", with([](SlabInput& i) { i.Lx = 0; }), SlabFault::ZeroShortSide, 0},
-        {"Lx and Ly 0", with([](SlabInput& i) { i.Lx = 0, i.Ly = 0; }), SlabFault::ZeroShortSide, 0},
-        {"Ly 0", with([](SlabInput& i) { i.Ly = 0; }), SlabFault::ZeroLongSide, 0},
-        {"t 0", with([](SlabInput& i) { i.t = 0; }), SlabFault::ZeroThickness, 0},
-        {"d 0", with([](SlabInput& i) { i.t = 7.65; }), SlabFault::NoEffectiveDepth, 1},
-        {"d below 0", with([](SlabInput& i) { i.bars[2].dtMm = 400; }), SlabFault::NoEffectiveDepth, 3},
-        {"bar area 0", with([](SlabInput& i) { i.bars[1].areaCm2 = 0; }), SlabFault::ZeroBarArea, 2},
-        {"no bar", with([](SlabInput& i) { i.bars[3].chosen = false; }), SlabFault::NoBar, 4},
-        {"ft 0", with([](SlabInput& i) { i.ftLong = 0; }), SlabFault::ZeroSteelStress, 1},
-        {"huge load", with([](SlabInput& i) { i.WL = 1e308; }), SlabFault::NotFinite, 0},
-        {"load overflowing w", with([](SlabInput& i) { i.WL = 1e299, i.Lx = 1e-10; }), SlabFault::NotFinite, 0},
-        {"no load", with([](SlabInput& i) { i.WL = 0, i.shortTerm = false; }), SlabFault::NoMoment, 0},
-        {"no load, no horizontal load", with([](SlabInput& i) { i.WL = 0, i.WS = 0; }), SlabFault::NoMoment, 0},
+        {"no condition", with([](SlabInput& i) { i.condition = 0; }), SlabFault::NoCondition, SlabField::None, 0},
+        {"Lx 0", with([](SlabInput& i) { i.Lx = 0; }), SlabFault::Zero, SlabField::ShortSide, 0},
+        {"Lx and Ly 0", with([](SlabInput& i) { i.Lx = 0, i.Ly = 0; }), SlabFault::Zero, SlabField::ShortSide, 0},
+        {"Ly 0", with([](SlabInput& i) { i.Ly = 0; }), SlabFault::Zero, SlabField::LongSide, 0},
+        {"t 0", with([](SlabInput& i) { i.t = 0; }), SlabFault::Zero, SlabField::Thickness, 0},
+        // Inputs that make no slab, whatever the arithmetic would give with them.
+        {"Lx negative", with([](SlabInput& i) { i.Lx = -50; }), SlabFault::Negative, SlabField::ShortSide, 0},
+        {"Ly negative", with([](SlabInput& i) { i.Ly = -500; }), SlabFault::Negative, SlabField::LongSide, 0},
+        {"t negative", with([](SlabInput& i) { i.t = -30; }), SlabFault::Negative, SlabField::Thickness, 0},
+        {"WL negative", with([](SlabInput& i) { i.WL = -1000; }), SlabFault::Negative, SlabField::BuildingLoad, 0},
+        {"WS negative", with([](SlabInput& i) { i.WS = -300; }), SlabFault::Negative, SlabField::HorizontalLoad, 0},
+        {"cover negative", with([](SlabInput& i) { i.bars[2].coverMm = -70; }), SlabFault::Negative, SlabField::Cover, 3},
+        // Beyond 10^9 in magnitude: typed, or a result the typed values give.
+        {"WL &H7FFFFFFF", with([](SlabInput& i) { i.WL = 2147483647; }), SlabFault::TooLarge, SlabField::BuildingLoad, 0},
+        {"huge load", with([&](SlabInput& i) { i.WL = huge; }), SlabFault::TooLarge, SlabField::BuildingLoad, 0},
+        {"huge negative side", with([&](SlabInput& i) { i.Lx = -huge; }), SlabFault::TooLarge, SlabField::ShortSide, 0},
+        {"huge cover", with([](SlabInput& i) { i.bars[1].coverMm = 1e10; }), SlabFault::TooLarge, SlabField::Cover, 2},
+        {"a side below 1 cm runs w away", with([](SlabInput& i) { i.WL = 1e9, i.Lx = 1e-3; }), SlabFault::NoResult, SlabField::ShortSide, 0},
+        {"a load beyond the slab", with([](SlabInput& i) { i.WL = 1e9, i.Lx = 40, i.Ly = 50; }), SlabFault::TooLarge, SlabField::BuildingLoad, 0},
+        {"w + wS beyond", with([](SlabInput& i) { i.WL = 1e9, i.WS = 1e9, i.Lx = 100, i.Ly = 150; }), SlabFault::TooLarge, SlabField::BuildingLoad, 0},
+        {"short side far longer than the long side", with([](SlabInput& i) { i.WL = 1e9, i.Lx = 1e9, i.Ly = 1; }),
+         SlabFault::NoResult, SlabField::LongSide, 0},
+        {"a load so small the spacing runs away", with([](SlabInput& i) { i.WL = 1e-9, i.shortTerm = false; }), SlabFault::NoResult,
+         SlabField::BuildingLoad, 1},
+        {"d 0", with([](SlabInput& i) { i.t = 7.65; }), SlabFault::NoEffectiveDepth, SlabField::Thickness, 1},
+        {"d below 0", with([](SlabInput& i) { i.bars[2].dtMm = 400; }), SlabFault::NoEffectiveDepth, SlabField::Thickness, 3},
+        {"bar area 0", with([](SlabInput& i) { i.bars[1].areaCm2 = 0; }), SlabFault::ZeroBarArea, SlabField::None, 2},
+        {"no bar", with([](SlabInput& i) { i.bars[3].chosen = false; }), SlabFault::NoBar, SlabField::None, 4},
+        {"ft 0", with([](SlabInput& i) { i.ftLong = 0; }), SlabFault::ZeroSteelStress, SlabField::None, 1},
+        {"no load", with([](SlabInput& i) { i.WL = 0, i.shortTerm = false; }), SlabFault::NoMoment, SlabField::BuildingLoad, 0},
+        {"no load, no horizontal load", with([](SlabInput& i) { i.WL = 0, i.WS = 0; }), SlabFault::NoMoment, SlabField::BuildingLoad, 0},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.r.fault, c.fault) << c.what;
+        EXPECT_EQ(c.r.field, c.field) << c.what;
         EXPECT_EQ(c.r.faultPosition, c.position) << c.what;
         EXPECT_FALSE(c.r.ok()) << c.what;
     }
+    // The largest values allowed still give a slab whose every figure can be shown.
+    const SlabResult big = with([](SlabInput& i) { i.WL = 1e6, i.WS = 1e6, i.Lx = 1e3, i.Ly = 1e3; });
+    ASSERT_TRUE(big.ok());
+    for (int p = 0; p < 4; ++p) EXPECT_LE(std::fabs(big.pos[p].s), 1e9);
     // A horizontal load alone still gives short-term moments to reinforce.
     EXPECT_TRUE(with([](SlabInput& i) { i.WL = 0; }).ok());
     // The short-term ft only matters where the short term governs.
@@ -205,7 +246,7 @@ TEST(SlabCalc, SlabsThatCannotBeComputedAreRefused) {
     SlabInput cantilever = Slab(10, 200, 0, false, 150, 500, 30);
     cantilever.bars[1].chosen = cantilever.bars[2].chosen = false;
     cantilever.bars[3].areaCm2 = 0;
-    cantilever.WS = 1e308;
+    cantilever.WS = -1e308;
     EXPECT_TRUE(ComputeSlab(cantilever).ok());
 }
 

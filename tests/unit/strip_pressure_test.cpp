@@ -53,8 +53,6 @@ TEST(StripPressure, WorkedValues) {
         {"fe with two decimals", Footing(50.25, 2.5, 0, 100, 20.5), "120.50", "48.20", "50.25", true},
         // 45.5 / 4 = 11.375 shows 11.38; fe' = 30 - 20 x 1.00 = 10.
         {"rounding of σe", Footing(30, 4, 40, 5.5, 0, true, 100), "45.50", "11.38", "10.00", false},
-        // A negative fe is compared as it stands, and every positive pressure fails.
-        {"negative fe", Footing(-5, 1, 1, 0, 0), "1.00", "1.00", "-5.0", false},
         // fe' may fall below zero.
         {"negative fe'", Footing(10, 1, 1, 0, 0, true, 100), "1.00", "1.00", "-10.00", false},
         // Df counts only in the effective-bearing mode.
@@ -98,14 +96,17 @@ TEST(StripPressure, InputsThatMakeNoFootingAreRefused) {
         {"huge fe", Footing(2e9, 3, 100, 30, 20), NumberFault::TooLarge, PressureInput::BearingCapacity},
         {"huge Df", Footing(50, 3, 100, 30, 0, true, 1.5e9), NumberFault::TooLarge, PressureInput::EmbedmentDepth},
         {"huge area", Footing(50, 1e10, 100, 30, 20), NumberFault::TooLarge, PressureInput::FootingArea},
-        {"huge W2", Footing(50, 3, 100, -2e9, 20), NumberFault::TooLarge, PressureInput::LoadW2},
+        {"huge W2", Footing(50, 3, 100, 2e9, 20), NumberFault::TooLarge, PressureInput::LoadW2},
         // Each load within bounds, the sum not: the largest load is named.
         {"sum too large", Footing(50, 3, 4e8, 3e8, 5e8), NumberFault::TooLarge, PressureInput::LoadW3},
         {"sum too large, W1", Footing(50, 3, 9e8, 3e8, 5e8), NumberFault::TooLarge, PressureInput::LoadW1},
         // 100 kN on 10^-8 m2 gives 10^10 kN/m2: the area is what to correct.
         {"tiny area", Footing(50, 1e-8, 100, 0, 0), NumberFault::NotFinite, PressureInput::FootingArea},
-        // fe' = -1e9 - 20 x 10^6 is out of range.
-        {"fe' out of range", Footing(-1e9, 3, 1, 0, 0, true, 1e8), NumberFault::TooLarge, PressureInput::EmbedmentDepth},
+        // A negative capacity or load makes no footing.
+        {"negative fe", Footing(-5, 1, 1, 0, 0), NumberFault::Negative, PressureInput::BearingCapacity},
+        {"negative W1", Footing(50, 3, -100, 30, 20), NumberFault::Negative, PressureInput::LoadW1},
+        {"negative W3", Footing(50, 3, 100, 30, -20), NumberFault::Negative, PressureInput::LoadW3},
+
     };
     for (const RefusalCase& c : cases) {
         SCOPED_TRACE(c.name);

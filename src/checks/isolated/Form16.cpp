@@ -191,7 +191,7 @@ void Form16::placeSlotPanel() {
 
 // ---- the field chain ----
 
-void Form16::enterFrom(TextBox& /*box*/, int& key, Control& next, bool consume) {
+void Form16::enterFrom(int& key, Control& next, bool consume) {
     if (key != 13) return;
     if (consume) key = 0;
     MoveTo(next);
@@ -240,16 +240,16 @@ void Form16::registerFields() {
     // Enter moving on to a command is left to the box; moving on to a box or a list is taken.
     onKey("txt_FE1_KeyPress", [this](int& k) {
         if (txt_FE2.Enabled())
-            enterFrom(txt_FE1, k, txt_FE2, true);
+            enterFrom(k, txt_FE2, true);
         else
-            enterFrom(txt_FE1, k, cmd1, false);
+            enterFrom(k, cmd1, false);
     });
-    onKey("txt_FE2_KeyPress", [this](int& k) { enterFrom(txt_FE2, k, cmd1, false); });
-    onKey("txt_Fc_KeyPress", [this](int& k) { enterFrom(txt_Fc, k, cbo_S, false); });
+    onKey("txt_FE2_KeyPress", [this](int& k) { enterFrom(k, cmd1, false); });
+    onKey("txt_Fc_KeyPress", [this](int& k) { enterFrom(k, cbo_S, false); });
     // Any key in the last design count makes the footing ready to be saved.
     onKey("txt_Ny_KeyPress", [this](int& k) {
         slots.cmd_H.setEnabled(true);
-        enterFrom(txt_Ny, k, slots.cmd_H, true);
+        enterFrom(k, slots.cmd_H, true);
     });
 }
 
@@ -735,6 +735,7 @@ void Form16::Hiraku() {
     Vars_d1& v = vars();
     const int k = v.CurrentSlot_d1;
     if (k < 1 || k > 6) return;
+    v.CheckDataFileName_d1 = app().state.ProjectTitle + kSuffix;
     const RecordTable& t = v.RecordTable_d1;
     auto cell = [&](int f) -> const Value& { return t.at(f, k); };
     auto text = [&](int f) { return cell(f).toText(); };

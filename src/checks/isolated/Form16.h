@@ -248,7 +248,8 @@ private:
     void placeSketch();
     void placeSlotPanel();
     void registerFields();
-    void enterFrom(TextBox& box, int& key, Control& next, bool consume);
+    // Enter moves the focus on, taking the key or leaving it to the box.
+    void enterFrom(int& key, Control& next, bool consume);
     std::vector<TextBox*> shortTermFields();
     std::vector<Label*> shortTermCaptions();
     std::vector<Label*> pressureRow(bool y);

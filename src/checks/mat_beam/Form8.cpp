@@ -1,5 +1,7 @@
 #include "checks/mat_beam/Form8.h"
 
+#include "checks/beam_calc/Form5.h"
+#include "checks/beam_calc/Form6.h"
 #include "checks/beam_calc/Form7.h"
 #include "output/Form26.h"
 #include "platform/files.h"
@@ -58,11 +60,80 @@ void Form8::opt_h_Click(int k) {
         sheetCommands(true);
         return;
     }
-    // Clearing the beam windows arrives with them; the member-force and reinforcement windows go out of
-    // view, the input window stays.
+    // An empty slot: the beam windows are cleared, the member-force and reinforcement windows go out of
+    // view and the input window stays.
+    Syoukyo_1();
+    Syoukyo_3();
+    Syoukyo_4();
     if (Form* f = a.loaded("Form7")) f->Hide();
     if (Form* f = a.loaded("Form6")) f->Hide();
     sheetCommands(false);
+}
+
+// ---- clearing of the beam windows ----
+
+void Form8::Syoukyo_1() {
+    Form5& f = app().form5();
+    f.txt_N1.setText("");
+    // Options turned off and texts emptied raise no reaction.
+    f.opt_l.setValue(false);
+    f.opt_ls.setValue(false);
+    f.opt_s1.setValue(false);
+    f.opt_s1.setEnabled(true);
+    f.opt_s2.setValue(false);
+    f.opt_s2.setEnabled(true);
+    f.cbo_Siji1.setText("");
+    f.cbo_J1.setText("");
+    for (TextBox* t : {&f.txt_B1, &f.txt_D1, &f.txt_L1, &f.txt_A11}) t->setText("");
+    f.txt_a21.setText("");
+    for (Control* c : {static_cast<Control*>(&f.txt_a21), static_cast<Control*>(&f.lbl_a211), static_cast<Control*>(&f.lbl_a212)})
+        c->setEnabled(true);
+    f.txt_W11.setText("");
+    f.txt_W21.setText("");
+    for (Control* c : {static_cast<Control*>(&f.txt_W21), static_cast<Control*>(&f.lbl_w211), static_cast<Control*>(&f.lbl_w212)})
+        c->setEnabled(true);
+    // Unticking a ticked box runs its reaction, which empties and disables the span row and the results.
+    f.chk1.setValue(0);
+    f.txt_L2.setText("");
+    for (Control* c : {static_cast<Control*>(&f.txt_L2), static_cast<Control*>(&f.lbl_L21), static_cast<Control*>(&f.lbl_L22)})
+        c->setEnabled(false);
+    for (Control* c : {static_cast<Control*>(&f.lbl_H), static_cast<Control*>(&f.lbl_h1), static_cast<Control*>(&f.lbl_h2)})
+        c->setEnabled(true);
+    // txt_wh11 keeps its enabled state: only the short-term choice governs it.
+    f.txt_wh11.setText("");
+    f.txt_wh21.setText("");
+    for (Control* c : {static_cast<Control*>(&f.txt_wh21), static_cast<Control*>(&f.lbl_wh111), static_cast<Control*>(&f.lbl_wh112),
+                       static_cast<Control*>(&f.lbl_wh211), static_cast<Control*>(&f.lbl_wh212)})
+        c->setEnabled(true);
+    for (Control* c : {&f.Line5, &f.Line6, &f.Line13, &f.Line14, &f.Line15, &f.Line16, &f.Line17, &f.Line18})
+        c->setVisible(false);
+}
+
+void Form8::Syoukyo_2() {
+    Form6& f = app().form6();
+    f.lbl_N1.setCaption("");
+    for (Label* l : f.longValues()) l->setCaption("");
+    for (TextBox* t : f.horizontalBoxes()) t->setText("");
+    for (Label* l : f.shortValues()) l->setCaption("");
+}
+
+void Form8::Syoukyo_3() {
+    Form7& f = app().form7();
+    f.lbl_N1.setCaption("");
+    f.txt_T1.setText("");
+    for (int p = 1; p <= 3; ++p) f.cbo(p).setText("");
+    for (int p = 1; p <= 3; ++p) f.lbl_r(p).setCaption("");
+    for (int p = 1; p <= 3; ++p) f.txt_r(p).setText("");
+    for (Label* l : {&f.lbl_Qfaj11, &f.lbl_Qfaj13, &f.lbl_fsBj11, &f.lbl_fsBj13}) l->setCaption("");
+    f.cbo_St1.setText("");
+    f.lbl_Sr1.setCaption("");
+    f.txt_Sr1.setText("");
+}
+
+void Form8::Syoukyo_4() {
+    Form7& f = app().form7();
+    f.txt_T1.setText("");
+    for (int p = 1; p <= 3; ++p) f.cbo(p).setText("");
 }
 
 }  // namespace mv

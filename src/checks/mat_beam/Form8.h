@@ -1,5 +1,6 @@
 // The beam list of check b3: the slot panel of the beam windows. Its commands' checks, the beam record
-// and the sheets come with the beam list's own work; what stands here is the panel the shell drives.
+// and the sheets come with the beam list's own work; what stands here is the panel the shell drives and
+// what the beam windows call of it: their clearing and the list's MarkUnsaved.
 #pragma once
 
 #include <string>
@@ -30,6 +31,15 @@ public:
     void Sav_Beta_b3(std::vector<std::string>& lines) { slots.Sav(lines); }
     void Yomitori(LineFile& file1) { slots.Yomitori(file1); }
     void Hyouji_2() { slots.Hyouji_2(); }
+    // MarkUnsaved of the beam list: the sheet commands off and the selected beam no longer marked saved.
+    void Hyouji_3() { slots.MarkUnsaved(); }
+    // The clearing of the beam windows: the input window; the member forces and horizontal forces; every
+    // entry and result of the reinforcement window but Fc, the grade and the stirrup arrangement; and the
+    // cover and the three bar sizes alone. Each loads its window (hidden) when it is not loaded.
+    void Syoukyo_1();
+    void Syoukyo_2();
+    void Syoukyo_3();
+    void Syoukyo_4();
     // The select of slot K (opt_h1_Click .. opt_h6_Click): the beam list reads the data file only for a
     // slot that holds a beam; any other slot clears the beam windows and leaves the input window in view.
     // It never touches the check's mark on the column.

@@ -60,7 +60,7 @@ void Form20::Hensuu() {
     v.WindForceInput3_b1 = Val(txt_w3.Text());
 }
 
-std::optional<InputRefusal> Form20::Keisan() {
+std::optional<Refusal> Form20::Keisan() {
     Vars_b1& v = vars();
     HorizontalLoadInputs in;
     in.L1 = v.SideL1_b1;
@@ -69,6 +69,7 @@ std::optional<InputRefusal> Form20::Keisan() {
     in.seismic = StoreyLoads{v.SeismicForceInput1_b1, v.SeismicForceInput2_b1, v.SeismicForceInput3_b1};
     in.wind = StoreyLoads{v.WindForceInput1_b1, v.WindForceInput2_b1, v.WindForceInput3_b1};
     in.A = v.SlabArea_b1;
+    in.H6 = v.HeightH6_b1;
     HorizontalLoadOutcome out = CalculateHorizontalLoads(in);
     v.DialogResult_b1 = out;
     if (!out.ok()) {
@@ -82,6 +83,7 @@ std::optional<InputRefusal> Form20::Keisan() {
         case DialogInput::HeightH3: field = &txt_H3; break;
         case DialogInput::HeightH4: field = &txt_H4; break;
         case DialogInput::HeightH5: field = &txt_H5; break;
+        case DialogInput::HeightH6: field = &txt_H6; break;
         case DialogInput::Pe1: field = &txt_e1; break;
         case DialogInput::Pe2: field = &txt_e2; break;
         case DialogInput::Pe3: field = &txt_e3; break;
@@ -89,16 +91,25 @@ std::optional<InputRefusal> Form20::Keisan() {
         case DialogInput::Pw2: field = &txt_w2; break;
         case DialogInput::Pw3: field = &txt_w3; break;
         case DialogInput::SlabArea: field = &app().form3().txt_A12; break;
-        default: break;
+        case DialogInput::SideL1:
+        case DialogInput::None: break;
         }
-        std::string caption = captionOf(*field);
-        std::string message = out.problem == Problem::Zero       ? caption + "に0以外の値を入力してください。"
-                              : out.problem == Problem::TooLarge ? caption + "の値が大きすぎます。"
-                                                                 : caption + "の値を見直してください。";
-        return InputRefusal{message, field};
+        return Refusal{ProblemMessage(out.problem, captionOf(*field)), field};
     }
     lbl_e2.setCaption(Format(out.Whe, "0.00"));
     lbl_w2.setCaption(Format(out.Whw, "0.00"));
+    return std::nullopt;
+}
+
+std::optional<Refusal> Form20::StorableValues() {
+    const Vars_b1& v = vars();
+    const double values[] = {v.SideL1_b1, v.SideL2_b1, v.HeightH1_b1, v.HeightH2_b1, v.HeightH3_b1, v.HeightH4_b1, v.HeightH5_b1,
+                             v.HeightH6_b1, v.SeismicForceInput3_b1, v.SeismicForceInput2_b1, v.SeismicForceInput1_b1,
+                             v.WindForceInput3_b1, v.WindForceInput2_b1, v.WindForceInput1_b1};
+    auto chain = boxes();
+    for (size_t i = 0; i < chain.size(); ++i)
+        if (const NumberFault f = FaultOf(values[i], NumberRule{false, true}); f != NumberFault::None)
+            return Refusal{FaultMessage(f, captionOf(*chain[i])), chain[i]};
     return std::nullopt;
 }
 

@@ -29,9 +29,9 @@ public:
     LineControl Line7{this, "Line7", 960, 1620, 1080, 1680};
     LineControl Line8{this, "Line8", 960, 1740, 1080, 1680};
     Label Label3{this, "Label3", 1320, 2190, 1000, 180, "基礎スラブ"};
-    Label Label4{this, "Label4", 1860, 1140, 800, 180, "屋根形状"};
+    Label Label4{this, "Label4", 1860, 1140, 500, 360, "屋根形状"};  // inside the plan, beside the ridge
     Label Label5{this, "Label5", 420, 1440, 500, 180, "風圧"};
-    Label Label6{this, "Label6", 960, 2040, 300, 180, "Ｌ1"};
+    Label Label6{this, "Label6", 960, 2040, 210, 180, "Ｌ1"};  // clear of the plan's side
     Label Label7{this, "Label7", 1650, 2580, 300, 180, "Ｌ2"};
 
     // Plan with the shorter side struck by the wind.
@@ -59,7 +59,7 @@ public:
     LineControl Line22{this, "Line22", 6300, 840, 8700, 840};
     LineControl Line23{this, "Line23", 6300, 600, 8700, 600};
     LineControl Line24{this, "Line24", 6600, 600, 6600, 2640};
-    Label Label14{this, "Label14", 7500, 2460, 1400, 180, "基礎スラブ下端"};
+    Label Label14{this, "Label14", 7500, 2460, 1200, 180, "基礎スラブ下端"};  // no longer than its rule
     Label Label15{this, "Label15", 7500, 2220, 600, 180, "ＧＬ"};
     Label Label16{this, "Label16", 7500, 1980, 600, 180, "１Ｆ"};
     Label Label17{this, "Label17", 7500, 1500, 600, 180, "２Ｆ"};
@@ -151,7 +151,10 @@ public:
     // Reads the slab area of the contact-pressure window and the fourteen boxes.
     void Hensuu();
     // Computes Whe, Whw and Wh of the boxes read last; shows Whe and Whw. A refusal says what to correct.
-    std::optional<InputRefusal> Keisan();
+    std::optional<Refusal> Keisan();
+    // The values of the boxes as Hensuu read them last are stored with the slab in every mode; one that
+    // no check would accept (negative, or beyond any building) is refused, naming its box.
+    std::optional<Refusal> StorableValues();
     // The print-time twin for slot CurrentSlot_b1, from its stored record alone.
     void InsatuHyouji_1();
 

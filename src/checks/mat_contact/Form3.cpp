@@ -20,15 +20,6 @@ namespace {
 constexpr const char* kSuffix = "_Beta_b1.text";
 constexpr const char* kNoData = "計算データがありません。";
 
-std::string MessageFor(Problem p, const std::string& caption) {
-    switch (p) {
-    case Problem::Zero: return caption + "に0以外の値を入力してください。";
-    case Problem::TooLarge: return caption + "の値が大きすぎます。";
-    case Problem::NoSource: return "水平荷重の入力方法を選択してください。";
-    default: return caption + "の値を見直してください。";
-    }
-}
-
 }  // namespace
 
 Form3::Form3(App& app)
@@ -78,11 +69,24 @@ Form3::Form3(App& app)
         // The mark becomes the slot's caption; a slot without one could be neither selected as saved nor
         // deleted, while its slab would still be printed.
         if (txt_N.Text().empty()) {
-            refuse(InputRefusal{"基礎スラブの記号を入力してください。", &txt_N});
+            refuse(Refusal{"基礎スラブの記号を入力してください。", &txt_N});
             return false;
         }
         if (auto r = storableTexts()) {
             refuse(*r);
+            return false;
+        }
+        // The dialog's values go into the record whichever source the slab uses. Where they take no
+        // part in the pressure and hold a value the dialog refused, the boxes as they stand are taken
+        // instead, so that a value put right there is what is stored.
+        Form20& d = this->app().form20();
+        if (d.StorableValues() && !(opt_ls.Value() && opt_w2.Value() && opt2.Value())) {
+            const double checkedArea = vars().SlabArea_b1;  // the area stays the one the check used
+            d.Hensuu();
+            vars().SlabArea_b1 = checkedArea;
+        }
+        if (auto r = d.StorableValues()) {
+            refuse(*r, true);
             return false;
         }
         return true;
@@ -205,7 +209,7 @@ void Form3::Hensuu() {
     v.WindLoadEntry_b1 = Val(txt_w.Text());
 }
 
-std::optional<InputRefusal> Form3::Keisan() {
+std::optional<Refusal> Form3::Keisan() {
     Vars_b1& v = vars();
     PressureInputs in;
     in.fe = v.BearingCapacity_b1;
@@ -222,7 +226,7 @@ std::optional<InputRefusal> Form3::Keisan() {
     in.mode = opt_w1.Value() ? UpperLoadMode::ColumnForce : opt_w2.Value() ? UpperLoadMode::BuildingWeight : UpperLoadMode::None;
     in.source = opt1.Value() ? HorizontalSource::Typed : opt2.Value() ? HorizontalSource::Computed : HorizontalSource::None;
 
-    std::optional<InputRefusal> dialogRefusal;
+    std::optional<Refusal> dialogRefusal;
     if (in.shortTerm && in.mode == UpperLoadMode::BuildingWeight && in.source == HorizontalSource::Computed) {
         // The dialog's boxes are read and computed again each time, shown or not.
         Form20& d = app().form20();
@@ -234,8 +238,9 @@ std::optional<InputRefusal> Form3::Keisan() {
 
     PressureOutcome out = CalculateContactPressure(in);
     if (!out.ok()) {
+        // The dialog's own refusal names the box of the dialog that causes it.
         if (out.input == PressureInput::HorizontalLoad && dialogRefusal) return dialogRefusal;
-        Control* field = &txt_A12;
+        Control* field = nullptr;
         switch (out.input) {
         case PressureInput::BearingCapacity: field = &txt_FE; break;
         case PressureInput::SlabThickness: field = &txt_T; break;
@@ -247,11 +252,23 @@ std::optional<InputRefusal> Form3::Keisan() {
         case PressureInput::SeismicLoad: field = &txt_e; break;
         case PressureInput::WindLoad: field = &txt_w; break;
         case PressureInput::HorizontalLoad:
-            if (out.problem == Problem::NoSource) return InputRefusal{MessageFor(out.problem, ""), &cmd_h2};
-            return InputRefusal{"上部荷重の計算方法を選択してください。", &opt_w1};
+            if (out.problem == Problem::NoMode) return Refusal{ProblemMessage(out.problem, ""), &opt_w1};
+            if (out.problem == Problem::NoSource) return Refusal{ProblemMessage(out.problem, ""), &cmd_h2};
+            // The dialog refuses whatever it cannot compute, so this is only a guard.
+            return Refusal{ProblemMessage(Problem::NoResult, captionOf(txt_e)), &txt_e};
         case PressureInput::None: break;
         }
-        return InputRefusal{MessageFor(out.problem, captionOf(*field)), field};
+        if (!field) return Refusal{ProblemMessage(Problem::NoResult, captionOf(txt_A12)), &txt_A12};
+        return Refusal{ProblemMessage(out.problem, captionOf(*field)), field};
+    }
+    if (in.shortTerm && in.mode == UpperLoadMode::BuildingWeight && in.source == HorizontalSource::Computed) {
+        // The Whe and Whw the pressure was computed with are the ones the window shows and a save stores,
+        // so the boxes, the record and the sheet's Wh line can never disagree with the pressure.
+        // They go in as the dialog's OK hands them over, and are read back as a save reads the boxes.
+        txt_e.setText(Format(v.DialogResult_b1.Whe, "0.00"));
+        txt_w.setText(Format(v.DialogResult_b1.Whw, "0.00"));
+        v.SeismicLoadEntry_b1 = Val(txt_e.Text());
+        v.WindLoadEntry_b1 = Val(txt_w.Text());
     }
     // Without the short-term check the short-term results stay as they were.
     if (!in.shortTerm) {
@@ -299,42 +316,42 @@ void Form3::GamenHyouji() {
 
 // ---- the check command ----
 
-std::optional<InputRefusal> Form3::inputCheckChain() {
+std::optional<Refusal> Form3::inputCheckChain() {
     auto empty = [](const TextBox& b) { return b.Text().empty(); };
     const bool effective = chk1.Value() == 1;
-    if (empty(txt_S)) return InputRefusal{"§番号を入力してください。", &txt_S};
-    if (empty(txt_N)) return InputRefusal{"基礎スラブの記号を入力してください。", &txt_N};
-    if (!opt_ls.Value() && !opt_l.Value()) return InputRefusal{"短期の計算の有無を選択してください。", &opt_ls};
-    if (empty(txt_FE)) return InputRefusal{"長期許容地耐力度を入力してください。", &txt_FE};
-    if (!opt_w1.Value() && !opt_w2.Value()) return InputRefusal{"上部荷重の計算方法を選択してください。", &opt_w1};
-    if (effective && empty(txt_T)) return InputRefusal{"根入れ深さを入力してください。", &txt_T};
-    if (empty(txt_A12)) return InputRefusal{"基礎スラブの面積の合計を入力してください。", &txt_A12};
+    if (empty(txt_S)) return Refusal{"§番号を入力してください。", &txt_S};
+    if (empty(txt_N)) return Refusal{"基礎スラブの記号を入力してください。", &txt_N};
+    if (!opt_ls.Value() && !opt_l.Value()) return Refusal{"短期の計算の有無を選択してください。", &opt_ls};
+    if (empty(txt_FE)) return Refusal{"長期許容地耐力度を入力してください。", &txt_FE};
+    if (!opt_w1.Value() && !opt_w2.Value()) return Refusal{"上部荷重の計算方法を選択してください。", &opt_w1};
+    if (effective && empty(txt_T)) return Refusal{"根入れ深さを入力してください。", &txt_T};
+    if (empty(txt_A12)) return Refusal{"基礎スラブの面積の合計を入力してください。", &txt_A12};
 
-    const InputRefusal column{"柱軸力の合計を入力してください。", &txt_W12};
-    const InputRefusal floor{"１Ｆ床荷重の合計を入力してください。", &txt_W22};
-    const InputRefusal building{"建物荷重の合計を入力してください。", &txt_W22};
-    const InputRefusal self{"基礎自重の合計を入力してください。", &txt_W32};
-    std::vector<const InputRefusal*> loads;
+    const Refusal column{"柱軸力の合計を入力してください。", &txt_W12};
+    const Refusal floor{"１Ｆ床荷重の合計を入力してください。", &txt_W22};
+    const Refusal building{"建物荷重の合計を入力してください。", &txt_W22};
+    const Refusal self{"基礎自重の合計を入力してください。", &txt_W32};
+    std::vector<const Refusal*> loads;
     if (!effective)
         loads = opt_w1.Value() ? std::vector{&column, &floor, &self} : std::vector{&building, &self};
     else
         loads = opt_w2.Value() ? std::vector{&building} : std::vector{&column, &floor};
-    for (const InputRefusal* r : loads)
+    for (const Refusal* r : loads)
         if (empty(static_cast<TextBox&>(*r->field))) return *r;
 
     if (opt_ls.Value()) {
         if (opt_w1.Value()) {
-            if (empty(txt_W42)) return InputRefusal{"柱軸力の合計を入力してください。", &txt_W42};
+            if (empty(txt_W42)) return Refusal{"柱軸力の合計を入力してください。", &txt_W42};
         } else if (opt_w2.Value()) {
-            if (!opt1.Value() && !opt2.Value()) return InputRefusal{"水平荷重の入力方法を選択してください。", &cmd_h2};
-            if (empty(txt_e)) return InputRefusal{"地震荷重を入力してください。", &txt_e};
-            if (empty(txt_w)) return InputRefusal{"風荷重を入力してください。", &txt_w};
+            if (!opt1.Value() && !opt2.Value()) return Refusal{"水平荷重の入力方法を選択してください。", &cmd_h2};
+            if (empty(txt_e)) return Refusal{"地震荷重を入力してください。", &txt_e};
+            if (empty(txt_w)) return Refusal{"風荷重を入力してください。", &txt_w};
         }
     }
     return std::nullopt;
 }
 
-void Form3::refuse(const InputRefusal& r, bool valueToReplace) {
+void Form3::refuse(const Refusal& r, bool valueToReplace) {
     ErrorBox(app(), r.message);
     if (!r.field) return;
     // A field of the horizontal-load dialog is corrected there.
@@ -387,14 +404,14 @@ std::string Form3::captionOf(const Control& c) const {
     return c.name();
 }
 
-std::optional<InputRefusal> Form3::storableTexts() {
+std::optional<Refusal> Form3::storableTexts() {
     const Vars_b1& v = vars();
     const std::pair<const std::string*, TextBox*> texts[] = {
         {&v.SectionNumber_b1, &txt_S}, {&v.SlabMark_b1, &txt_N},   {&v.LoadW1Text_b1, &txt_W11}, {&v.LoadW2Text_b1, &txt_W21},
         {&v.LoadW3Text_b1, &txt_W31},  {&v.LoadW4Text_b1, &txt_W41}, {&v.AreaText_b1, &txt_A11},  {&txt_N.Text(), &txt_N},
     };
     for (auto [text, box] : texts)
-        if (!StorableText(*text)) return InputRefusal{captionOf(*box) + "に使えない文字が含まれています。", box};
+        if (!StorableText(*text)) return Refusal{captionOf(*box) + "に使えない文字が含まれています。", box};
     return std::nullopt;
 }
 

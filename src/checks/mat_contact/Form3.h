@@ -8,17 +8,12 @@
 #include <vector>
 
 #include "platform/controls.h"
+#include "shared/judgement.h"
 #include "shared/slot_panel.h"
 
 namespace mv {
 
 struct Vars_b1;
-
-// An input a calculation cannot take: the message to show and the field to correct.
-struct InputRefusal {
-    std::string message;
-    Control* field = nullptr;
-};
 
 class Form3 : public Form {
 public:
@@ -145,7 +140,7 @@ public:
     // Reading, calculating and showing (the column's loader calls Hensuu and Keisan).
     void Hensuu();
     // Computes the window's slab; a refusal says what to correct (nothing is computed then).
-    std::optional<InputRefusal> Keisan();
+    std::optional<Refusal> Keisan();
     void GamenHyouji();
 
     // Window-state routines.
@@ -189,9 +184,9 @@ private:
     void placeSlotPanel();
     void registerFields();
     void optionKeyPress(Control& option, int& key);
-    std::optional<InputRefusal> inputCheckChain();
-    std::optional<InputRefusal> storableTexts();
-    void refuse(const InputRefusal& r, bool valueToReplace = false);
+    std::optional<Refusal> inputCheckChain();
+    std::optional<Refusal> storableTexts();
+    void refuse(const Refusal& r, bool valueToReplace = false);
     void clearResults();
     std::array<Label*, 11> longRow();
     std::array<Label*, 11> shortRow();

@@ -3,6 +3,8 @@
 // same figures wherever it is shown.
 #pragma once
 
+#include <string>
+
 namespace mv::contact {
 
 // Weight of the slab per m2 of plan (kN/m2) for a thickness t in cm, concrete at 24 kN/m3.
@@ -11,6 +13,8 @@ double SlabSelfWeight(double tCm);
 double LongTermAllowable(double fe, double tCm, bool effective);
 // 2·fe, or 2·fe - 24·t·10^-2 (the slab weight is taken off once, not twice).
 double ShortTermAllowable(double fe, double tCm, bool effective);
+// Whether Whe governs: it is at least Whw, a tie in the decimals typed included.
+bool SeismicGoverns(double whe, double whw);
 // The governing horizontal load of the two; Whe wins a tie.
 double LargerHorizontalLoad(double whe, double whw);
 
@@ -22,10 +26,16 @@ Verdict Judge(double pressure, double allowable);
 enum class Problem {
     None,
     Zero,      // a divisor is 0
-    TooLarge,  // an input beyond any sensible magnitude
-    NoResult,  // the inputs give no finite result
+    Negative,  // a value that makes no element when negative (a dimension, a load, a capacity)
+    TooLarge,  // an input, or a result it gives, beyond any sensible magnitude
+    NoResult,  // the input named makes the result meaningless (a divisor so small the result runs away)
     NoSource,  // building-weight mode with a short-term check, but no horizontal-load source chosen
+    NoMode,    // neither upper-load mode chosen
 };
+// The message naming the input by its caption: the shared words for a value that is 0, negative or too
+// large, "…の値を見直してください。" for an input that makes the result meaningless. Problems that name
+// no input (NoSource, NoMode) have their own.
+std::string ProblemMessage(Problem p, const std::string& caption);
 
 // ---- contact pressure of one slab ----
 
@@ -94,11 +104,12 @@ double OverturningMoment(const StoreyLoads& p, const StoreyHeights& h);
 double SeismicSectionModulus(double L1, double L2);
 double WindSectionModulus(double L1, double L2);
 
-enum class DialogInput { None, SideL1, SideL2, HeightH1, HeightH2, HeightH3, HeightH4, HeightH5, Pe1, Pe2, Pe3, Pw1, Pw2, Pw3, SlabArea };
+enum class DialogInput { None, SideL1, SideL2, HeightH1, HeightH2, HeightH3, HeightH4, HeightH5, HeightH6, Pe1, Pe2, Pe3, Pw1, Pw2, Pw3, SlabArea };
 
 struct HorizontalLoadInputs {
     double L1 = 0, L2 = 0;
     StoreyHeights heights;
+    double H6 = 0;  // eaves to the mean roof height: no formula uses it, but it is stored and so checked
     StoreyLoads seismic, wind;
     double A = 0;
 };

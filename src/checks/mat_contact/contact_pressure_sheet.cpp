@@ -9,6 +9,7 @@
 #include "output/sheet.h"
 #include "platform/numbers.h"
 #include "platform/surface.h"
+#include "shared/judgement.h"
 
 namespace mv::contact {
 
@@ -67,11 +68,12 @@ struct Record {
     std::string text(int f) const { return t.at(f, slot).toText(); }
 };
 
-// A stored value as its pattern shows it; a value no calculation could take prints "―".
-std::string cell(double x, const char* pattern) { return isUsable(x) ? Format(x, pattern) : kNone; }
+// A stored value as its pattern shows it; a value no check would accept (a file edited by hand) prints
+// "―" rather than a runaway number.
+std::string cell(double x, const char* pattern) { return ResultUsable(x) ? Format(x, pattern) : kNone; }
 // A value derived from stored ones: "―" when it could not be computed.
 std::string derived(bool done, double x, const char* pattern) {
-    return done && std::isfinite(x) ? Format(x, pattern) : kNone;
+    return done && ResultUsable(x) ? Format(x, pattern) : kNone;
 }
 
 PressureInputs InputsOf(const Record& r) {
@@ -194,10 +196,21 @@ void HorizontalLoadBlock(Surface& s, const Vars_b1& v, const Record& r) {
         s.Print(Items{kWindLoad, derived(done, v.WindMoment_b1[k], "0.000"), "/", derived(done, v.WindSectionModulus_b1[k], "0.000"), ")×",
                       cell(A, "0.00"), "=", derived(done, v.WindHorizontalLoad_b1[k], "0.00"), "kN"});
     }
-    const double whe = r.num(24), whw = r.num(25);
-    if (whe >= whw)
+    // The Wh line states the load the pressure below it adds: the recalculated Whe and Whw where the
+    // dialog computed them, whatever the record's own two fields say.
+    double whe = r.num(24), whw = r.num(25);
+    if (r.flag(21) && !r.flag(20)) {
+        if (!v.HorizontalComputed_b1[k]) {
+            s.Print(Items{kSeismicGoverns, kNone, "kN"});
+            return;
+        }
+        whe = v.SeismicHorizontalLoad_b1[k];
+        whw = v.WindHorizontalLoad_b1[k];
+    }
+    if (!std::isfinite(whe) || !std::isfinite(whw)) return;
+    if (SeismicGoverns(whe, whw))
         s.Print(Items{kSeismicGoverns, cell(whe, "0.00"), "kN"});
-    else if (whe < whw)
+    else
         s.Print(Items{kWindGoverns, cell(whw, "0.00"), "kN"});
 }
 
@@ -214,6 +227,7 @@ HorizontalLoadOutcome RecalculateStoredHorizontalLoads(Vars_b1& v, int k) {
     in.L1 = r.num(26);
     in.L2 = r.num(27);
     in.heights = StoreyHeights{r.num(28), r.num(29), r.num(30), r.num(31), r.num(32)};
+    in.H6 = r.num(33);
     in.seismic = StoreyLoads{r.num(34), r.num(35), r.num(36)};
     in.wind = StoreyLoads{r.num(37), r.num(38), r.num(39)};
     in.A = r.num(19);

@@ -10,6 +10,7 @@
 #include "shared/app.h"
 #include "shared/bar_tables.h"
 #include "shared/fields.h"
+#include "shared/judgement.h"
 #include "shell/MDIForm1.h"
 
 namespace mv {
@@ -55,6 +56,8 @@ constexpr SideDrawing kDrawings[9] = {
     {false, true, false, false},   // the lower long side
     {false, false, false, false},  // ４辺ピン
 };
+
+const char* const kBuildingLoad = "建物荷重";
 
 int FoundationElement(const App& app) {
     int k = app.state.FoundationKind;
@@ -332,7 +335,7 @@ void Form4::RefreshTables() {
 
 slab::SlabInput Form4::WindowInput() {
     RefreshTables();
-    const Vars_b2& b = v();
+    Vars_b2& b = v();
     const SharedState& s = app().state;
     const auto k = static_cast<size_t>(FoundationElement(app()));
     slab::SlabInput in;
@@ -348,6 +351,7 @@ slab::SlabInput Form4::WindowInput() {
     for (int p = 0; p < 4; ++p) {
         const int i = cbo(p + 1).ListIndex();
         in.bars[p].chosen = i >= 0 && i < static_cast<int>(SlabBarCatalogue().size());
+        in.bars[p].coverMm = b.BarCover(p + 1);
         in.bars[p].dtMm = (*dt[p])[k];
         in.bars[p].areaCm2 = (*area[p])[k];
     }
@@ -438,40 +442,53 @@ bool Form4::CheckInputs() {
     return true;
 }
 
+// "短辺方向両端": the direction heading over position p and its place caption, as the window shows them.
+std::string Form4::positionCaption(int p) {
+    return (p <= 2 ? lbl9 : lbl10).Caption() + lblPlace(p).Caption();
+}
+
 void Form4::ReportFault(const slab::SlabResult& r) {
-    // The value refused is selected whole: the correction typed replaces it.
-    auto fail = [this](const std::string& message, Control& focus) {
-        ErrorBox(app(), message);
-        MoveTo(focus);
-    };
+    using slab::SlabField;
     const int p = std::clamp(r.faultPosition, 1, 4);
+    // The field that causes the fault and its caption in the messages.
+    Control* box = &txt_W12;
+    std::string caption = kBuildingLoad;
+    switch (r.field) {
+    case SlabField::None:
+    case SlabField::BuildingLoad: break;
+    case SlabField::HorizontalLoad: box = &txt_W22, caption = "水平荷重"; break;
+    case SlabField::ShortSide: box = &txt_Lx, caption = "辺長"; break;
+    case SlabField::LongSide: box = &txt_Ly, caption = "辺長"; break;
+    case SlabField::Thickness: box = &txt_D, caption = "スラブ厚"; break;
+    case SlabField::Cover: box = &txt_T(p), caption = positionCaption(p) + "の鉄筋かぶり厚"; break;
+    }
+    // The value refused is selected whole: the correction typed replaces it.
+    auto fail = [this](const std::string& message, Control& focus) { Refuse(app(), Refusal{message, &focus}); };
     switch (r.fault) {
     case slab::SlabFault::None: return;
     case slab::SlabFault::NoCondition: return fail("スラブの支持条件を選択してください。", opt1);
-    case slab::SlabFault::ZeroShortSide: return fail("辺長に0以外の値を入力してください。", txt_Lx);
-    case slab::SlabFault::ZeroLongSide: return fail("辺長に0以外の値を入力してください。", txt_Ly);
-    case slab::SlabFault::ZeroThickness: return fail("スラブ厚に0以外の値を入力してください。", txt_D);
+    case slab::SlabFault::Zero: return fail(FaultMessage(NumberFault::Zero, caption), *box);
+    case slab::SlabFault::Negative: return fail(FaultMessage(NumberFault::Negative, caption), *box);
+    case slab::SlabFault::TooLarge: return fail(FaultMessage(NumberFault::TooLarge, caption), *box);
+    case slab::SlabFault::NoResult: return fail(caption + "の値を見直してください。", *box);
     case slab::SlabFault::NoEffectiveDepth:
         return fail("有効せいが0以下になります。スラブ厚又は鉄筋のかぶり厚を見直してください。", txt_D);
     case slab::SlabFault::NoBar:
     case slab::SlabFault::ZeroBarArea: return fail("鉄筋の種類を選択してください。", cbo(p));
     case slab::SlabFault::ZeroSteelStress: return fail("使用する鉄筋の種類を選択してください。", cbo_S);
-    case slab::SlabFault::NoMoment: return fail("建物荷重に0以外の値を入力してください。", txt_W12);
-    case slab::SlabFault::NotFinite: {
-        Control* focus = &txt_W12;
-        for (TextBox* t : {&txt_W12, &txt_W22, &txt_Lx, &txt_Ly, &txt_D, &txt_T1, &txt_T2, &txt_T3, &txt_T4})
-            if (!isUsable(Val(t->Text()))) {
-                focus = t;
-                break;
-            }
-        return fail("計算できません。入力値を見直してください。", *focus);
-    }
+    case slab::SlabFault::NoMoment: return fail(FaultMessage(NumberFault::Zero, kBuildingLoad), txt_W12);
     }
 }
 
 void Form4::cmd_K_Click() {
     Hensuu1();
     if (!CheckInputs()) return;
+    // No formula takes Fc, but the slab is stored as designed for it.
+    double fc = 0;
+    if (auto r = ReadNumber(txt_Fc, "コンクリートの設計基準強度", NumberRule{false, false}, fc)) {
+        Refuse(app(), *r);
+        return;
+    }
     const slab::SlabResult probe = slab::ComputeSlab(WindowInput());
     if (!probe.ok()) {
         ReportFault(probe);
@@ -511,9 +528,17 @@ bool Form4::SaveChecks() {
     // A slab is stored only as it was calculated: every shown position needs the window's own spacing.
     for (int p = 1; p <= 4; ++p)
         if (lbl_r(p).Visible() && !shownSpacing_[p - 1]) return fail("配筋の計算をしてください。", cmd_K);
-    for (int p = 1; p <= 4; ++p)
-        if (lbl_r(p).Visible() && v().ChosenSpacing(p) > *shownSpacing_[p - 1])
-            return fail("鉄筋の間隔を計算値よりも小さくしてください。", txt_r(p));
+    // A design spacing is a bar every so many mm: 0 (or nothing) places no bar, a negative one none either.
+    for (int p = 1; p <= 4; ++p) {
+        if (!lbl_r(p).Visible()) continue;
+        double spacing = 0;
+        if (auto r = ReadNumber(txt_r(p), positionCaption(p) + "の鉄筋の間隔", NumberRule{false, false}, spacing)) {
+            Refuse(app(), *r);
+            return false;
+        }
+        // Equal to the calculated spacing in the decimals typed passes.
+        if (!WithinAllowable(spacing, *shownSpacing_[p - 1])) return fail("鉄筋の間隔を計算値よりも小さくしてください。", txt_r(p));
+    }
     if (!StorableText(txt_N.Text())) return fail("基礎スラブ記号に使えない文字が含まれています。", txt_N);
     return true;
 }

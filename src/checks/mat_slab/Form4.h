@@ -188,6 +188,8 @@ private:
     void Apply(const slab::SlabResult& r);
     // The message and focus of a slab that cannot be computed.
     void ReportFault(const slab::SlabResult& r);
+    // The heading and place caption of position p, as the messages name its boxes.
+    std::string positionCaption(int p);
     bool CheckInputs();  // the check command's InputCheckChain
     bool SaveChecks();
     std::vector<Value> StoreRow();

@@ -13,6 +13,7 @@
 #include "shared/app.h"
 #include "shared/bar_tables.h"
 #include "shared/fields.h"
+#include "shared/judgement.h"
 
 namespace mv {
 
@@ -45,6 +46,7 @@ slab::SlabInput StoredInput(const RecordTable& t, int i) {
         const int index = choice == std::floor(choice) && std::fabs(choice) < 100 ? static_cast<int>(choice) : -1;
         const SlabBar bar = SlabBarFor(index, t.at(24 + p, i).toNumber());
         in.bars[p - 1].chosen = bar.valid;
+        in.bars[p - 1].coverMm = t.at(24 + p, i).toNumber();
         in.bars[p - 1].dtMm = bar.dt;
         in.bars[p - 1].areaCm2 = t.at(38 + 4 * (p - 1), i).toNumber();
     }
@@ -59,11 +61,15 @@ void PrintAt(Surface& s, double x, double y, const std::vector<std::string>& ite
     s.Print(items);
 }
 
-// A number by its pattern, placed by MagnitudeAlign.
+// A number by its pattern, placed by MagnitudeAlign; a stored value no check would take (a file edited
+// by hand) prints "―" rather than a runaway number.
 void PrintAligned(Surface& s, double base, double y, double v, const char* pattern) {
+    if (!ResultUsable(v)) return PrintAt(s, base, y, {"―"});
     const std::string text = Format(v, pattern);
     PrintAt(s, MagnitudeAlign(base, Val(text)), y, {text});
 }
+
+std::string StoredCell(double v, const char* pattern) { return ResultUsable(v) ? Format(v, pattern) : std::string("―"); }
 
 void PrintBarCell(Surface& s, const BarCellText& cell) {
     for (int i = 0; i < cell.lines; ++i) PrintAt(s, cell.x[i], cell.y[i], cell.items[i]);
@@ -177,8 +183,8 @@ void Form4::DrawTable(Surface& s, double X0, bool captions) {
 
     // Every condition divides the load by the typed long side, opt5 included, so the sheet always shows
     // it: a reader must be able to check w from the table.
-    PrintAt(s, X0 + 700, T + 2450, {Format(f(18).toNumber(), "0.0#")});
-    PrintAt(s, X0 + 2700, T + 2450, {Format(f(19).toNumber(), "0.0#")});
+    PrintAt(s, X0 + 700, T + 2450, {StoredCell(f(18).toNumber(), "0.0#")});
+    PrintAt(s, X0 + 2700, T + 2450, {StoredCell(f(19).toNumber(), "0.0#")});
 
     // The wx and moment rows of one term: "―――" for the cantilever's wx, which it does not use, and
     // "―" in every cell of a slab that could not be computed.
@@ -244,7 +250,13 @@ void Form4::DrawTable(Surface& s, double X0, bool captions) {
     for (int p = 1; p <= 4; ++p) {
         if (!loaded(p)) continue;
         const std::string name = f(37 + 4 * (p - 1)).toText();
-        PrintBarCell(s, BarCell(X0, T, p, true, name, f(20 + p).toNumber(), Format(f(32 + p).toNumber(), "0")));
+        const double design = f(32 + p).toNumber();
+        // A design spacing the save would refuse (a file edited by hand, or one stored before the save
+        // checked it) places no bar: "―", never "D13-0@".
+        if (FaultOf(design, NumberRule{false, false}) != NumberFault::None)
+            PrintAt(s, X0 + 50 + 1000 * (p - 1), T + 6050, {dash});
+        else
+            PrintBarCell(s, BarCell(X0, T, p, true, name, f(20 + p).toNumber(), Format(design, "0")));
     }
 }
 

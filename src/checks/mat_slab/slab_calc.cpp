@@ -1,8 +1,12 @@
 #include "checks/mat_slab/slab_calc.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "platform/numbers.h"
+#include "shared/judgement.h"
+#include "shared/reinforcement.h"
 
 namespace mv::slab {
 
@@ -50,79 +54,117 @@ std::array<double, kPositions> SupportMoments(int condition, double w, double wx
 bool LongTermGoverns(double longTerm, double shortTerm) {
     // A short-term load of exactly half the long-term one gives MS = 1.5·ML on paper, but the two are
     // reached by different roundings and may differ in the last bits; such a tie keeps the long term.
-    const double limit = 1.5 * longTerm;
-    return limit >= shortTerm || shortTerm - limit <= 1e-12 * std::fabs(shortTerm);
+    return NotLess(1.5 * longTerm, shortTerm);
 }
 
 double DesignMoment(double longTerm, double shortTerm) {
     return LongTermGoverns(longTerm, shortTerm) ? longTerm : shortTerm;
 }
 
-std::string SpacingCaption(double spacingMm) { return Format(std::floor(spacingMm), "0"); }
-
 namespace {
 
-bool finite(double v) { return isUsable(v); }
-
-SlabResult Fault(SlabFault f, int position = 0) {
+SlabResult Fault(SlabFault f, SlabField field = SlabField::None, int position = 0) {
     SlabResult r;
     r.fault = f;
+    r.field = field;
     r.faultPosition = position;
     return r;
 }
+
+SlabFault FaultKind(NumberFault f) {
+    switch (f) {
+    case NumberFault::None: return SlabFault::None;
+    case NumberFault::Zero: return SlabFault::Zero;
+    case NumberFault::Negative: return SlabFault::Negative;
+    case NumberFault::TooLarge:
+    case NumberFault::NotFinite: return SlabFault::TooLarge;
+    }
+    return SlabFault::None;
+}
+
+constexpr NumberRule kNotNegative{false, true};
+constexpr NumberRule kDivisor{false, false};
 
 }  // namespace
 
 SlabResult ComputeSlab(const SlabInput& in) {
     if (in.condition < 1 || in.condition > kConditions) return Fault(SlabFault::NoCondition);
-    for (double v : {in.WL, in.Lx, in.Ly, in.t})
-        if (!finite(v)) return Fault(SlabFault::NotFinite);
-    if (in.shortTerm && !finite(in.WS)) return Fault(SlabFault::NotFinite);
-    if (in.Lx == 0) return Fault(SlabFault::ZeroShortSide);
-    if (in.Ly == 0) return Fault(SlabFault::ZeroLongSide);
-    if (in.t == 0) return Fault(SlabFault::ZeroThickness);
 
+    // Every typed value, in the order of the window.
+    struct Typed {
+        double v;
+        NumberRule rule;
+        SlabField field;
+        int position;
+    };
+    std::vector<Typed> typed{{in.WL, kNotNegative, SlabField::BuildingLoad, 0}};
+    if (in.shortTerm) typed.push_back({in.WS, kNotNegative, SlabField::HorizontalLoad, 0});
+    typed.push_back({in.Lx, kDivisor, SlabField::ShortSide, 0});
+    typed.push_back({in.Ly, kDivisor, SlabField::LongSide, 0});
+    typed.push_back({in.t, kDivisor, SlabField::Thickness, 0});
+    for (int p = 0; p < kPositions; ++p) typed.push_back({in.bars[p].coverMm, kNotNegative, SlabField::Cover, p + 1});
+    for (const Typed& t : typed)
+        if (const SlabFault f = FaultKind(FaultOf(t.v, t.rule)); f != SlabFault::None) return Fault(f, t.field, t.position);
+
+    // Inputs within bounds can still give results beyond them. A unit load runs away when a side is
+    // below 1 cm, otherwise with the load; a moment, whose size goes with Lx/Ly, when the long side is far
+    // shorter than the short one.
+    const SlabField smallSide = std::fabs(in.Lx) <= std::fabs(in.Ly) ? SlabField::ShortSide : SlabField::LongSide;
+    const bool sideBelow1 = std::min(std::fabs(in.Lx), std::fabs(in.Ly)) < 1;
+    auto loadFault = [&](SlabField load) {
+        return sideBelow1 ? Fault(SlabFault::NoResult, smallSide) : Fault(SlabFault::TooLarge, load);
+    };
     SlabResult r;
     const double L = in.Lx * 1e-2;
     r.w = UnitLoad(in.WL, in.Lx, in.Ly);
+    if (!ResultUsable(r.w)) return loadFault(SlabField::BuildingLoad);
     r.wx = ShortDirectionLoad(r.w, in.Lx, in.Ly);
+    if (!ResultUsable(r.wx)) return Fault(SlabFault::NoResult, smallSide);
     r.ML = SupportMoments(in.condition, r.w, r.wx, L);
+    const SlabField largerLoad = in.shortTerm && in.WS > in.WL ? SlabField::HorizontalLoad : SlabField::BuildingLoad;
     if (in.shortTerm) {
         r.wS = UnitLoad(in.WS, in.Lx, in.Ly);
+        if (!ResultUsable(r.wS)) return loadFault(SlabField::HorizontalLoad);
         r.wShort = r.w + r.wS;
+        if (!ResultUsable(r.wShort)) return Fault(SlabFault::TooLarge, largerLoad);
         r.wxShort = ShortDirectionLoad(r.wShort, in.Lx, in.Ly);
+        if (!ResultUsable(r.wxShort)) return Fault(SlabFault::NoResult, smallSide);
         r.MS = SupportMoments(in.condition, r.wShort, r.wxShort, L);
     }
-    for (double v : {r.w, r.wx, r.wS, r.wShort, r.wxShort})
-        if (!finite(v)) return Fault(SlabFault::NotFinite);
+    std::array<bool, kPositions> longGoverns{};
     for (int p = 0; p < kPositions; ++p) {
-        if (!finite(r.ML[p]) || !finite(r.MS[p])) return Fault(SlabFault::NotFinite);
-        r.MD[p] = DesignMoment(r.ML[p], r.MS[p]);
+        if (!ResultUsable(r.ML[p]) || !ResultUsable(r.MS[p])) return Fault(SlabFault::NoResult, SlabField::LongSide);
+        longGoverns[p] = LongTermGoverns(r.ML[p], r.MS[p]);
+        r.MD[p] = longGoverns[p] ? r.ML[p] : r.MS[p];
     }
     // Without any moment no position would get a spacing, and the slab could be neither checked nor
     // stored as calculated.
-    if (r.MD[0] == 0 && r.MD[1] == 0 && r.MD[2] == 0 && r.MD[3] == 0) return Fault(SlabFault::NoMoment);
+    if (r.MD[0] == 0 && r.MD[1] == 0 && r.MD[2] == 0 && r.MD[3] == 0) return Fault(SlabFault::NoMoment, SlabField::BuildingLoad);
 
     for (int p = 0; p < kPositions; ++p) {
         const double D = r.MD[p];
         if (D == 0) continue;
         const PositionBar& bar = in.bars[p];
         const int position = p + 1;
-        if (!bar.chosen) return Fault(SlabFault::NoBar, position);
-        if (!finite(bar.dtMm) || !finite(bar.areaCm2)) return Fault(SlabFault::NotFinite, position);
-        if (bar.areaCm2 == 0) return Fault(SlabFault::ZeroBarArea, position);
+        // The load of the governing term is what a spacing runs away with, one way or the other.
+        const SlabField load = longGoverns[p] ? SlabField::BuildingLoad : largerLoad;
+        if (!bar.chosen) return Fault(SlabFault::NoBar, SlabField::None, position);
+        if (!ResultUsable(bar.dtMm)) return Fault(SlabFault::TooLarge, SlabField::Cover, position);
+        if (!ResultUsable(bar.areaCm2) || !(bar.areaCm2 > 0)) return Fault(SlabFault::ZeroBarArea, SlabField::None, position);
         PositionResult& q = r.pos[p];
-        q.d = in.t - bar.dtMm / 10;
-        if (!(q.d > 0)) return Fault(SlabFault::NoEffectiveDepth, position);
-        q.j = 7.0 / 8.0 * q.d;
-        q.ft = D == r.ML[p] ? in.ftLong : in.ftShort;
-        if (!finite(q.ft)) return Fault(SlabFault::NotFinite, position);
-        if (q.ft == 0) return Fault(SlabFault::ZeroSteelStress, position);
-        q.at = D * 1e2 / (q.ft * q.j);
+        q.d = EffectiveDepthCm(in.t, bar.dtMm);
+        if (!(q.d > 0)) return Fault(SlabFault::NoEffectiveDepth, SlabField::Thickness, position);
+        q.j = LeverArmCm(q.d);
+        q.ft = longGoverns[p] ? in.ftLong : in.ftShort;
+        if (!ResultUsable(q.ft) || !(q.ft > 0)) return Fault(SlabFault::ZeroSteelStress, SlabField::None, position);
+        q.at = SteelAreaPerMetre(D, q.ft, q.j);
+        if (!ResultUsable(q.at))
+            return q.j < 1 ? Fault(SlabFault::NoResult, SlabField::Thickness, position) : Fault(SlabFault::TooLarge, load, position);
         q.n = q.at / bar.areaCm2;
-        q.s = 100 / q.n * 10;
-        for (double v : {q.d, q.j, q.at, q.n, q.s})
-            if (!finite(v) || v == 0) return Fault(SlabFault::NotFinite, position);
+        if (!ResultUsable(q.n)) return Fault(SlabFault::TooLarge, load, position);
+        q.s = BarSpacingMm(q.n);
+        // A load so small that a spacing runs away is no load to design for.
+        if (!ResultUsable(q.s) || !(q.n > 0)) return Fault(SlabFault::NoResult, load, position);
         q.reinforced = true;
     }
     return r;

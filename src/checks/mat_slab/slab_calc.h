@@ -7,6 +7,8 @@
 #include <array>
 #include <string>
 
+#include "shared/reinforcement.h"
+
 namespace mv::slab {
 
 // Reinforcement positions, 1 .. 4: 1 short direction at both ends, 2 short direction at the centre,
@@ -32,17 +34,18 @@ double UnitLoad(double loadKN, double lxCm, double lyCm);
 double ShortDirectionLoad(double w, double lxCm, double lyCm);
 // The four moments of a condition, kNm/m; L is the short side in m.
 std::array<double, kPositions> SupportMoments(int condition, double w, double wx, double shortSideM);
-// The long-term moment governs unless 1.5·ML < MS; equality (to rounding) keeps the long term.
+// The long-term moment governs unless 1.5·ML < MS; equality in the decimals typed keeps the long term.
 bool LongTermGoverns(double longTerm, double shortTerm);
 double DesignMoment(double longTerm, double shortTerm);
-// The whole millimetres of a spacing as the window shows it: rounded down, never up.
-std::string SpacingCaption(double spacingMm);
+// The whole millimetres of a spacing as the window shows it (shared with the strip-footing slab).
+using ::mv::SpacingCaption;
 
 // The bar of one position as the calculation needs it.
 struct PositionBar {
     bool chosen = false;  // a catalogue entry is chosen in the position's list
     double dtMm = 0;      // cover + half the diameter
     double areaCm2 = 0;   // one bar
+    double coverMm = 0;   // as typed; dt is made from it
 };
 
 struct SlabInput {
@@ -55,18 +58,21 @@ struct SlabInput {
     double ftLong = 0, ftShort = 0;  // kN/cm2
 };
 
+// The inputs a refusal can name.
+enum class SlabField { None, BuildingLoad, HorizontalLoad, ShortSide, LongSide, Thickness, Cover };
+
 // Why a slab cannot be computed. The caller turns it into a message naming what to correct.
 enum class SlabFault {
     None,
     NoCondition,      // no support condition
-    ZeroShortSide,    // Lx = 0
-    ZeroLongSide,     // Ly = 0
-    ZeroThickness,    // t = 0
+    Zero,             // the field is 0 where the calculation divides by it
+    Negative,         // the field is negative: no slab has a negative side, thickness, cover or load
+    TooLarge,         // the field, or a result it gives, is beyond any sensible magnitude
+    NoResult,         // the field makes a result run away (a side or thickness too small, a load too small)
     NoBar,            // a loaded position without a bar (position)
     ZeroBarArea,      // Aw = 0 (position)
     NoEffectiveDepth, // d = t − dt/10 is 0 or less (position)
     ZeroSteelStress,  // the ft the position needs is 0 (position)
-    NotFinite,        // an input or a result beyond any sensible magnitude
     NoMoment,         // the load leaves every position without moment: there is nothing to reinforce
 };
 
@@ -81,6 +87,7 @@ struct PositionResult {
 
 struct SlabResult {
     SlabFault fault = SlabFault::None;
+    SlabField field = SlabField::None;  // the input that causes the fault, where one does
     int faultPosition = 0;  // 1 .. 4 when the fault belongs to a position
     double w = 0, wx = 0;                    // long term, kN/m2
     double wS = 0, wShort = 0, wxShort = 0;  // short term (only with shortTerm), kN/m2

@@ -17,19 +17,19 @@ PressureOutcome CalculateStripPressure(const PressureInputs& in) {
         out.input = i;
         return out;
     };
-    // fe may be anything a person can type (a negative capacity simply fails); Df and A are dimensions.
-    const NumberRule any{true, true}, dimension{false, true}, divisor{false, false};
+    // A negative capacity, depth or load makes no footing, as on the mat windows; A is divided by.
+    const NumberRule dimension{false, true}, divisor{false, false};
     const struct {
         double value;
         NumberRule rule;
         PressureInput input;
     } checks[] = {
-        {in.fe, any, PressureInput::BearingCapacity},
+        {in.fe, dimension, PressureInput::BearingCapacity},
         {in.effective ? in.Df : 0, dimension, PressureInput::EmbedmentDepth},
         {in.A, divisor, PressureInput::FootingArea},
-        {in.W1, any, PressureInput::LoadW1},
-        {in.W2, any, PressureInput::LoadW2},
-        {in.W3, any, PressureInput::LoadW3},
+        {in.W1, dimension, PressureInput::LoadW1},
+        {in.W2, dimension, PressureInput::LoadW2},
+        {in.W3, dimension, PressureInput::LoadW3},
     };
     for (const auto& c : checks)
         if (NumberFault f = FaultOf(c.value, c.rule); f != NumberFault::None) return fail(f, c.input);

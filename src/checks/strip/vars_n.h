@@ -39,9 +39,42 @@ struct Vars_n1 {
     SlotFlags_n1 Computed_n1{};
 };
 
+// A per-slot result of the strip-footing slab: element 1 is the slab on the window, element K the
+// stored slab K recalculated for a sheet; element 0 is never used.
+using StripSlotArray = std::array<double, 7>;
+
 struct Vars_n2 {
     RecordTable RecordTable_n2{22, 6};
     int CurrentSlot_n2 = 0;
+    std::string CheckDataFileName_n2;
+
+    // The slab on the window, as Form11.Hensuu1 and Hensuu2 last read it.
+    std::string FootingMark_n2;
+    std::string FootingAreaText_n2;
+    double FootingArea_n2 = 0;  // m2
+    std::string LoadW1Text_n2;
+    double LoadW1_n2 = 0;  // kN
+    std::string LoadW2Text_n2;
+    double LoadW2_n2 = 0;              // kN
+    double SlabLength_n2 = 0;          // cm
+    double SlabThickness_n2 = 0;       // cm
+    double BarCover_n2 = 0;            // mm
+    double DesignBarSpacing_n2 = 0;    // mm
+
+    // Results.
+    StripSlotArray SlabPressure_n2{};             // w, kN/m2
+    StripSlotArray SlabMoment_n2{};               // M, kNm per m
+    StripSlotArray SlabShear_n2{};                // Q, kN per m
+    StripSlotArray EffectiveDepth_n2{};           // d, cm
+    StripSlotArray LeverArm_n2{};                 // j, cm
+    StripSlotArray RequiredSteelArea_n2{};        // at, cm2 per m
+    StripSlotArray RequiredBarCountMoment_n2{};   // bars per m
+    StripSlotArray RequiredPerimeter_n2{};        // ψ, cm per m
+    StripSlotArray RequiredBarCountBond_n2{};     // bars per m
+    StripSlotArray RequiredBarCount_n2{};         // bars per m
+    StripSlotArray RequiredBarSpacing_n2{};       // s, mm, unrounded
+    // Whether the recalculation for sheets could compute stored slab K; one that cannot prints "―".
+    std::array<bool, 7> SheetComputable_n2{};
 };
 
 }  // namespace mv

@@ -1,0 +1,199 @@
+// The strip-footing slab's sheets: the recalculation of every stored slab, the sheet of one slab, the
+// formula legend, the preview, the shown-page print and the print of every stored slab.
+#include <cmath>
+
+#include "checks/strip/Form11.h"
+#include "checks/strip/footing_slab_sheet.h"
+#include "checks/strip/vars_n.h"
+#include "output/sheet.h"
+#include "platform/surface.h"
+#include "shared/app.h"
+#include "shared/bar_tables.h"
+#include "shared/fields.h"
+
+namespace mv {
+
+namespace {
+
+const char* const kNoData = "計算データがありません。";
+
+bool Stored(const RecordTable& t, int slot) { return !t.at(1, slot).toText().empty(); }
+
+// A stored slab as the formulas take it: everything from its record (its bar, its dt, its ft, its Fc),
+// nothing from the shared tables, which hold whatever the last calculation of any window left there.
+strip::FootingSlabInput StoredInput(const RecordTable& t, int i) {
+    strip::FootingSlabInput in;
+    in.W1 = t.at(3, i).toNumber();
+    in.W2 = t.at(5, i).toNumber();
+    in.A = t.at(7, i).toNumber();
+    in.averaging = WholeNumberOf(t.at(8, i));
+    in.a = t.at(9, i).toNumber();
+    in.D = t.at(10, i).toNumber();
+    in.Aw = t.at(16, i).toNumber();
+    in.phi = t.at(17, i).toNumber();
+    in.dtMm = t.at(18, i).toNumber();
+    in.Fc = t.at(19, i).toNumber();
+    in.ft = t.at(21, i).toNumber();
+    return in;
+}
+
+void PrintLines(Surface& s, const std::vector<strip::SheetLine>& lines) {
+    // A sheet is kept whole on its page: on the printer one that would run past the printable area
+    // starts a new page.
+    EnsureRoom(s, LinesHeight(s, static_cast<int>(lines.size())));
+    for (const strip::SheetLine& l : lines) s.Print(l);
+}
+
+}  // namespace
+
+// ---- the recalculation for sheets ----
+
+void Form11::InsatuHyouji() {
+    Vars_n2& b = v();
+    SharedState& s = app().state;
+    const RecordTable& t = b.RecordTable_n2;
+    for (b.CurrentSlot_n2 = 1; b.CurrentSlot_n2 <= 6; ++b.CurrentSlot_n2) {
+        const int k = b.CurrentSlot_n2;
+        if (!Stored(t, k)) continue;
+        const strip::FootingSlabResult r = strip::ComputeFootingSlab(StoredInput(t, k));
+        const auto e = static_cast<size_t>(k);
+        b.SheetComputable_n2[e] = r.ok();
+        // A slab that cannot be computed leaves its elements alone: its sheet prints "―" instead.
+        if (!r.ok()) continue;
+        b.SlabPressure_n2[e] = r.w;
+        b.SlabMoment_n2[e] = r.M;
+        b.SlabShear_n2[e] = r.Q;
+        b.EffectiveDepth_n2[e] = r.d;
+        b.LeverArm_n2[e] = r.j;
+        b.RequiredSteelArea_n2[e] = r.at;
+        b.RequiredBarCountMoment_n2[e] = r.nM;
+        b.RequiredPerimeter_n2[e] = r.psi;
+        b.RequiredBarCountBond_n2[e] = r.nB;
+        b.RequiredBarCount_n2[e] = r.n;
+        b.RequiredBarSpacing_n2[e] = r.s;
+        FillStripBondAllow(s, k, t.at(19, k).toNumber());
+    }
+}
+
+// ---- one slab's sheet ----
+
+void Form11::InsatuHyouji_1() {
+    Surface* target = app().state.TargetObject.surface;
+    Vars_n2& b = v();
+    const int k = b.CurrentSlot_n2;
+    if (!target || k < 1 || k > 6) return;
+    const RecordTable& t = b.RecordTable_n2;
+    const auto e = static_cast<size_t>(k);
+    strip::FootingSlabSheetRecord rec;
+    rec.mark = t.at(1, k).toText();
+    rec.W1 = t.at(3, k).toNumber();
+    rec.W2 = t.at(5, k).toNumber();
+    rec.A = t.at(7, k).toNumber();
+    rec.averaging = WholeNumberOf(t.at(8, k));
+    rec.a = t.at(9, k).toNumber();
+    rec.D = t.at(10, k).toNumber();
+    rec.r1 = t.at(14, k).toNumber();
+    rec.barName = t.at(15, k).toText();
+    rec.ft = t.at(21, k).toNumber();
+    strip::FootingSlabResult r;
+    r.w = b.SlabPressure_n2[e];
+    r.L = rec.a * 0.01;
+    r.M = b.SlabMoment_n2[e];
+    r.Q = b.SlabShear_n2[e];
+    r.fa = app().state.BondAllowLong[e];
+    r.d = b.EffectiveDepth_n2[e];
+    r.j = b.LeverArm_n2[e];
+    r.at = b.RequiredSteelArea_n2[e];
+    r.psi = b.RequiredPerimeter_n2[e];
+    r.s = b.RequiredBarSpacing_n2[e];
+    PrintLines(*target, strip::FootingSlabSheetLines(rec, b.SheetComputable_n2[e] ? &r : nullptr));
+}
+
+// ---- the formula legend ----
+
+void Form11::InsatuHyouji_S() {
+    Surface* target = app().state.TargetObject.surface;
+    if (!target) return;
+    // The allowable stress stated is the one the sheet above was calculated with: the stored ft of the slab
+    // the legend belongs to. The shared table serves only when no slab on the sheet could be computed.
+    const Vars_n2& b = v();
+    const int k = legendSlot_;
+    double ft;
+    if (k >= 1 && k <= 6 && Stored(b.RecordTable_n2, k) && b.SheetComputable_n2[static_cast<size_t>(k)])
+        ft = b.RecordTable_n2.at(21, k).toNumber();
+    else
+        ft = app().state.SteelAllowLong[static_cast<size_t>(IsTableElement(app().state.FoundationKind) ? app().state.FoundationKind : 0)];
+    PrintLines(*target, strip::FootingSlabLegendLines(ft));
+}
+
+// ---- every stored slab ----
+
+void Form11::Insatu() {
+    Surface* target = app().state.TargetObject.surface;
+    if (!target) return;
+    SheetTopMargin(*target);
+    SheetSectionLine(*target, strip::kPrintAllHeading);
+    InsatuHyouji();
+    PrinterTarget(app());
+    Vars_n2& b = v();
+    legendSlot_ = 0;
+    for (b.CurrentSlot_n2 = 1; b.CurrentSlot_n2 <= 6; ++b.CurrentSlot_n2) {
+        const int k = b.CurrentSlot_n2;
+        if (!Stored(b.RecordTable_n2, k)) continue;
+        InsatuHyouji_1();
+        if (!legendSlot_ && b.SheetComputable_n2[static_cast<size_t>(k)]) legendSlot_ = k;
+    }
+    InsatuHyouji_S();
+    legendSlot_ = 0;
+}
+
+// ---- the sheet commands ----
+
+void Form11::cmd_I_Click() {
+    if (lbl_r1.Caption().empty()) {
+        ErrorBox(app(), kNoData);
+        return;
+    }
+    const int k = slots.selected();
+    if (!k || !Stored(v().RecordTable_n2, k)) {
+        ErrorBox(app(), kNoData);
+        return;
+    }
+    InsatuHyouji();
+    v().CurrentSlot_n2 = k;
+    Surface& s = OpenPreviewPage(app());
+    SheetTopMargin(s);
+    SheetSectionLine(s, strip::kPreviewHeading);
+    InsatuHyouji_1();
+    legendSlot_ = k;
+    InsatuHyouji_S();
+    legendSlot_ = 0;
+}
+
+void Form11::cmd_P1_Click() {
+    const int k = slots.selected();
+    if (!k || !Stored(v().RecordTable_n2, k)) {
+        ErrorBox(app(), kNoData);
+        return;
+    }
+    PrintJob(app(), [this, k](Surface& printer) {
+        SheetTopMargin(printer);
+        InsatuHyouji();
+        PrinterTarget(app());
+        v().CurrentSlot_n2 = k;
+        InsatuHyouji_1();
+    });
+}
+
+// Every stored slab of this check, after the print dialog.
+void Form11::cmd_P_Click() {
+    bool any = false;
+    for (int k = 1; k <= 6; ++k) any = any || Stored(v().RecordTable_n2, k);
+    if (!any) {
+        ErrorBox(app(), kNoData);
+        return;
+    }
+    PrintJob(app(), [this](Surface&) { Insatu(); });
+}
+
+}  // namespace mv

@@ -1,0 +1,22 @@
+// The reinforcement of a slab strip one metre wide, as both slab checks take it: the mat slab at each of
+// its positions and the strip-footing slab at the root of its cantilever. One set of formulas, so the
+// two checks (and their sheets) can never drift apart.
+#pragma once
+
+#include <string>
+
+namespace mv {
+
+// d = t − dt/10 (cm): the thickness in cm less the distance of the bars' centre from the face, in mm.
+double EffectiveDepthCm(double thicknessCm, double dtMm);
+// j = (7/8)·d (cm).
+double LeverArmCm(double effectiveDepthCm);
+// at = 100·M/(ft·j), cm2 per metre: M in kNm per metre (100 turns it into kNcm), ft in kN/cm2, j in cm.
+double SteelAreaPerMetre(double momentKNm, double ftKNcm2, double leverArmCm);
+// The spacing in mm of n bars over 100 cm: (100/n)·10, unrounded.
+double BarSpacingMm(double barsPerMetre);
+// The whole millimetres of a spacing as a window shows it: rounded down, never up, so a spacing typed
+// back from the caption always lies within the computed one.
+std::string SpacingCaption(double spacingMm);
+
+}  // namespace mv
