@@ -78,7 +78,7 @@ protected:
         QByteArray shots = qgetenv("MORVANE_SCREENSHOT_DIR");
         if (shots.isEmpty()) return;
         QProcess p;
-        p.start("pdftoppm", {"-png", "-r", "60", file, QDir(QString::fromLocal8Bit(shots)).filePath(prefix)});
+        p.start("pdftoppm", {"-png", "-r", "100", file, QDir(QString::fromLocal8Bit(shots)).filePath(prefix)});
         ASSERT_TRUE(p.waitForFinished(60000));
         EXPECT_EQ(p.exitCode(), 0) << QString::fromUtf8(p.readAllStandardError()).toStdString();
     }

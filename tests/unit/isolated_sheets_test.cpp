@@ -266,7 +266,8 @@ TEST(IsolatedSheetTable, ContactPressureRowsAndVerdicts) {
     o.ContactPressureYShort_d1[3] = 112;         // compared with fe short, not fe long
     const RecordingSurface s = d.draw();
     EXPECT_EQ(Row(s, 4050), "3300:100.00 4100:1500.00 5300:100.00 6100:1500.00");
-    EXPECT_EQ(Row(s, 4350), "3400:-25.00 4200:300.00 5400:0.00 6400:-20.00");
+    // A minus sign takes a digit's room: -25.00 stands where 250.00 would, -20.00 inside its column.
+    EXPECT_EQ(Row(s, 4350), "3200:-25.00 4200:300.00 5400:0.00 6200:-20.00");
     EXPECT_EQ(Row(s, 4650), "3300:0.500 4200:1.000 5100:12.300 6300:-0.040");
     EXPECT_EQ(Row(s, 4950), "3300:123.40 4300:1.12 5300:1.00 6300:6.67");
     EXPECT_EQ(Row(s, 5250), "3200:150.00 4200:666.67 5200:150.01 6200:112.00");

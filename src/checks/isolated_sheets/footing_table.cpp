@@ -18,6 +18,11 @@ constexpr double kRightShift = 4000;
 // A value the table can show: a number, and not one of a size no footing has (a damaged record).
 bool Showable(double v) { return ResultUsable(v); }
 
+// The size a printed number takes for its place: a minus sign takes the room of one more digit, so a
+// negative moment or eccentricity stands a step further left and keeps inside its cell (-20.00 would
+// otherwise cross the column's line).
+double PrintedSize(double v) { return v < 0 ? -10 * v : v; }
+
 // One value cell: the number, and whether the footing gave one (computed, or stored and usable).
 struct Cell {
     double value = 0;
@@ -79,7 +84,7 @@ public:
                 continue;
             }
             const double x0 = x0First + 1000 * c;
-            const double by = classOf ? (*classOf)[static_cast<std::size_t>(c)] : cell.value;
+            const double by = PrintedSize(classOf ? (*classOf)[static_cast<std::size_t>(c)] : cell.value);
             const std::optional<double> x = limits ? MagnitudeShift(x0, limits->t1, limits->t2, by) : x0;
             if (x) at(*x, y, {Format(cell.value, pattern)});
         }
@@ -93,7 +98,7 @@ public:
                 dash(MergedDashX(d), y);
                 continue;
             }
-            if (const std::optional<double> x = MagnitudeShift(x0X + 2000 * d, t1, t2, cell.value))
+            if (const std::optional<double> x = MagnitudeShift(x0X + 2000 * d, t1, t2, PrintedSize(cell.value)))
                 at(*x, y, {Format(cell.value, pattern)});
         }
     }
