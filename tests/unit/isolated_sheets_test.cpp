@@ -621,6 +621,17 @@ TEST(IsolatedSheetLegend, ThirtySixLinesAsAlwaysPrinted) {
     EXPECT_EQ(texts[0]->y, 5 * LineHeight(11));  // the sixth line of the page
     EXPECT_EQ(texts[0]->x, 0);
     EXPECT_EQ(s.CurrentY, 36 * LineHeight(11));
+
+    // On a page too short for it the legend goes on over the next page, every line kept.
+    PageMetrics small;
+    small.scaleHeight = 4000;
+    RecordingSurface shortPage(small);
+    shortPage.FontSize = 11;
+    PrintFootingLegend(shortPage);
+    ASSERT_EQ(shortPage.pages.size(), 2u);
+    EXPECT_EQ(shortPage.textLines().size(), 26u);
+    for (const auto& page : shortPage.pages)
+        for (const DrawOp& op : page) EXPECT_LE(op.y + LineHeight(11), 4000) << op.text;
 }
 
 // ---- which footings are drawn, and where ----
