@@ -44,6 +44,12 @@ std::vector<std::string> WorkedLine(const std::string& caption, const std::strin
     return items;
 }
 
+double MagnitudeAlign(double base, double v) {
+    if (v < 10) return base;
+    if (v < 100) return base - 100;
+    return base - 200;
+}
+
 void SheetTopMargin(Surface& s) { s.PrintLines(5); }
 
 void PageBreakMargin(Surface& s) { s.PrintLines(4); }

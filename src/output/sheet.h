@@ -22,6 +22,10 @@ std::string IdeographicBlanks(int n);
 std::vector<std::string> WorkedLine(const std::string& caption, const std::string& working, const std::string& value,
                                     const std::string& unit);
 
+// The x of a number of a table sheet, right-aligned by its size so that the digits of a column line up:
+// base for v < 10, base − 100 below 100, base − 200 from 100 on. v is the number as printed.
+double MagnitudeAlign(double base, double v);
+
 // Five empty lines before anything else of a sheet.
 void SheetTopMargin(Surface& s);
 // Four empty lines after a new page inside a print-all run.

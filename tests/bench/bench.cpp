@@ -239,7 +239,7 @@ BeamTimes beams(mv::App& app, mv::HeadlessPlatform& platform) {
 
 int main(int argc, char** argv) {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: morvane_bench start|pdf|record DIR [FILE.pdf]\n");
+        std::fprintf(stderr, "usage: morvane_bench start|pdf|record|beams DIR [FILE.pdf] [PART]\n");
         return 2;
     }
     std::string mode = argv[1];

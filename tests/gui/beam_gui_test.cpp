@@ -1,52 +1,12 @@
 // The beam check through the real widgets: the input window above the beam list, one beam typed in,
 // the member-force window stacked over it, the reinforcement window over that, the judgements in their
 // colours and the commands back.
-#include <QAbstractItemView>
-
 #include "gui_support.h"
 #include "qt/widgets.h"
 
 namespace {
 
-class BeamGui : public GuiTest {
-protected:
-    // A list entry chosen as a user does: the list opened by a click, the entry reached with the arrow
-    // keys in it and taken with Enter.
-    void choose(const char* formName, const char* control, int index) {
-        auto* combo = widget<QComboBox>(formName, control);
-        ASSERT_NE(combo, nullptr) << formName << "." << control;
-        QTest::mouseClick(combo, Qt::LeftButton, {}, combo->rect().center());
-        settle();
-        QAbstractItemView* view = combo->view();
-        ASSERT_TRUE(view->isVisible()) << control << ": the list did not open";
-        QTest::keyClick(view, Qt::Key_Home);
-        for (int i = 0; i < index; ++i) QTest::keyClick(view, Qt::Key_Down);
-        QTest::keyClick(view, Qt::Key_Return);
-        settle();
-        ASSERT_EQ(combo->currentIndex(), index) << control;
-    }
-    QString shown(const char* formName, const char* control) {
-        if (auto* l = widget<LabelWidget>(formName, control)) return l->text();
-        if (auto* t = widget<QLineEdit>(formName, control)) return t->text();
-        ADD_FAILURE() << "no label or box " << formName << "." << control;
-        return {};
-    }
-    QColor colourOf(const char* formName, const char* control) {
-        auto* l = widget<LabelWidget>(formName, control);
-        return l ? l->palette().color(QPalette::Active, QPalette::WindowText) : QColor();
-    }
-    bool inView(const char* formName) {
-        QWidget* f = form(formName);
-        return f && f->isVisible();
-    }
-    // Where a window stands in the main window's client area.
-    QRect placeOf(const char* formName) {
-        QWidget* f = form(formName);
-        QWidget* frame = f ? f->parentWidget() : nullptr;
-        while (frame && !qobject_cast<QMdiSubWindow*>(frame)) frame = frame->parentWidget();
-        return frame ? frame->geometry() : QRect();
-    }
-};
+using BeamGui = GuiTest;
 
 TEST_F(BeamGui, OneBeamThroughTheThreeWindowsByTheWidgets) {
     UnexpectedMessages messages;

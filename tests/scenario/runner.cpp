@@ -329,17 +329,28 @@ private:
         return &static_cast<PictureBox*>(c)->surface();
     }
 
-    // page: 1 .. the number of pages to look at that page alone, 0 for every page.
-    void expectDrawing(const RecordingSurface* s, const std::string& what, const Step& st, size_t i, size_t page = 0) {
+    // The drawing of one page of a job, as a surface of its own: `expect printed page 2 ...`.
+    static RecordingSurface onePage(const RecordingSurface& s, size_t page) {
+        RecordingSurface one(s.metrics());
+        one.pages = {s.pages[page - 1]};
+        return one;
+    }
+
+    void expectDrawing(const RecordingSurface* s, const std::string& what, const Step& st, size_t i) {
         if (!s) fail("nothing was " + what);
         if (i >= st.args.size()) fail("expect " + what + ": what?");
-        if (page > s->pages.size()) fail(what + " pages: " + std::to_string(s->pages.size()) + ", no page " + std::to_string(page));
-        auto onPage = [page](size_t p) { return page == 0 || p + 1 == page; };
+        if (!st.args[i].quoted && st.args[i].text == "page") {
+            const size_t page = static_cast<size_t>(std::stoi(arg(st, i + 1)));
+            if (page < 1 || page > s->pages.size())
+                fail(what + " has " + std::to_string(s->pages.size()) + " pages, no page " + std::to_string(page) + "\n" + s->dump());
+            const RecordingSurface one = onePage(*s, page);
+            expectDrawing(&one, what + " on page " + std::to_string(page), st, i + 2);
+            return;
+        }
         if (!st.args[i].quoted && st.args[i].text == "line") {
             const std::string& want = arg(st, i + 1);
-            for (size_t p = 0; p < s->pages.size(); ++p)
-                for (const DrawOp& op : s->pages[p])
-                    if (onPage(p) && op.kind == DrawOp::Text && op.text == want) return;
+            for (const std::string& l : s->textLines())
+                if (l == want) return;
             fail("no " + what + " line equals " + quote(want) + "\n" + s->dump());
         }
         if (!st.args[i].quoted && st.args[i].text == "pages") {
@@ -351,9 +362,9 @@ private:
         // expect preview not "text": no text drawn anywhere contains it
         if (!st.args[i].quoted && st.args[i].text == "not") {
             const std::string& unwanted = arg(st, i + 1);
-            for (size_t p = 0; p < s->pages.size(); ++p)
-                for (const DrawOp& op : s->pages[p])
-                    if (onPage(p) && op.kind == DrawOp::Text && op.text.find(unwanted) != std::string::npos)
+            for (const auto& page : s->pages)
+                for (const DrawOp& op : page)
+                    if (op.kind == DrawOp::Text && op.text.find(unwanted) != std::string::npos)
                         fail(what + " after all: " + quote(unwanted) + "\n" + s->dump());
             return;
         }
@@ -373,9 +384,9 @@ private:
                 fail("unknown word " + w);
             }
         }
-        for (size_t p = 0; p < s->pages.size(); ++p)
-            for (const DrawOp& op : s->pages[p]) {
-                if (!onPage(p) || op.kind != DrawOp::Text) continue;
+        for (const auto& page : s->pages)
+            for (const DrawOp& op : page) {
+                if (op.kind != DrawOp::Text) continue;
                 if (x) {
                     if (op.text != want || std::abs(op.x - *x) > 0.5 || std::abs(op.y - *y) > 0.5) continue;
                 } else if (op.text.find(want) == std::string::npos) {
@@ -384,8 +395,7 @@ private:
                 if (color && op.color != *color) continue;
                 return;
             }
-        fail("not " + what + (page ? " on page " + std::to_string(page) : std::string()) + ": " + quote(want) +
-             (x ? " at the given place" : "") + (color ? " in that colour" : "") + "\n" + s->dump());
+        fail("not " + what + ": " + quote(want) + (x ? " at the given place" : "") + (color ? " in that colour" : "") + "\n" + s->dump());
     }
 
     void expect(const Step& st) {
@@ -504,13 +514,6 @@ private:
         if (!q && what == "printed") {
             if (st.args.size() > 2 && st.args[2].text == "none" && !st.args[2].quoted) {
                 if (lastJob_) fail("a job was printed:\n" + lastJob_->dump());
-                return;
-            }
-            // expect printed page 2 "S2" at 3300 1950: the same forms, on one page of the job
-            if (st.args.size() > 3 && st.args[2].text == "page" && !st.args[2].quoted) {
-                const int page = std::stoi(arg(st, 3));
-                if (page < 1) fail("expect printed page: pages count from 1");
-                expectDrawing(lastJob_.get(), "printed", st, 4, static_cast<size_t>(page));
                 return;
             }
             expectDrawing(lastJob_.get(), "printed", st, 2);

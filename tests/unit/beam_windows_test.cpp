@@ -225,16 +225,18 @@ TEST_F(BeamApp, TheWindowsReadTheirBoxesButNeverWriteTheStoredRow) {
     ASSERT_EQ(table(1, 1).toText(), "G1");
     ASSERT_EQ(table(29, 1).toNumber(), 25);
 
+    // The chosen slot brought its beam back: the mark, and no short-term choice (the row holds none).
+    EXPECT_EQ(app_->form5().txt_N1.Text(), "G1");
     type("Form5", "txt_L1", "7.5");
     type("Form5", "txt_B1", "35");
     platform_.onMessage = [](const std::string& text, int, const std::string&) -> int {
-        EXPECT_EQ(text, "基礎梁の記号してください。");
+        EXPECT_EQ(text, "短期の計算の有無を選択してください。");
         return 1;
     };
     click("Form5", "cmd1");
     EXPECT_EQ(app_->state.vars<Vars_b3>().BeamLength_b3, 7.5);
     EXPECT_EQ(app_->state.vars<Vars_b3>().BeamWidth_b3, 35);
-    EXPECT_EQ(app_->state.vars<Vars_b3>().BeamMark_b3, "");
+    EXPECT_EQ(app_->state.vars<Vars_b3>().BeamMark_b3, "G1");
     platform_.onMessage = [](const std::string& text, int, const std::string&) -> int {
         ADD_FAILURE() << "message: " << text;
         return 1;

@@ -134,6 +134,7 @@ void Form6::Suihei() {
     const int support = f5.cbo_Siji1.ListIndex();
     if (mode == 1 || (mode == 0 && support >= 0 && support <= 3)) {
         const std::array<TextBox*, 5> boxes = horizontalBoxes();
+        const beam::MemberForces before = BoxForces();
         if (horizontal_.ok()) {
             StoreAt(b.HorizUnitMA_b3, b.HorizUnitMB_b3, b.HorizUnitM0_b3, b.HorizUnitQA_b3, b.HorizUnitQB_b3, 1, horizontal_.picked);
             const std::array<std::string, 5> captions =
@@ -141,6 +142,15 @@ void Form6::Suihei() {
             for (size_t i = 0; i < boxes.size(); ++i) boxes[i]->setText(captions[i]);
         } else {
             for (TextBox* t : boxes) t->setText("");
+        }
+        // A value typed over a computed one is put back here. What the reinforcement window calculated
+        // from the typed value no longer belongs to the beam: the same as an edit of the box.
+        const beam::MemberForces after = BoxForces();
+        if (before.MA != after.MA || before.MB != after.MB || before.M0 != after.M0 || before.QA != after.QA ||
+            before.QB != after.QB) {
+            Form8& list = app().form8();
+            list.Syoukyo_3();
+            list.Hyouji_3();
         }
     }
     Hensuu();
@@ -203,18 +213,25 @@ void Form6::InvalidateResults() {
 
 // ---- commands ----
 
+beam::MemberForces Form6::BoxForces() {
+    return {Val(txt_hMA1.Text()), Val(txt_hMB1.Text()), Val(txt_hM01.Text()), Val(txt_hQA1.Text()), Val(txt_hQB1.Text())};
+}
+
+bool Form6::RefuseHorizontal(const beam::MemberForces& horizontal) {
+    // Forces of any sign, but none, and no short-term sum, beyond what a caption can hold.
+    const beam::BeamFault fault = beam::CheckHorizontalForces(LongTerm(), horizontal);
+    if (fault.ok()) return false;
+    for (Label* l : shortValues()) l->setCaption("");
+    ErrorBox(app(), fault.message());
+    const std::array<TextBox*, 5> boxes = horizontalBoxes();
+    const int i = static_cast<int>(fault.input) - static_cast<int>(beam::BeamInput::HorizMA);
+    if (i >= 0 && i < 5) MoveTo(*boxes[static_cast<size_t>(i)]);
+    return true;
+}
+
 void Form6::cmd1_Click() {
     Hensuu();
-    // Typed forces of any sign, but none, and no short-term sum, beyond what a caption can hold.
-    const beam::BeamFault fault = beam::CheckHorizontalForces(LongTerm(), Horizontal());
-    if (!fault.ok()) {
-        for (Label* l : shortValues()) l->setCaption("");
-        ErrorBox(app(), fault.message());
-        const std::array<TextBox*, 5> boxes = horizontalBoxes();
-        const int i = static_cast<int>(fault.input) - static_cast<int>(beam::BeamInput::HorizMA);
-        if (i >= 0 && i < 5) MoveTo(*boxes[static_cast<size_t>(i)]);
-        return;
-    }
+    if (RefuseHorizontal(Horizontal())) return;
     Keisan();
 }
 
@@ -226,6 +243,9 @@ void Form6::cmd2_Click() {
         cmd1.SetFocus();
         return;
     }
+    // The boxes computed from the unit loads stay open to typing and go on unchecked by 短期の計算: what
+    // they hold is checked here, before the reinforcement calculation adds it to the long term.
+    if (!f5.opt_l.Value() && RefuseHorizontal(BoxForces())) return;
     Vars_b3& b = a.state.vars<Vars_b3>();
     if (f5.opt_l.Value()) StoreAt(b.ShortMA_b3, b.ShortMB_b3, b.ShortM0_b3, b.ShortQA_b3, b.ShortQB_b3, 1, {});
     Form7& f7 = a.form7();

@@ -122,6 +122,11 @@ public:
     beam::MemberForces Horizontal() const;
 
 private:
+    // The five boxes as numbers, without storing them.
+    beam::MemberForces BoxForces();
+    // The refusal of horizontal forces (or their short-term sums) out of range: the message, the short
+    // term emptied and the box named put right. False when they pass.
+    bool RefuseHorizontal(const beam::MemberForces& horizontal);
     // The two blocks of the last Keisan_Activate, from which Tyouki and Suihei pick.
     beam::MemberForceResult longTerm_, horizontal_;
 };

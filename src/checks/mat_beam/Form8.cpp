@@ -1,19 +1,49 @@
 #include "checks/mat_beam/Form8.h"
 
+#include <initializer_list>
+
 #include "checks/beam_calc/Form5.h"
 #include "checks/beam_calc/Form6.h"
 #include "checks/beam_calc/Form7.h"
-#include "output/Form26.h"
-#include "platform/files.h"
-#include "shared/app.h"
+#include "checks/beam_calc/beam_rebar.h"
+#include "checks/mat_beam/beam_sheet.h"
 #include "checks/mat_beam/vars_b3.h"
+#include "output/Form26.h"
+#include "output/sheet.h"
+#include "platform/datafile.h"
+#include "platform/files.h"
+#include "platform/numbers.h"
+#include "platform/surface.h"
+#include "shared/app.h"
 #include "shared/fields.h"
+#include "shared/judgement.h"
+#include "shell/MDIForm1.h"
 
 namespace mv {
 
+namespace {
+
+constexpr const char* kNoData = "計算データがありません。";
+constexpr const char* kSection = "              ３.基礎梁の検討";
+constexpr const char* kCalculateFirst = "配筋の計算をしてください。";
+
+// The element of the shared bar and stress tables the beam windows work at.
+size_t TableElement(const App& app) {
+    const int k = app.state.FoundationKind;
+    return static_cast<size_t>(IsTableElement(k) ? k : 0);
+}
+
+// A stored number as a box shows it: nothing for a field never stored.
+std::string BoxNumber(const Value& v) { return v.isEmpty() ? std::string() : NumberToText(v.toNumber()); }
+
+}  // namespace
+
 Form8::Form8(App& app)
     : Form(app, "Form8", 9105, 1350, ""),
-      slots(*this, app.state.vars<Vars_b3>().RecordTable_b3, app.state.vars<Vars_b3>().CurrentSlot_b3, {6, "_Beta_b3.text", "chk_b3", "計算結果の保存", "印刷"}) {
+      slots(*this, app.state.vars<Vars_b3>().RecordTable_b3, app.state.vars<Vars_b3>().CurrentSlot_b3,
+            {6, "_Beta_b3.text", "chk_b3", "計算結果の保存", "印刷"}) {
+    FontName = "ＭＳ ゴシック";
+    FontSize = 9;
     slots.placeCommands({{{60, 60, 1095, 615}, {1140, 60, 435, 615}, {1560, 60, 435, 615},
                           {1980, 60, 435, 615}, {2400, 60, 795, 615}, {3180, 60, 795, 615}}});
     for (int k = 1; k <= 6; ++k) {
@@ -26,38 +56,351 @@ Form8::Form8(App& app)
     for (int k = 1; k <= 6; ++k) on("opt_h" + std::to_string(k) + "_Click", [this, k] { opt_h_Click(k); });
     on("cmd_I_Click", [this] { cmd_I_Click(); });
     on("cmd_P_Click", [this] { cmd_P_Click(); });
+    on("cmd_P1_Click", [this] { cmd_P1_Click(); });
 
-    // Until the beam windows carry their fields, a deleted slot stores an empty beam.
-    slots.storeRow = [] { return std::vector<Value>{}; };
-    // The beam is calculated on the reinforcement window; until a beam has been calculated there is
-    // nothing to save.
-    slots.saveChecks = [this] {
-        ErrorBox(this->app(), "配筋の計算をしてください。");
-        return false;
+    slots.saveChecks = [this] { return SaveChecks(); };
+    // The bar and stress values stored with the beam are those of its own choices on the reinforcement
+    // window now, never what another check or a sheet left in the shared tables.
+    slots.refreshTables = [this] {
+        App& a = this->app();
+        Form7& f7 = a.form7();
+        a.state.TargetObject = TargetRef{&f7, nullptr};
+        MDIForm1& m = a.mdiForm1();
+        m.Tekkin_b2(Val(f7.txt_T1.Text()));
+        m.Tekkin_St();
+        m.Ouryokudo_b2();
+    };
+    // The slot's caption is the mark the beam was calculated under, and the record stores the same mark.
+    slots.elementMark = [this] { return this->app().form7().lbl_N1.Caption(); };
+    slots.storeRow = [this] { return beam::BeamRecordToRow(WindowRecord()); };
+    slots.Syoukyo = [this] {
+        Syoukyo_1();
+        Syoukyo_2();
+        Syoukyo_3();
+    };
+    slots.Hensuu = [this] {
+        App& a = this->app();
+        a.form5().Hensuu();
+        a.form6().Hensuu();
+        Form7& f7 = a.form7();
+        f7.Hensuu1();
+        f7.Hensuu2();
+        f7.Hensuu3();
     };
 }
 
-void Form8::cmd_I_Click() {
-    if (app().form7().txt_Sr1.Text().empty()) {
-        ErrorBox(app(), "計算データがありません。");
-        return;
-    }
-    // The beam sheets come with the beam list's own work, as does the calculation that fills txt_Sr1.
+Vars_b3& Form8::vars() const { return app().state.vars<Vars_b3>(); }
+
+// ---- the beam record ----
+
+beam::BeamRecord Form8::WindowRecord() {
+    App& a = app();
+    const Vars_b3& b = vars();
+    const SharedState& s = a.state;
+    Form5& f5 = a.form5();
+    Form6& f6 = a.form6();
+    Form7& f7 = a.form7();
+    const size_t e = TableElement(a);
+    beam::BeamRecord r;
+    r.mark = f7.lbl_N1.Caption();
+    r.support = f5.cbo_Siji1.ListIndex();
+    r.loadState = f5.cbo_J1.ListIndex();
+    r.B = b.BeamWidth_b3;
+    r.D = b.BeamDepth_b3;
+    r.L = b.BeamLength_b3;
+    r.a1 = b.LoadWidth1_b3;
+    r.a2 = b.LoadWidth2_b3;
+    r.W1 = b.FloorLoad1_b3;
+    r.W2 = b.FloorLoad2_b3;
+    r.shortTermOn = f5.opt_ls.Value();
+    r.shortTermOff = f5.opt_l.Value();
+    r.directHorizontal = f5.opt_s1.Value();
+    r.unitLoadHorizontal = f5.opt_s2.Value();
+    r.wh1 = b.HorizontalUnitLoad1_b3;
+    r.wh2 = b.HorizontalUnitLoad2_b3;
+    r.uniformMode = f5.chk1.Value();
+    r.Lp = b.ColumnSpan_b3;
+    r.horizMA = b.HorizMA_b3;
+    r.horizMB = b.HorizMB_b3;
+    r.horizM0 = b.HorizM0_b3;
+    r.horizQA = b.HorizQA_b3;
+    r.horizQB = b.HorizQB_b3;
+    r.shortMACaption = f6.lbl_tMA1.Caption();
+    r.shortMBCaption = f6.lbl_tMB1.Caption();
+    r.shortM0Caption = f6.lbl_tM01.Caption();
+    r.shortQACaption = f6.lbl_tQA1.Caption();
+    r.shortQBCaption = f6.lbl_tQB1.Caption();
+    r.cover = b.BarCover_b3;
+    r.barLeft = f7.cbo11.ListIndex();
+    r.barMid = f7.cbo12.ListIndex();
+    r.barRight = f7.cbo13.ListIndex();
+    r.requiredLeftCaption = f7.lbl_r11.Caption();
+    r.requiredMidCaption = f7.lbl_r12.Caption();
+    r.requiredRightCaption = f7.lbl_r13.Caption();
+    r.countLeft = b.DesignBarCountLeft_b3;
+    r.countMid = b.DesignBarCountMid_b3;
+    r.countRight = b.DesignBarCountRight_b3;
+    r.bondACaption = f7.lbl_Qfaj11.Caption();
+    r.bondBCaption = f7.lbl_Qfaj13.Caption();
+    r.shearACaption = f7.lbl_fsBj11.Caption();
+    r.shearBCaption = f7.lbl_fsBj13.Caption();
+    r.stirrup = f7.cbo_St1.ListIndex();
+    r.stirrupCaption = f7.lbl_Sr1.Caption();
+    r.stirrupSpacing = b.DesignStirrupSpacing_b3;
+    r.barNameLeft = s.BeamBarNameLeft[e];
+    r.barAreaLeft = s.BeamBarAreaLeft[e];
+    r.barPerimeterLeft = s.BeamBarPerimeterLeft[e];
+    r.barDtLeft = s.BeamBarDtLeft[e];
+    r.barNameMid = s.BeamBarNameMid[e];
+    r.barAreaMid = s.BeamBarAreaMid[e];
+    r.barPerimeterMid = s.BeamBarPerimeterMid[e];
+    r.barDtMid = s.BeamBarDtMid[e];
+    r.barNameRight = s.BeamBarNameRight[e];
+    r.barAreaRight = s.BeamBarAreaRight[e];
+    r.barPerimeterRight = s.BeamBarPerimeterRight[e];
+    r.barDtRight = s.BeamBarDtRight[e];
+    r.stirrupName = s.StirrupBarName[e];
+    r.stirrupArea = s.StirrupBarArea[e];
+    r.steelAllowLong = s.SteelAllowLong[e];
+    r.steelAllowShort = s.SteelAllowShort[e];
+    r.shearBarAllowLong = s.ShearBarAllowLong[e];
+    r.shearBarAllowShort = s.ShearBarAllowShort[e];
+    r.Fc = s.ConcreteStrength;
+    r.grade = f7.cbo_S.ListIndex();
+    r.singleStirrups = f7.opt1.Value();
+    r.doubleStirrups = f7.opt2.Value();
+    return r;
 }
 
-void Form8::cmd_P_Click() { app().form26().ShowFor(); }
+void Form8::Hiraku() {
+    App& a = app();
+    Vars_b3& b = vars();
+    const int k = b.CurrentSlot_b3;
+    if (k < 1 || k > 6) return;
+    const std::vector<Value> row = b.RecordTable_b3.row(k);
+    const beam::BeamRecord r = beam::BeamRecordFromRow(row);
+    auto field = [&row](int f) -> const Value& { return row[static_cast<size_t>(f - 1)]; };
+    Form5& f5 = a.form5();
+    Form6& f6 = a.form6();
+    Form7& f7 = a.form7();
+
+    // The choices first: each runs its reaction, which empties what depends on it. The input window's
+    // reactions empty the reinforcement window's lists, so these come before the reinforcement choices;
+    // the short-term choice turns the horizontal-load options off, so it comes before them.
+    f5.cbo_Siji1.setListIndex(r.support);
+    f5.cbo_J1.setListIndex(r.loadState);
+    f5.opt_ls.setValue(r.shortTermOn);
+    f5.opt_l.setValue(r.shortTermOff);
+    f5.opt_s1.setValue(r.directHorizontal);
+    f5.opt_s2.setValue(r.unitLoadHorizontal);
+    f5.chk1.setValue(r.uniformMode == 1 ? 1 : 0);
+    f7.cbo11.setListIndex(r.barLeft);
+    f7.cbo12.setListIndex(r.barMid);
+    f7.cbo13.setListIndex(r.barRight);
+    f7.cbo_St1.setListIndex(r.stirrup);
+    f7.cbo_S.setListIndex(r.grade);
+    f7.opt1.setValue(r.singleStirrups);
+    f7.opt2.setValue(r.doubleStirrups);
+
+    // The beam's values, and the bar and stress values it was calculated with.
+    b.BeamMark_b3 = r.mark;
+    b.BeamWidth_b3 = r.B;
+    b.BeamDepth_b3 = r.D;
+    b.BeamLength_b3 = r.L;
+    b.LoadWidth1_b3 = r.a1;
+    b.LoadWidth2_b3 = r.a2;
+    b.FloorLoad1_b3 = r.W1;
+    b.FloorLoad2_b3 = r.W2;
+    b.HorizontalUnitLoad1_b3 = r.wh1;
+    b.HorizontalUnitLoad2_b3 = r.wh2;
+    b.ColumnSpan_b3 = r.Lp;
+    b.HorizMA_b3 = r.horizMA;
+    b.HorizMB_b3 = r.horizMB;
+    b.HorizM0_b3 = r.horizM0;
+    b.HorizQA_b3 = r.horizQA;
+    b.HorizQB_b3 = r.horizQB;
+    b.BarCover_b3 = r.cover;
+    b.DesignBarCountLeft_b3 = r.countLeft;
+    b.DesignBarCountMid_b3 = r.countMid;
+    b.DesignBarCountRight_b3 = r.countRight;
+    b.DesignStirrupSpacing_b3 = r.stirrupSpacing;
+    SharedState& s = a.state;
+    const size_t e = TableElement(a);
+    s.BeamBarNameLeft[e] = r.barNameLeft;
+    s.BeamBarAreaLeft[e] = r.barAreaLeft;
+    s.BeamBarPerimeterLeft[e] = r.barPerimeterLeft;
+    s.BeamBarDtLeft[e] = r.barDtLeft;
+    s.BeamBarNameMid[e] = r.barNameMid;
+    s.BeamBarAreaMid[e] = r.barAreaMid;
+    s.BeamBarPerimeterMid[e] = r.barPerimeterMid;
+    s.BeamBarDtMid[e] = r.barDtMid;
+    s.BeamBarNameRight[e] = r.barNameRight;
+    s.BeamBarAreaRight[e] = r.barAreaRight;
+    s.BeamBarPerimeterRight[e] = r.barPerimeterRight;
+    s.BeamBarDtRight[e] = r.barDtRight;
+    s.StirrupBarName[e] = r.stirrupName;
+    s.StirrupBarArea[e] = r.stirrupArea;
+    s.SteelAllowLong[e] = r.steelAllowLong;
+    s.SteelAllowShort[e] = r.steelAllowShort;
+    s.ShearBarAllowLong[e] = r.shearBarAllowLong;
+    s.ShearBarAllowShort[e] = r.shearBarAllowShort;
+    s.ConcreteStrength = r.Fc;
+
+    // Then the boxes: a second load width, floor load or unit load of 0 shows as an empty box, and L'
+    // comes back whatever the uniform-load box left enabled.
+    f5.txt_N1.setText(r.mark);
+    f5.txt_B1.setText(BoxNumber(field(4)));
+    f5.txt_D1.setText(BoxNumber(field(5)));
+    f5.txt_L1.setText(BoxNumber(field(6)));
+    f5.txt_A11.setText(BoxNumber(field(7)));
+    f5.txt_a21.setText(r.a2 == 0 ? std::string() : BoxNumber(field(8)));
+    f5.txt_W11.setText(BoxNumber(field(9)));
+    f5.txt_W21.setText(r.W2 == 0 ? std::string() : BoxNumber(field(10)));
+    f5.txt_wh11.setText(BoxNumber(field(15)));
+    f5.txt_wh21.setText(r.wh2 == 0 ? std::string() : BoxNumber(field(16)));
+    f5.txt_L2.setText(BoxNumber(field(18)));
+    const std::array<TextBox*, 5> horizontal = f6.horizontalBoxes();
+    for (int i = 0; i < 5; ++i) horizontal[static_cast<size_t>(i)]->setText(BoxNumber(field(19 + i)));
+    f7.txt_Fc.setText(BoxNumber(field(64)));
+    f7.txt_T1.setText(BoxNumber(field(29)));
+    f7.txt_r11.setText(BoxNumber(field(36)));
+    f7.txt_r12.setText(BoxNumber(field(37)));
+    f7.txt_r13.setText(BoxNumber(field(38)));
+    f7.txt_Sr1.setText(BoxNumber(field(45)));
+
+    // Last the results as they were shown; nothing restored after them can empty them.
+    const std::array<Label*, 5> shortTerm = f6.shortValues();
+    const std::string shortCaptions[5] = {r.shortMACaption, r.shortMBCaption, r.shortM0Caption, r.shortQACaption,
+                                          r.shortQBCaption};
+    for (size_t i = 0; i < 5; ++i) shortTerm[i]->setCaption(shortCaptions[i]);
+    f7.lbl_r11.setCaption(r.requiredLeftCaption);
+    f7.lbl_r12.setCaption(r.requiredMidCaption);
+    f7.lbl_r13.setCaption(r.requiredRightCaption);
+    f7.lbl_Qfaj11.setCaption(r.bondACaption);
+    f7.lbl_Qfaj13.setCaption(r.bondBCaption);
+    f7.lbl_fsBj11.setCaption(r.shearACaption);
+    f7.lbl_fsBj13.setCaption(r.shearBCaption);
+    f7.lbl_Sr1.setCaption(r.stirrupCaption);
+}
+
+// ---- the save's checks ----
+
+bool Form8::refuseOnForm7(const std::string& message, Control& focus) {
+    Form7& f7 = app().form7();
+    ErrorBox(app(), message);
+    // The check concerns the reinforcement window: it comes into view to be corrected.
+    if (!f7.Visible()) {
+        f7.Move(1815, 0);
+        f7.Show();
+    }
+    FocusForCorrection(focus);
+    return false;
+}
+
+bool Form8::SaveChecks() {
+    App& a = app();
+    Vars_b3& b = vars();
+    Form5& f5 = a.form5();
+    Form7& f7 = a.form7();
+    f7.Hensuu2();
+    f7.Hensuu3();
+    if (!b.BeamMark_b3.empty()) f7.Keisan_St1();
+
+    // The beam whose reinforcement was calculated, under the mark the input window shows.
+    const std::string mark = f7.lbl_N1.Caption();
+    if (mark.empty()) {
+        ErrorBox(a, kCalculateFirst);
+        return false;
+    }
+    if (f5.txt_N1.Text().empty()) {
+        f5.RefuseHere(Refusal{"基礎梁の記号してください。", &f5.txt_N1});
+        return false;
+    }
+    if (f5.txt_N1.Text() != mark) {
+        ErrorBox(a, kCalculateFirst);
+        return false;
+    }
+    if (!StorableText(mark)) {
+        f5.RefuseHere(Refusal{"基礎梁記号に使えない文字が含まれています。", &f5.txt_N1});
+        return false;
+    }
+
+    for (int p = 1; p <= 3; ++p)
+        if (f7.cbo(p).ListIndex() < 0) return refuseOnForm7("鉄筋の種類を選択してください。", f7.cbo(p));
+    if (f7.txt_T1.Text().empty()) return refuseOnForm7("鉄筋のかぶり厚を入力してください。", f7.txt_T1);
+    for (int p = 1; p <= 3; ++p)
+        if (f7.lbl_r(p).Caption().empty()) return refuseOnForm7("鉄筋の本数を計算をしてください。", f7.cmd_K1);
+    for (int p = 1; p <= 3; ++p)
+        if (f7.txt_r(p).Text().empty()) return refuseOnForm7("鉄筋の本数を入力してください。", f7.txt_r(p));
+    // The typed counts at every position: a number of bars, and not below the count calculated, unrounded.
+    const double design[3] = {b.DesignBarCountLeft_b3, b.DesignBarCountMid_b3, b.DesignBarCountRight_b3};
+    const double required[3] = {b.RequiredBarCountLeft_b3[1], b.RequiredBarCountMid_b3[1], b.RequiredBarCountRight_b3[1]};
+    for (int p = 1; p <= 3; ++p) {
+        const beam::BeamInput input = p == 1 ? beam::BeamInput::BarCountLeft
+                                      : p == 2 ? beam::BeamInput::BarCountMid
+                                               : beam::BeamInput::BarCountRight;
+        if (const NumberFault f = FaultOf(design[p - 1], NumberRule{}); f != NumberFault::None)
+            return refuseOnForm7(FaultMessage(f, beam::BeamInputCaption(input)), f7.txt_r(p));
+        if (!MeetsRequired(design[p - 1], required[p - 1]))
+            return refuseOnForm7(beam::BeamFault{beam::BeamProblem::TooFewBars, input}.message(), f7.txt_r(p));
+    }
+    if (f7.lbl_Qfaj11.Caption().empty() || f7.lbl_Qfaj13.Caption().empty())
+        return refuseOnForm7("Q/fajの判定をしてください。", f7.cmd_Qfaj1);
+    if (f7.lbl_fsBj11.Caption().empty() || f7.lbl_fsBj13.Caption().empty())
+        return refuseOnForm7("fsBjの判定をしてください。", f7.cmd_fsBj1);
+    if (f7.txt_Sr1.Text().empty()) return refuseOnForm7("鉄筋の間隔を入力してください。", f7.txt_Sr1);
+    if (const beam::BeamFault f = beam::CheckDesignStirrupSpacing(b.DesignStirrupSpacing_b3); !f.ok())
+        return refuseOnForm7(f.message(), f7.txt_Sr1);
+    if (!beam::StirrupSpacingWithin(b.DesignStirrupSpacing_b3, b.RequiredStirrupSpacing_b3[1]))
+        return refuseOnForm7("鉄筋の間隔を計算値よりも小さくしてください。", f7.txt_Sr1);
+    return true;
+}
+
+// ---- choosing a slot ----
+
+void Form8::BeamRecalcChain() {
+    App& a = app();
+    Form5& f5 = a.form5();
+    Form6& f6 = a.form6();
+    Form7& f7 = a.form7();
+    f5.Hensuu();
+    f6.Keisan_Activate();
+    f6.Tyouki();
+    f6.Hensuu();
+    f6.Keisan();
+    f7.Hensuu1();
+    f7.Hensuu2();
+    f7.Hensuu3();
+    f7.Futyaku();
+    f7.Sendan();
+    if (vars().BeamMark_b3.empty()) return;
+    f7.Keisan_j1();
+    f7.Keisan_K1();
+    f7.Keisan_Qfaj1();
+    f7.Keisan_fsBj1();
+    f7.Keisan_St1();
+}
 
 void Form8::opt_h_Click(int k) {
     App& a = app();
+    Vars_b3& b = vars();
     auto sheetCommands = [this](bool on) {
-        for (CommandButton* b : {&slots.cmd_I, &slots.cmd_P, &slots.cmd_P1}) b->setEnabled(on);
+        for (CommandButton* c : {&slots.cmd_I, &slots.cmd_P, &slots.cmd_P1}) c->setEnabled(on);
     };
     if (FileExists(a.inCurrent(slots.dataFileName())) && !slots.opt_h(k).Caption().empty()) {
         slots.ReadDataFile();
-        a.state.vars<Vars_b3>().CurrentSlot_b3 = k;
-        // Restoring the beam into the beam windows and recalculating it there arrive with those windows.
+        b.CurrentSlot_b3 = k;
+        // A slot is ticked only once the windows show what it stores: the beam comes back and is
+        // recalculated first, also when the slot was open for change.
+        Hiraku();
+        BeamRecalcChain();
         slots.chk_h(k).setValue(1);
         sheetCommands(true);
+        if (b.DesignStirrupSpacing_b3 != 0) {
+            a.form6().Gamen1();
+            a.form7().lbl_N1.setCaption(b.BeamMark_b3);
+            a.form6().lbl_N1.setCaption(b.BeamMark_b3);
+        }
         return;
     }
     // An empty slot: the beam windows are cleared, the member-force and reinforcement windows go out of
@@ -134,6 +477,138 @@ void Form8::Syoukyo_4() {
     Form7& f = app().form7();
     f.txt_T1.setText("");
     for (int p = 1; p <= 3; ++p) f.cbo(p).setText("");
+}
+
+// ---- the sheets ----
+
+void Form8::PrintTimeRecalc(int slot) {
+    if (slot < 1 || slot > 6) return;
+    const auto k = static_cast<size_t>(slot);
+    sheetRecord_[k] = beam::BeamRecordFromRow(vars().RecordTable_b3.row(slot));
+    sheetBeam_[k] = beam::RecalculateStoredBeam(sheetRecord_[k]);
+}
+
+void Form8::InsatuHyouji_11() {
+    Surface* s = app().state.TargetObject.surface;
+    const int k = vars().CurrentSlot_b3;
+    if (!s || k < 1 || k > 6) return;
+    beam::DrawLabelColumn(*s);
+    beam::DrawBeamColumn(*s, 0, sheetRecord_[static_cast<size_t>(k)], sheetBeam_[static_cast<size_t>(k)]);
+}
+
+void Form8::InsatuHyouji_12() {
+    Surface* s = app().state.TargetObject.surface;
+    const int k = vars().CurrentSlot_b3;
+    if (!s || k < 1 || k > 6) return;
+    beam::DrawSecondColumnFrame(*s);
+    beam::DrawBeamColumn(*s, beam::kSecondColumnOffset, sheetRecord_[static_cast<size_t>(k)],
+                         sheetBeam_[static_cast<size_t>(k)]);
+}
+
+void Form8::InsatuHyouji_S(const std::vector<int>& drawnSlots) {
+    Surface* s = app().state.TargetObject.surface;
+    if (!s) return;
+    std::vector<beam::NoteStresses> beams;
+    for (int k : drawnSlots)
+        if (k >= 1 && k <= 6)
+            beams.push_back(beam::NoteStressesOf(sheetRecord_[static_cast<size_t>(k)], sheetBeam_[static_cast<size_t>(k)]));
+    beam::DrawClosingNotes(*s, beams);
+}
+
+bool Form8::Printable(int slot) const {
+    const RecordTable& t = vars().RecordTable_b3;
+    return !t.at(1, slot).toText().empty() && t.at(44, slot).toNumber() != 0;
+}
+
+int Form8::selectedBeam() const {
+    const int k = slots.selected();
+    return k && !vars().RecordTable_b3.at(1, k).toText().empty() ? k : 0;
+}
+
+void Form8::Insatu() {
+    Surface* target = app().state.TargetObject.surface;
+    if (!target) return;
+    SheetTopMargin(*target);
+    SheetSectionLine(*target, kSection);
+    for (int k = 1; k <= 6; ++k) PrintTimeRecalc(k);
+    Surface& p = PrinterTarget(app());
+    Vars_b3& b = vars();
+    // Slots pair 1–2, 3–4, 5–6 on a page, odd slot left, even slot right. The first pair printed shares
+    // the page of the section line; every later pair starts a page of its own, and each page ends with
+    // the notes of the beams drawn on it.
+    int pagePair = 0;
+    std::vector<int> onPage;
+    for (b.CurrentSlot_b3 = 1; b.CurrentSlot_b3 <= 6; ++b.CurrentSlot_b3) {
+        const int k = b.CurrentSlot_b3;
+        if (!Printable(k)) continue;
+        const int pair = (k + 1) / 2;
+        if (pagePair != 0 && pair != pagePair) {
+            InsatuHyouji_S(onPage);
+            onPage.clear();
+            p.NewPage();
+            PageBreakMargin(p);
+        }
+        pagePair = pair;
+        if (k % 2 == 1) {
+            InsatuHyouji_11();
+        } else {
+            // An even slot without its odd partner still stands right, beside the row captions.
+            if (onPage.empty()) beam::DrawLabelColumn(p);
+            InsatuHyouji_12();
+        }
+        onPage.push_back(k);
+    }
+    InsatuHyouji_S(onPage);
+}
+
+void Form8::cmd_I_Click() {
+    App& a = app();
+    if (a.form7().txt_Sr1.Text().empty()) {
+        ErrorBox(a, kNoData);
+        return;
+    }
+    const int k = selectedBeam();
+    if (!k) {
+        ErrorBox(a, kNoData);
+        return;
+    }
+    PrintTimeRecalc(k);
+    Surface& s = OpenPreviewPage(a);
+    SheetTopMargin(s);
+    SheetSectionLine(s, kSection);
+    vars().CurrentSlot_b3 = k;
+    InsatuHyouji_11();
+    InsatuHyouji_S({k});
+}
+
+void Form8::cmd_P_Click() {
+    App& a = app();
+    // Nothing to print: no mat check has a saved element.
+    Form& column = a.formByName("Form2");
+    bool any = false;
+    for (const App::PrintAllPart& part : App::printAllParts())
+        any = any || static_cast<const CheckBox&>(*column.find(part.box)).Value() == 1;
+    if (!any) {
+        ErrorBox(a, kNoData);
+        return;
+    }
+    a.form26().ShowFor();
+}
+
+void Form8::cmd_P1_Click() {
+    const int k = selectedBeam();
+    if (!k) {
+        ErrorBox(app(), kNoData);
+        return;
+    }
+    PrintJob(app(), [this, k](Surface& printer) {
+        SheetTopMargin(printer);
+        // The shown beam recalculated whole from its record, its long-term forces included.
+        PrintTimeRecalc(k);
+        PrinterTarget(app());
+        vars().CurrentSlot_b3 = k;
+        InsatuHyouji_11();
+    });
 }
 
 }  // namespace mv

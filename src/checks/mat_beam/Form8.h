@@ -1,15 +1,20 @@
-// The beam list of check b3: the slot panel of the beam windows. Its commands' checks, the beam record
-// and the sheets come with the beam list's own work; what stands here is the panel the shell drives and
-// what the beam windows call of it: their clearing and the list's MarkUnsaved.
+// The beam list of check b3, under the beam windows: up to six foundation beams of the project, saved,
+// changed, deleted and chosen again (restored into the three beam windows and recalculated there), kept
+// in the beam data file and the project index, and drawn two beams a page on the beam sheets.
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
+#include "checks/beam_calc/beam_record.h"
+#include "checks/beam_calc/beam_stored.h"
 #include "platform/controls.h"
 #include "shared/slot_panel.h"
 
 namespace mv {
+
+struct Vars_b3;
 
 class Form8 : public Form {
 public:
@@ -27,9 +32,20 @@ public:
     Label Label20{this, "Label20", 120, 840, 8880, 195, "計算→計算結果の保存→表示又は印刷　保存された基礎梁には、チェックが入ります。"};
     Label Label14{this, "Label14", 120, 1080, 8880, 195, "変更する基礎梁の選択→変更→計算→計算結果の保存　　削除する基礎梁の選択→削除"};
 
+    // ---- storage ----
+    // Stores the beam windows into row CurrentSlot_b3 and rewrites the whole data file.
+    bool Kakunou() { return slots.Kakunou(); }
     void Opn_Beta_b3(LineFile& file1) { slots.Opn(file1); }
     void Sav_Beta_b3(std::vector<std::string>& lines) { slots.Sav(lines); }
     void Yomitori(LineFile& file1) { slots.Yomitori(file1); }
+    // Restores row CurrentSlot_b3 into the beam variables and the three windows: the choices first (their
+    // reactions empty what depends on them), then the boxes, then the results as they were shown.
+    void Hiraku();
+    // The beam windows as a record (what Kakunou stores).
+    beam::BeamRecord WindowRecord();
+
+    // ---- window state ----
+    void Hyouji_1() { slots.Hyouji_1(); }
     void Hyouji_2() { slots.Hyouji_2(); }
     // MarkUnsaved of the beam list: the sheet commands off and the selected beam no longer marked saved.
     void Hyouji_3() { slots.MarkUnsaved(); }
@@ -40,17 +56,45 @@ public:
     void Syoukyo_2();
     void Syoukyo_3();
     void Syoukyo_4();
-    // The select of slot K (opt_h1_Click .. opt_h6_Click): the beam list reads the data file only for a
-    // slot that holds a beam; any other slot clears the beam windows and leaves the input window in view.
-    // It never touches the check's mark on the column.
+
+    // ---- commands ----
+    // 計算結果の保存: the checks on the reinforcement window, then the slot by the target rule.
+    bool SaveChecks();
+    // The select of slot K (opt_h1_Click .. opt_h6_Click): a slot holding a beam brings it back into the
+    // three windows and recalculates it there before it is ticked; any other slot clears the beam windows
+    // and leaves the input window in view. It never touches the check's mark on the column.
     void opt_h_Click(int k);
-    // 表示: without a calculated beam (its stirrup spacing) there is nothing to draw.
-    void cmd_I_Click();
-    // 印刷: the print selection, its boxes set from the column's marks.
-    void cmd_P_Click();
-    // The beam part of the print-all run; the beam sheets come with the beam list's own work, and until
-    // then the part prints nothing.
-    void Insatu() {}
+    // The recalculation chain of a restored beam through the three windows.
+    void BeamRecalcChain();
+
+    // ---- sheets ----
+    // The recalculation of a stored beam for its sheet (K11, K15, K16, K21 in one): from its record alone,
+    // into the sheet's own results; nothing a window shows or a save stores changes.
+    void PrintTimeRecalc(int slot);
+    // The label column and the first beam column of the beam in CurrentSlot_b3.
+    void InsatuHyouji_11();
+    // The second beam column of the beam in CurrentSlot_b3.
+    void InsatuHyouji_12();
+    // The closing notes for the beams of the given slots (the beams drawn on the page).
+    void InsatuHyouji_S(const std::vector<int>& drawnSlots);
+    // The beam part of the print-all run: every stored beam, two a page, odd slot left, even slot right.
+    void Insatu();
+    void cmd_I_Click();   // 表示
+    void cmd_P_Click();   // 印刷
+    void cmd_P1_Click();  // 表示頁印刷
+
+    // A slot whose beam the print-all draws: a beam symbol, and a required stirrup spacing shown not 0.
+    bool Printable(int slot) const;
+
+private:
+    Vars_b3& vars() const;
+    // The selected slot when it holds a beam, else 0.
+    int selectedBeam() const;
+    // A refused save: the message, and the reinforcement window in view with the focus where to correct.
+    bool refuseOnForm7(const std::string& message, Control& focus);
+
+    std::array<beam::BeamRecord, 7> sheetRecord_{};
+    std::array<beam::StoredBeam, 7> sheetBeam_{};
 };
 
 }  // namespace mv

@@ -6,12 +6,6 @@
 
 namespace mv {
 
-double MagnitudeAlign(double base, double v) {
-    if (v < 10) return base;
-    if (v < 100) return base - 100;
-    return base - 200;
-}
-
 BarCellText BarCell(double x0, double top, int position, bool design, const std::string& barName, double choice,
                     const std::string& spacing) {
     BarCellText c;

@@ -5,11 +5,9 @@
 #include <string>
 #include <vector>
 
-namespace mv {
+#include "output/sheet.h"
 
-// The x of a number right-aligned by its size: base for v < 10, base − 100 below 100, base − 200 from
-// 100 on. v is the number as printed.
-double MagnitudeAlign(double base, double v);
+namespace mv {
 
 // The texts of one bar-and-spacing cell of position K (1 .. 4): "D13-200@" on one line, or the bar name
 // above and "-1200@" below it, 250 twips to the right, for a pair of sizes or a spacing of 1000 or more.
