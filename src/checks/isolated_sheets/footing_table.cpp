@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "output/sheet.h"
 #include "platform/numbers.h"
 #include "platform/surface.h"
 #include "shared/judgement.h"
@@ -15,7 +16,8 @@ constexpr const char* kDash = "―";
 // The right-hand table is the left-hand table's value area moved this far.
 constexpr double kRightShift = 4000;
 
-// A value the table can show: a number, and not one of a size no footing has (a damaged record).
+// A value the table can show, by the rule SheetNumber prints by: a number, and not one of a size no
+// footing has (a damaged record). A value it cannot show stands as "―" at the cell's mark.
 bool Showable(double v) { return ResultUsable(v); }
 
 // The size a printed number takes for its place: a minus sign takes the room of one more digit, so a
@@ -86,7 +88,7 @@ public:
             const double x0 = x0First + 1000 * c;
             const double by = PrintedSize(classOf ? (*classOf)[static_cast<std::size_t>(c)] : cell.value);
             const std::optional<double> x = limits ? MagnitudeShift(x0, limits->t1, limits->t2, by) : x0;
-            if (x) at(*x, y, {Format(cell.value, pattern)});
+            if (x) at(*x, y, {SheetNumber(cell.value, pattern)});
         }
     }
 
@@ -99,7 +101,7 @@ public:
                 continue;
             }
             if (const std::optional<double> x = MagnitudeShift(x0X + 2000 * d, t1, t2, PrintedSize(cell.value)))
-                at(*x, y, {Format(cell.value, pattern)});
+                at(*x, y, {SheetNumber(cell.value, pattern)});
         }
     }
 
@@ -131,7 +133,7 @@ public:
             }
             if (cell.value < 0) continue;
             if (const std::optional<double> x = MagnitudeShift(x0, 1, 10, cell.value))
-                at(*x, y, {Format(cell.value, "0.000")});
+                at(*x, y, {SheetNumber(cell.value, "0.000")});
         }
     }
 
@@ -146,7 +148,7 @@ public:
             }
             const double count = CalculatedBarCount(cell.value);
             const double x = count < 10 ? 3250 + 1000 * c : 3150 + 1000 * c;
-            at(x, y, {Format(count, "0"), "-", c < 2 ? barX : barY});
+            at(x, y, {SheetNumber(count, "0"), "-", c < 2 ? barX : barY});
         }
     }
 
@@ -164,7 +166,7 @@ public:
                 continue;
             }
             const double x = (CalculatedBarCount(k) < 10 ? 3750 : 3650) + 2000 * d;
-            at(x, y, {Format(k, "0"), "-", dirs[d].bar});
+            at(x, y, {SheetNumber(k, "0"), "-", dirs[d].bar});
         }
     }
 
