@@ -309,6 +309,26 @@ Form::~Form() = default;
 
 void Form::addControl(Control* c) { controls_.push_back(c); }
 
+void Form::setTabOrder(const std::vector<Control*>& order) {
+    auto at = controls_.end();
+    for (Control* c : order) {
+        auto it = std::find(controls_.begin(), controls_.end(), c);
+        if (it != controls_.end() && (at == controls_.end() || it < at)) at = it;
+    }
+    if (at == controls_.end()) return;
+    const auto first = at - controls_.begin();
+    std::vector<Control*> rest;
+    for (Control* c : controls_)
+        if (std::find(order.begin(), order.end(), c) == order.end()) rest.push_back(c);
+    std::vector<Control*> listed;
+    for (Control* c : order)
+        if (std::find(controls_.begin(), controls_.end(), c) != controls_.end() &&
+            std::find(listed.begin(), listed.end(), c) == listed.end())
+            listed.push_back(c);
+    rest.insert(rest.begin() + first, listed.begin(), listed.end());
+    controls_ = std::move(rest);
+}
+
 Control* Form::find(const std::string& n) const {
     for (Control* c : controls_)
         if (c->name() == n) return c;

@@ -262,8 +262,12 @@ public:
     void Move(int left, int top);
     bool modal() const { return modal_; }
 
+    // The controls in the order they were made, which is also the order the Tab key goes through them.
     const std::vector<Control*>& controls() const { return controls_; }
     Control* find(const std::string& name) const;
+    // For a window whose Tab order is not the order its controls were made in: these controls follow one
+    // another in the order given, from the place of the one among them that was made first.
+    void setTabOrder(const std::vector<Control*>& order);
 
     // Events.
     void fire(const std::string& handler);

@@ -122,6 +122,75 @@ TEST_F(StripPressureGui, OneFootingThroughTheWidgets) {
     EXPECT_TRUE(messages.seen.isEmpty()) << messages.seen.join("\n").toStdString();
 }
 
+// Tab goes through the window in its own order, the slot panel included: the commands above the slots,
+// the slots at one stop, the two print commands, then the saved marks from the last to the first. The
+// slot commands then work from the widgets: change, choosing the slot again, the shown-page print, delete.
+TEST_F(StripPressureGui, TabAndTheSlotCommandsThroughTheWidgets) {
+    UnexpectedMessages messages;
+    type("Form19", "txt_Kenmei", "順序");
+    click("Form19", "cmd1");
+    openStripPressure();
+    type("Form10", "txt_S", "1");
+    type("Form10", "txt_FE", "50");
+    type("Form10", "txt_N", "F1");
+    type("Form10", "txt_A12", "3");
+    type("Form10", "txt_W12", "100");
+    type("Form10", "txt_W22", "30");
+    type("Form10", "txt_W32", "20");
+    click("Form10", "cmd1");
+    click("Form10", "cmd_H");
+    ASSERT_TRUE(widget<QPushButton>("Form10", "cmd_P1")->isEnabled());
+
+    // From the save, once every command can be used, round the whole window.
+    ASSERT_EQ(app().focused(), app().formByName("Form10").find("cmd_H"));
+    const char* const order[] = {"cmd_I",   "cmd_C",   "cmd_E",   "opt_h1",  "cmd_P",   "cmd_P1",  "chk_h4",
+                                 "chk_h3",  "chk_h2",  "chk_h1",  "txt_S",   "txt_FE",  "chk1",    "chk2",
+                                 "txt_N",   "txt_A11", "txt_A12", "txt_W11", "txt_W12", "txt_W21", "txt_W22",
+                                 "txt_W31", "txt_W32", "cmd1",    "cmd_H"};
+    for (const char* next : order) {
+        QTest::keyClick(main()->focusWidget(), Qt::Key_Tab);
+        settle();
+        ASSERT_NE(app().focused(), nullptr);
+        EXPECT_EQ(app().focused()->name(), next);
+    }
+    // Tab only moves: the footing stands as it was.
+    EXPECT_EQ(caption("lbl5"), "50.00");
+    EXPECT_TRUE(widget<QCheckBox>("Form10", "chk_h1")->isChecked());
+
+    // 変更 leaves the slot unsaved; choosing it again brings the footing back, saved.
+    click("Form10", "cmd_C");
+    EXPECT_FALSE(widget<QCheckBox>("Form10", "chk_h1")->isChecked());
+    EXPECT_FALSE(widget<QPushButton>("Form10", "cmd_I")->isEnabled());
+    click("Form10", "opt_h2");
+    EXPECT_EQ(caption("lbl5"), "");
+    click("Form10", "opt_h1");
+    EXPECT_TRUE(widget<QCheckBox>("Form10", "chk_h1")->isChecked());
+    EXPECT_EQ(caption("lbl5"), "50.00");
+    EXPECT_EQ(widget<QLineEdit>("Form10", "txt_W12")->text(), "100");
+
+    // 表示頁印刷: the footing alone, after the print dialog.
+    QString file = dir_.filePath("shown.pdf");
+    QPrinter& printer = program_->frontEnd().printer();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(file);
+    bool dialog = false;
+    acceptPrintDialogWhenShown(dialog);
+    click("Form10", "cmd_P1");
+    EXPECT_TRUE(dialog);
+    ASSERT_TRUE(QFile::exists(file));
+    const std::string text = pdfText(file);
+    EXPECT_NE(text.find("◇ F1"), std::string::npos) << text;
+    EXPECT_EQ(text.find("（布基礎）"), std::string::npos) << text;
+
+    // 削除: the only footing goes, and its file with it.
+    click("Form10", "cmd_E");
+    EXPECT_EQ(widget<QRadioButton>("Form10", "opt_h1")->text(), "");
+    EXPECT_FALSE(widget<QCheckBox>("Form10", "chk_h1")->isChecked());
+    EXPECT_EQ(widget<QLineEdit>("Form10", "txt_N")->text(), "");
+    EXPECT_FALSE(QFile::exists(dir_.filePath("DataFile/順序_Nuno_n1.text")));
+    EXPECT_TRUE(messages.seen.isEmpty()) << messages.seen.join("\n").toStdString();
+}
+
 // Every caption the window shows, in each combination of its two modes and with a result on show, stands
 // whole in its control.
 TEST_F(StripPressureGui, TheCaptionsOfEveryModeStandWhole) {

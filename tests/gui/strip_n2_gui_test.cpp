@@ -160,4 +160,75 @@ TEST_F(GuiTest, AFootingSlabThroughTheWidgetsOfTheStripSlabWindow) {
     EXPECT_TRUE(messages.seen.isEmpty()) << messages.seen.join("\n").toStdString();
 }
 
+// The slot commands from the widgets: Tab from the design spacing through the commands to the slots,
+// change, choosing the slab again, the shown-page print, delete.
+TEST_F(GuiTest, TheSlotCommandsOfTheStripSlabWindowThroughTheWidgets) {
+    UnexpectedMessages messages;
+    type("Form19", "txt_Kenmei", "布基礎");
+    click("Form19", "cmd1");
+    app().event([&] { app().form2().opt_n2_Click(); });
+    program_->frontEnd().afterAction();
+    settle();
+    ASSERT_NE(form("Form11"), nullptr);
+    type("Form11", "txt_N", "FS1");
+    type("Form11", "txt_A12", "1.5");
+    type("Form11", "txt_W12", "100");
+    type("Form11", "txt_W22", "50");
+    type("Form11", "txt_Fc", "21");
+    type("Form11", "txt_Lx", "50");
+    type("Form11", "txt_D", "30");
+    type("Form11", "txt_T1", "50");
+    click("Form11", "cmd_K");
+    typeText(widget<QLineEdit>("Form11", "txt_r1"), "200");
+    settle();
+    click("Form11", "cmd_H");
+    ASSERT_TRUE(widget<QPushButton>("Form11", "cmd_P1")->isEnabled());
+
+    // Tab: the save, 表示, 変更, 削除, 印　刷, 表示頁印刷, then the slot panel.
+    ASSERT_EQ(app().focused(), app().formByName("Form11").find("cmd_H"));
+    for (const char* next : {"cmd_I", "cmd_C", "cmd_E", "cmd_P", "cmd_P1"}) {
+        QTest::keyClick(main()->focusWidget(), Qt::Key_Tab);
+        settle();
+        ASSERT_NE(app().focused(), nullptr);
+        EXPECT_EQ(app().focused()->name(), next);
+    }
+    QTest::keyClick(main()->focusWidget(), Qt::Key_Tab);
+    settle();
+    ASSERT_NE(app().focused(), nullptr);
+    EXPECT_TRUE(app().focused()->name().rfind("opt_h", 0) == 0 || app().focused()->name().rfind("chk_h", 0) == 0)
+        << app().focused()->name();
+
+    // 変更, then the slab chosen again: saved and recalculated.
+    click("Form11", "cmd_C");
+    EXPECT_FALSE(widget<QCheckBox>("Form11", "chk_h1")->isChecked());
+    EXPECT_FALSE(widget<QPushButton>("Form11", "cmd_I")->isEnabled());
+    click("Form11", "opt_h2");
+    click("Form11", "opt_h1");
+    EXPECT_TRUE(widget<QCheckBox>("Form11", "chk_h1")->isChecked());
+    EXPECT_EQ(widget<LabelWidget>("Form11", "lbl_r1")->text(), "238");
+    EXPECT_EQ(widget<QLineEdit>("Form11", "txt_r1")->text(), "200");
+
+    // 表示頁印刷: the selected slab alone, without the heading.
+    QString file = dir_.filePath("shown.pdf");
+    QPrinter& printer = program_->frontEnd().printer();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(file);
+    bool dialog = false;
+    acceptPrintDialogWhenShown(dialog);
+    click("Form11", "cmd_P1");
+    EXPECT_TRUE(dialog);
+    ASSERT_TRUE(QFile::exists(file));
+    const std::string text = pdfText(file);
+    EXPECT_NE(text.find("D13-238@"), std::string::npos) << text;
+    EXPECT_EQ(text.find("配筋の検討"), std::string::npos) << text;
+
+    // 削除: the only slab goes, and the data file with it.
+    click("Form11", "cmd_E");
+    EXPECT_EQ(widget<QRadioButton>("Form11", "opt_h1")->text(), "");
+    EXPECT_EQ(widget<QLineEdit>("Form11", "txt_N")->text(), "");
+    EXPECT_EQ(widget<QComboBox>("Form11", "cbo1")->currentText(), "  D13");
+    EXPECT_FALSE(QFile::exists(dir_.filePath("DataFile/布基礎_Nuno_n2.text")));
+    EXPECT_TRUE(messages.seen.isEmpty()) << messages.seen.join("\n").toStdString();
+}
+
 }  // namespace

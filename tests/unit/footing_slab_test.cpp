@@ -206,6 +206,22 @@ TEST(FootingSlabSheet, TheWLineAndFaByMode) {
     EXPECT_EQ(noMode[3].find("W="), std::string::npos);
 }
 
+// The sheet's spacing before the arrow is the one the window shows. W1 100, W2 40 on 1 m2, ａ 60, D 30,
+// Fc 18 (fa 1.2), D16 (1.986 cm2, φ 5) with a 60 mm cover (dt 68), SD295: w 140, M 25.2, Q 84,
+// d 23.2, j 20.3, at 6.3660, nM 3.2054, ψ 34.4828, nB 6.8966 governs, s = 1000/nB = 145 mm exactly,
+// which lands a hair below 145 in binary.
+TEST(FootingSlabSheet, TheSpacingIsTheOneTheWindowShows) {
+    FootingSlabInput in = Slab();
+    in.W1 = 100, in.W2 = 40, in.A = 1, in.a = 60, in.D = 30, in.Fc = 18;
+    in.dtMm = 68, in.Aw = 1.986, in.phi = 5;
+    const FootingSlabResult r = ComputeFootingSlab(in);
+    ASSERT_TRUE(r.ok());
+    EXPECT_NEAR(r.s, 145, 1e-9);
+    EXPECT_EQ(SpacingCaption(r.s), "145");
+    FootingSlabSheetRecord rec{"F4", 100, 40, 1, 0, 60, 30, 145, "D16", 19.5};
+    EXPECT_EQ(Joined(FootingSlabSheetLines(rec, &r))[12], "                   配筋 D16-145@  -----> ∴ D16-145@  とする");
+}
+
 // A stored slab that cannot be computed prints "―" in every recalculated cell, and its stored values as
 // they are unless they are runaway numbers.
 TEST(FootingSlabSheet, ASlabThatCannotBeComputedPrintsDashes) {

@@ -80,4 +80,15 @@ std::string BeamFault::message() const {
     return "";
 }
 
+BeamFault ValueFault(double value, NumberRule rule, BeamInput input) {
+    switch (FaultOf(value, rule)) {
+    case NumberFault::None: return {};
+    case NumberFault::TooLarge:
+    case NumberFault::NotFinite: return BeamFault{BeamProblem::TooLarge, input};
+    case NumberFault::Negative: return BeamFault{BeamProblem::Negative, input};
+    case NumberFault::Zero: return BeamFault{BeamProblem::Zero, input};
+    }
+    return {};
+}
+
 }  // namespace mv::beam

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "shared/judgement.h"
+
 namespace mv::beam {
 
 // The inputs a beam calculation reads, by the box that holds them.
@@ -61,5 +63,9 @@ struct BeamFault {
     // 見直してください。", "鉄筋の間隔を計算値よりも大きくしてください。" …; empty when ok().
     std::string message() const;
 };
+
+// The fault of one typed value under the shared rule for typed values, naming its box; none when the
+// value may be used.
+BeamFault ValueFault(double value, NumberRule rule, BeamInput input);
 
 }  // namespace mv::beam

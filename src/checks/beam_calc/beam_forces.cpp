@@ -125,18 +125,6 @@ bool ShareUsable(const LoadShare& s) {
 
 BeamFault Fault(BeamProblem p, BeamInput i) { return BeamFault{p, i}; }
 
-// The rule-checked fault of one typed value, or none.
-BeamFault ValueFault(double value, NumberRule rule, BeamInput input) {
-    switch (FaultOf(value, rule)) {
-    case NumberFault::None: return {};
-    case NumberFault::TooLarge:
-    case NumberFault::NotFinite: return Fault(BeamProblem::TooLarge, input);
-    case NumberFault::Negative: return Fault(BeamProblem::Negative, input);
-    case NumberFault::Zero: return Fault(BeamProblem::Zero, input);
-    }
-    return {};
-}
-
 constexpr NumberRule kSpan{false, false};       // divided by, or the model has no length
 constexpr NumberRule kDimension{false, true};   // a width of 0 is no load
 constexpr NumberRule kSignedLoad{true, true};

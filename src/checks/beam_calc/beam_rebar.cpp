@@ -13,17 +13,6 @@ namespace {
 
 BeamFault Fault(BeamProblem p, BeamInput i) { return BeamFault{p, i}; }
 
-BeamFault ValueFault(double value, NumberRule rule, BeamInput input) {
-    switch (FaultOf(value, rule)) {
-    case NumberFault::None: return {};
-    case NumberFault::TooLarge:
-    case NumberFault::NotFinite: return Fault(BeamProblem::TooLarge, input);
-    case NumberFault::Negative: return Fault(BeamProblem::Negative, input);
-    case NumberFault::Zero: return Fault(BeamProblem::Zero, input);
-    }
-    return {};
-}
-
 constexpr NumberRule kDivisor{false, false};
 constexpr NumberRule kAmount{false, true};
 

@@ -59,8 +59,9 @@ Form16::Form16(App& app)
     Label2.setForeColor(green);
     for (Label* l : {&Label19, &Label38, &Label60, &Label61}) l->setForeColor(navy);
     for (Label* l : {&Label22, &Label33}) l->FontSize = 8.25;
-    // The leading captions of the dimension, load and moment rows stand against their boxes.
-    for (Label* l : {&Label5, &Label20, &Label23, &Label25, &Label28, &Label31, &Label34}) l->Alignment = 1;
+    // The leading captions of the dimension, axial-force, floor-load, footing-weight and moment rows
+    // stand against their boxes.
+    for (Label* l : {&Label5, &Label20, &Label23, &Label28, &Label31, &Label34}) l->Alignment = 1;
     for (Label* l : {&lbl3, &lbl5, &lbl7, &lbl13, &lbl15, &lbl17, &lbl_NNx, &lbl_NNy, &Label49, &Label50, &Label52,
                      &Label55, &Label56, &Label58})
         l->Alignment = 2;
@@ -94,6 +95,8 @@ Form16::Form16(App& app)
     onKeyDown("cbo1x_KeyDown", [this](int& k, int s) { cbo1x_KeyDown(k, s); });
     onKeyDown("cbo1y_KeyDown", [this](int& k, int s) { cbo1y_KeyDown(k, s); });
     on("cmd_I_Click", [this] { cmd_I_Click(); });
+    on("cmd_P_Click", [this] { cmd_P_Click(); });
+    on("cmd_P1_Click", [this] { cmd_P1_Click(); });
 
     // What the slot panel needs of this window.
     slots.saveChecks = [this] { return SaveChecks(); };
@@ -837,15 +840,6 @@ void Form16::Syoukyo() {
     cbo_S.setListIndex(0);
     cbo1x.setListIndex(2);
     cbo1y.setListIndex(2);
-}
-
-// ---- the sheet commands ----
-
-void Form16::cmd_I_Click() {
-    if (lbl5.Caption().empty()) {
-        ErrorBox(app(), kNoData);
-        return;
-    }
 }
 
 }  // namespace mv

@@ -66,6 +66,8 @@ FootingSlabResult ComputeFootingSlab(const FootingSlabInput& in) {
         return r;
     };
     const NumberRule length{.negativeAllowed = false, .zeroAllowed = false};
+    // A negative dimension, load or capacity makes no footing, as on every window; only the moments
+    // act in either sense.
     const NumberRule size{.negativeAllowed = false, .zeroAllowed = true};
     const NumberRule signedValue{.negativeAllowed = true, .zeroAllowed = true};
 
@@ -83,8 +85,8 @@ FootingSlabResult ComputeFootingSlab(const FootingSlabInput& in) {
         {in.cx, FootingInput::cx, size, true},
         {in.cy, FootingInput::cy, size, true},
         {in.D, FootingInput::D, size, true},
-        {in.N1Long, FootingInput::N1Long, signedValue, true},
-        {in.N1Short, FootingInput::N1Short, signedValue, in.shortTerm},
+        {in.N1Long, FootingInput::N1Long, size, true},
+        {in.N1Short, FootingInput::N1Short, size, in.shortTerm},
         {in.N2, FootingInput::N2, size, true},
         {in.MxLong, FootingInput::MxLong, signedValue, true},
         {in.MxShort, FootingInput::MxShort, signedValue, in.shortTerm},

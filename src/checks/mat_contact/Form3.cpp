@@ -61,7 +61,7 @@ Form3::Form3(App& app)
 
     // What the slot panel needs of this window.
     slots.saveChecks = [this] {
-        if (lbl5.Caption().empty() && lbl25.Caption().empty()) {
+        if ((lbl5.Caption().empty() && lbl25.Caption().empty()) || readSinceShown_) {
             ErrorBox(this->app(), "「接地圧の検討」をしてください。");
             FocusForCorrection(cmd1);
             return false;
@@ -288,6 +288,7 @@ std::array<Label*, 11> Form3::shortRow() {
 }
 
 void Form3::GamenHyouji() {
+    readSinceShown_ = false;
     const Vars_b1& v = vars();
     const PressureOutcome& r = v.WindowResult_b1;
     const bool effective = chk1.Value() == 1;
@@ -369,6 +370,9 @@ void Form3::refuse(const Refusal& r, bool valueToReplace) {
 void Form3::cmd1_Click() {
     Hensuu();
     if (auto r = inputCheckChain()) {
+        // The result on show stays, but it was not calculated from what has just been read and would be
+        // stored with it: a save asks for the check again.
+        readSinceShown_ = true;
         refuse(*r);
         return;
     }
@@ -607,6 +611,7 @@ void Form3::Opn_Beta_b1(LineFile& file1) { slots.Opn(file1); }
 void Form3::Sav_Beta_b1(std::vector<std::string>& lines) { slots.Sav(lines); }
 
 void Form3::Hiraku() {
+    readSinceShown_ = false;
     Vars_b1& v = vars();
     const int k = v.CurrentSlot_b1;
     if (k < 1 || k > 6) return;

@@ -180,6 +180,8 @@ public:
     std::string captionOf(const Control& field) const;
 
 private:
+    // A check refused after the result on show: the variables a save stores were read since that result.
+    bool readSinceShown_ = false;
     Vars_b1& vars() const;
     void placeSlotPanel();
     void registerFields();

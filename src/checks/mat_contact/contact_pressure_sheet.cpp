@@ -68,12 +68,9 @@ struct Record {
     std::string text(int f) const { return t.at(f, slot).toText(); }
 };
 
-// A stored value as its pattern shows it; a value no check would accept (a file edited by hand) prints
-// "―" rather than a runaway number.
-std::string cell(double x, const char* pattern) { return ResultUsable(x) ? Format(x, pattern) : kNone; }
 // A value derived from stored ones: "―" when it could not be computed.
 std::string derived(bool done, double x, const char* pattern) {
-    return done && ResultUsable(x) ? Format(x, pattern) : kNone;
+    return done ? SheetNumber(x, pattern) : kNone;
 }
 
 PressureInputs InputsOf(const Record& r) {
@@ -96,7 +93,7 @@ PressureInputs InputsOf(const Record& r) {
 
 // "W1=" line and its twins: the working text and "=" only when there is a working text.
 Items LoadLine(const std::string& head, const Record& r, int textField, int valueField) {
-    return WorkedLine(head, r.text(textField), cell(r.num(valueField), "0.00"), "kN");
+    return WorkedLine(head, r.text(textField), SheetNumber(r.num(valueField), "0.00"), "kN");
 }
 
 // The verdict line: in black when it passes, in the NG colour with a beep when it fails, left out when
@@ -131,10 +128,11 @@ void MomentLine(Surface& s, const std::string& head, const StoreyLoads& typed, c
                 const StoreyHeights& h, bool done, double moment) {
     const StoreyPattern pattern = PatternOf(typed);
     if (pattern == StoreyPattern::Other) return;
-    const std::string s3 = cell(h.upTo1st(), "0.00#"), s4 = cell(h.upTo2nd(), "0.00#"), s5 = cell(h.upTo3rd(), "0.00#");
+    const std::string s3 = SheetNumber(h.upTo1st(), "0.00#"), s4 = SheetNumber(h.upTo2nd(), "0.00#"),
+                      s5 = SheetNumber(h.upTo3rd(), "0.00#");
     Items items{head};
     auto term = [&](double p, const std::string& height) {
-        items.push_back(cell(p, "0.00"));
+        items.push_back(SheetNumber(p, "0.00"));
         items.push_back("×");
         items.push_back(height);
     };
@@ -159,7 +157,8 @@ void MomentLine(Surface& s, const std::string& head, const StoreyLoads& typed, c
 }
 
 void ModulusLine(Surface& s, double first, double second, bool done, double modulus) {
-    s.Print(Items{kModulus, cell(first, "0.00#"), "×", cell(second, "0.00#"), "^2/6=", derived(done, modulus, "0.000"), "m3"});
+    s.Print(Items{kModulus, SheetNumber(first, "0.00#"), "×", SheetNumber(second, "0.00#"), "^2/6=",
+                  derived(done, modulus, "0.000"), "m3"});
 }
 
 // How the horizontal load of a building-weight slab was found.
@@ -168,9 +167,9 @@ void HorizontalLoadBlock(Surface& s, const Vars_b1& v, const Record& r) {
     s.Print(kHorizontalHead);
     if (r.flag(20)) {
         s.Print(kSeismicHead);
-        s.Print(Items{kTypedSeismic, cell(r.num(24), "0.00"), "kN"});
+        s.Print(Items{kTypedSeismic, SheetNumber(r.num(24), "0.00"), "kN"});
         s.Print(kWindHead);
-        s.Print(Items{kTypedWind, cell(r.num(25), "0.00"), "kN"});
+        s.Print(Items{kTypedWind, SheetNumber(r.num(25), "0.00"), "kN"});
     } else if (r.flag(21)) {
         const bool done = v.HorizontalComputed_b1[k];
         const double L1 = r.num(26), L2 = r.num(27), A = r.num(19);
@@ -187,14 +186,14 @@ void HorizontalLoadBlock(Surface& s, const Vars_b1& v, const Record& r) {
         MomentLine(s, kSeismicMoment, typedPe, pe, h, done, v.SeismicMoment_b1[k]);
         s.Print(kSeismicNote);
         s.Print(Items{kSeismicLoad, derived(done, v.SeismicMoment_b1[k], "0.000"), "/", derived(done, v.SeismicSectionModulus_b1[k], "0.000"),
-                      ")×", cell(A, "0.00"), "=", derived(done, v.SeismicHorizontalLoad_b1[k], "0.00"), "kN"});
+                      ")×", SheetNumber(A, "0.00"), "=", derived(done, v.SeismicHorizontalLoad_b1[k], "0.00"), "kN"});
 
         s.Print(kWindHead);
         ModulusLine(s, L1, L2, done, v.WindSectionModulus_b1[k]);
         MomentLine(s, kWindMoment, typedPw, pw, h, done, v.WindMoment_b1[k]);
         s.Print(kWindNote);
         s.Print(Items{kWindLoad, derived(done, v.WindMoment_b1[k], "0.000"), "/", derived(done, v.WindSectionModulus_b1[k], "0.000"), ")×",
-                      cell(A, "0.00"), "=", derived(done, v.WindHorizontalLoad_b1[k], "0.00"), "kN"});
+                      SheetNumber(A, "0.00"), "=", derived(done, v.WindHorizontalLoad_b1[k], "0.00"), "kN"});
     }
     // The Wh line states the load the pressure below it adds: the recalculated Whe and Whw where the
     // dialog computed them, whatever the record's own two fields say.
@@ -209,9 +208,9 @@ void HorizontalLoadBlock(Surface& s, const Vars_b1& v, const Record& r) {
     }
     if (!std::isfinite(whe) || !std::isfinite(whw)) return;
     if (SeismicGoverns(whe, whw))
-        s.Print(Items{kSeismicGoverns, cell(whe, "0.00"), "kN"});
+        s.Print(Items{kSeismicGoverns, SheetNumber(whe, "0.00"), "kN"});
     else
-        s.Print(Items{kWindGoverns, cell(whw, "0.00"), "kN"});
+        s.Print(Items{kWindGoverns, SheetNumber(whw, "0.00"), "kN"});
 }
 
 }  // namespace
@@ -291,31 +290,32 @@ void DrawSlab(Surface& s, const Vars_b1& v, int k, bool gapBefore, const NgLine&
     s.Print(Items{kMark, r.text(2)});
     s.Print();
     s.Print(kLongHead);
-    s.Print(Items{kLongCapacity, cell(fe, "0.0#"), "kN/m2"});
+    s.Print(Items{kLongCapacity, SheetNumber(fe, "0.0#"), "kN/m2"});
     if (effective == 1) {
-        s.Print(Items{kThickness, cell(tm, "0.00"), "m"});
-        s.Print(Items{kEffective, cell(fe, "0.0#"), "－24×", cell(tm, "0.00"), "=",
+        s.Print(Items{kThickness, SheetNumber(tm, "0.00"), "m"});
+        s.Print(Items{kEffective, SheetNumber(fe, "0.0#"), "－24×", SheetNumber(tm, "0.00"), "=",
                       derived(inputsUsable, LongTermAllowable(fe, t, true), "0.00"), "kN/m2"});
     }
     s.Print();
     const std::string areaText = r.text(18);
     if (!areaText.empty())
-        s.Print(Items{kAreaWithText, areaText, "=", cell(A, "0.00"), "m2"});
+        s.Print(Items{kAreaWithText, areaText, "=", SheetNumber(A, "0.00"), "m2"});
     else
-        s.Print(Items{kAreaPlain, cell(A, "0.00"), "m2"});
+        s.Print(Items{kAreaPlain, SheetNumber(A, "0.00"), "m2"});
     s.Print();
     if (r.flag(6)) {
         s.Print(LoadLine(kColumnW1, r, 10, 11));
         s.Print(LoadLine(kFloorW2, r, 12, 13));
         s.Print(LoadLine(kSelfW3, r, 14, 15));
-        s.Print(Items{kSum, cell(r.num(11), "0.00"), "＋", cell(r.num(13), "0.00"), "＋", cell(r.num(15), "0.00"), "=", total, "kN"});
+        s.Print(Items{kSum, SheetNumber(r.num(11), "0.00"), "＋", SheetNumber(r.num(13), "0.00"), "＋",
+                      SheetNumber(r.num(15), "0.00"), "=", total, "kN"});
     } else if (r.flag(7)) {
         s.Print(LoadLine(kBuildingW1, r, 12, 13));
         s.Print(LoadLine(kSelfW2, r, 14, 15));
-        s.Print(Items{kSum, cell(r.num(13), "0.00"), "＋", cell(r.num(15), "0.00"), "=", total, "kN"});
+        s.Print(Items{kSum, SheetNumber(r.num(13), "0.00"), "＋", SheetNumber(r.num(15), "0.00"), "=", total, "kN"});
     }
     if (r.flag(4)) s.Print();
-    VerdictLine(ngLine, s, Items{kLongPressure, total, "/", cell(A, "0.00"), "="}, longDone, v.LongTermPressure_b1[k],
+    VerdictLine(ngLine, s, Items{kLongPressure, total, "/", SheetNumber(A, "0.00"), "="}, longDone, v.LongTermPressure_b1[k],
                 LongTermAllowable(fe, t, effective == 1), effective);
 
     if (!r.flag(3)) return;
@@ -323,8 +323,8 @@ void DrawSlab(Surface& s, const Vars_b1& v, int k, bool gapBefore, const NgLine&
     s.Print(kShortHead);
     s.Print(Items{kShortCapacity, derived(isUsable(fe), 2 * fe, "0.0#"), "kN/m2"});
     if (effective == 1) {
-        s.Print(Items{kThickness, cell(tm, "0.00"), "m"});
-        s.Print(Items{kEffective, derived(isUsable(fe), 2 * fe, "0.0#"), "－24×", cell(tm, "0.00"), "=",
+        s.Print(Items{kThickness, SheetNumber(tm, "0.00"), "m"});
+        s.Print(Items{kEffective, derived(isUsable(fe), 2 * fe, "0.0#"), "－24×", SheetNumber(tm, "0.00"), "=",
                       derived(inputsUsable, ShortTermAllowable(fe, t, true), "0.00"), "kN/m2"});
     }
     s.Print();
@@ -333,7 +333,8 @@ void DrawSlab(Surface& s, const Vars_b1& v, int k, bool gapBefore, const NgLine&
     else if (r.flag(7))
         HorizontalLoadBlock(s, v, r);
     VerdictLine(ngLine, s,
-                Items{kShortPressure, total, "＋", derived(shortDone, v.HorizontalLoad_b1[k], "0.00"), ")/", cell(A, "0.00"), "="},
+                Items{kShortPressure, total, "＋", derived(shortDone, v.HorizontalLoad_b1[k], "0.00"), ")/",
+                      SheetNumber(A, "0.00"), "="},
                 shortDone, v.ShortTermPressure_b1[k], ShortTermAllowable(fe, t, effective == 1), effective);
 }
 

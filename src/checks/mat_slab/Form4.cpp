@@ -1,7 +1,6 @@
 #include "checks/mat_slab/Form4.h"
 
 #include <algorithm>
-#include <cmath>
 #include <initializer_list>
 
 #include "checks/mat_slab/vars_b2.h"
@@ -11,6 +10,7 @@
 #include "shared/bar_tables.h"
 #include "shared/fields.h"
 #include "shared/judgement.h"
+#include "shared/record_table.h"
 #include "shell/MDIForm1.h"
 
 namespace mv {
@@ -597,13 +597,6 @@ void Form4::Opn_Beta_b2(LineFile& file) { slots.Opn(file); }
 
 void Form4::Sav_Beta_b2(std::vector<std::string>& out) { slots.Sav(out); }
 
-namespace {
-int ListIndexOf(const Value& v) {
-    const double d = v.toNumber();
-    return d == std::floor(d) && d >= -1 && d < 100 ? static_cast<int>(d) : -1;
-}
-}  // namespace
-
 void Form4::Hiraku() {
     Vars_b2& b = v();
     SharedState& s = app().state;
@@ -626,7 +619,7 @@ void Form4::Hiraku() {
     b.SideLx_b2 = f(18).toNumber();
     b.SideLy_b2 = f(19).toNumber();
     b.SlabThickness_b2 = f(20).toNumber();
-    for (int p = 1; p <= 4; ++p) cbo(p).setListIndex(ListIndexOf(f(20 + p)));
+    for (int p = 1; p <= 4; ++p) cbo(p).setListIndex(WholeNumberOf(f(20 + p)));
     for (int p = 1; p <= 4; ++p) b.BarCover(p) = f(24 + p).toNumber();
     for (int p = 1; p <= 4; ++p) lbl_r(p).setCaption(f(28 + p).toText());
     for (int p = 1; p <= 4; ++p) b.ChosenSpacing(p) = f(32 + p).toNumber();
@@ -642,7 +635,7 @@ void Form4::Hiraku() {
         (*dt[p])[k] = f(40 + 4 * p).toNumber();
     }
     s.ConcreteStrength = f(53).toNumber();
-    cbo_S.setListIndex(ListIndexOf(f(54)));
+    cbo_S.setListIndex(WholeNumberOf(f(54)));
     s.SteelAllowLong[k] = f(55).toNumber();
     s.SteelAllowShort[k] = f(56).toNumber();
     s.ShearBarAllowLong[k] = f(57).toNumber();

@@ -69,8 +69,6 @@ void PrintAligned(Surface& s, double base, double y, double v, const char* patte
     PrintAt(s, MagnitudeAlign(base, Val(text)), y, {text});
 }
 
-std::string StoredCell(double v, const char* pattern) { return ResultUsable(v) ? Format(v, pattern) : std::string("―"); }
-
 void PrintBarCell(Surface& s, const BarCellText& cell) {
     for (int i = 0; i < cell.lines; ++i) PrintAt(s, cell.x[i], cell.y[i], cell.items[i]);
 }
@@ -183,8 +181,8 @@ void Form4::DrawTable(Surface& s, double X0, bool captions) {
 
     // Every condition divides the load by the typed long side, opt5 included, so the sheet always shows
     // it: a reader must be able to check w from the table.
-    PrintAt(s, X0 + 700, T + 2450, {StoredCell(f(18).toNumber(), "0.0#")});
-    PrintAt(s, X0 + 2700, T + 2450, {StoredCell(f(19).toNumber(), "0.0#")});
+    PrintAt(s, X0 + 700, T + 2450, {SheetNumber(f(18).toNumber(), "0.0#")});
+    PrintAt(s, X0 + 2700, T + 2450, {SheetNumber(f(19).toNumber(), "0.0#")});
 
     // The wx and moment rows of one term: "―――" for the cantilever's wx, which it does not use, and
     // "―" in every cell of a slab that could not be computed.

@@ -30,6 +30,11 @@ Form10::Form10(App& app)
         const int x = k <= 2 ? 2520 : 4620, y = (k - 1) % 2 * 300;
         slots.placeSlot(k, {x + 120, 6180 + y, 195, 255}, {x + 360, 6120 + y, 1575, 315});
     }
+    // Tab takes the commands above the slots, the slots, the two print commands below them, and the saved
+    // marks last, from slot 4 back to slot 1.
+    setTabOrder({&slots.cmd_H, &slots.cmd_I, &slots.cmd_C, &slots.cmd_E, &slots.opt_h(1), &slots.opt_h(2),
+                 &slots.opt_h(3), &slots.opt_h(4), &slots.cmd_P, &slots.cmd_P1, &slots.chk_h(4), &slots.chk_h(3),
+                 &slots.chk_h(2), &slots.chk_h(1)});
     for (Label* l : {&Label1, &Label2}) l->setForeColor(Rgb(0, 128, 0));
     Label20.setForeColor(Rgb(0, 0, 128));
     Label7.setForeColor(Rgb(0, 0, 128));
@@ -56,7 +61,7 @@ Form10::Form10(App& app)
 
     // What the slot panel needs of this window.
     slots.saveChecks = [this] {
-        if (lbl5.Caption().empty()) {
+        if (lbl5.Caption().empty() || shownInputs_ != inputsRead()) {
             ErrorBox(this->app(), "「接地圧の検討」をしてください。");
             FocusForCorrection(cmd1);
             return false;
@@ -142,6 +147,13 @@ void Form10::Hensuu() {
     v.LoadW3_n1 = Val(txt_W32.Text());
 }
 
+Form10::InputsRead Form10::inputsRead() const {
+    const Vars_n1& v = vars();
+    return InputsRead{v.SectionNumber_n1, v.FootingAreaText_n1, v.LoadW1Text_n1, v.LoadW2Text_n1, v.LoadW3Text_n1,
+                      v.AllowableBearing_n1, v.EmbedmentDepth_n1, v.FootingArea_n1, v.LoadW1_n1, v.LoadW2_n1,
+                      v.LoadW3_n1};
+}
+
 std::optional<Refusal> Form10::Keisan() {
     Vars_n1& v = vars();
     PressureInputs in;
@@ -189,6 +201,7 @@ void Form10::GamenHyouji() {
     for (Label* l : resultRow()) l->setForeColor(r.passes ? kBlack : NgColour);
     lbl7.setCaption(r.passes ? "＜" : "＞");
     lbl10.setCaption(r.passes ? "∴O.K" : "∴NG");
+    shownInputs_ = inputsRead();
 }
 
 // ---- the check command ----
@@ -269,6 +282,7 @@ void Form10::clearResults() {
         l->setForeColor(kBlack);
     }
     vars().WindowResult_n1 = PressureOutcome{};
+    shownInputs_.reset();
 }
 
 void Form10::Hyouji_3() {
@@ -336,6 +350,8 @@ void Form10::Hiraku() {
     auto text = [&](int f) { return t.at(f, k).toText(); };
     auto num = [&](int f) { return t.at(f, k).toNumber(); };
 
+    // The captions coming back are the stored ones, not a calculation on the window.
+    shownInputs_.reset();
     v.SectionNumber_n1 = text(1);
     v.AllowableBearing_n1 = num(2);
     // The modes first: each runs its reaction before the texts and results come back.

@@ -1,10 +1,9 @@
 #include "checks/strip/footing_slab_sheet.h"
 
-#include <cmath>
-
 #include "output/sheet.h"
 #include "platform/numbers.h"
 #include "shared/judgement.h"
+#include "shared/reinforcement.h"
 
 namespace mv::strip {
 
@@ -49,8 +48,9 @@ std::vector<SheetLine> FootingSlabSheetLines(const FootingSlabSheetRecord& rec, 
     lines.push_back({kIndent + "φ=Q/(fa･j)=", Q, "/(", calc(&FootingSlabResult::fa, "0.00", 0.1), "×", j, ")=",
                      calc(&FootingSlabResult::psi, "0.00"), "cm"});
     lines.push_back({});
-    // The spacing before the arrow is the recalculated one in whole millimetres, rounded down.
-    const std::string s = r && ResultUsable(r->s) ? Format(std::floor(r->s), "0") : kNone;
+    // The spacing before the arrow is the recalculated one in whole millimetres, rounded down as the
+    // window shows it.
+    const std::string s = r && ResultUsable(r->s) ? SpacingCaption(r->s) : kNone;
     lines.push_back({"                   配筋 ", rec.barName, "-", s, "@  -----> ∴ ", rec.barName, "-", SheetNumber(rec.r1, "0"),
                      "@  とする"});
     lines.push_back({"                  ───────────────────────"});

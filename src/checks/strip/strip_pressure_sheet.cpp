@@ -49,10 +49,8 @@ struct Record {
     bool ticked(int f) const { return num(f) != 0; }
 };
 
-// A stored value in its pattern; a value no calculation could take prints "―".
-std::string cell(double x, const char* pattern) { return ResultUsable(x) ? Format(x, pattern) : kNone; }
 // A value derived from stored ones: "―" when it could not be computed.
-std::string derived(bool done, double x, const char* pattern) { return done && ResultUsable(x) ? Format(x, pattern) : kNone; }
+std::string derived(bool done, double x, const char* pattern) { return done ? SheetNumber(x, pattern) : kNone; }
 
 PressureInputs InputsOf(const Record& r) {
     PressureInputs in;
@@ -71,7 +69,7 @@ Items SumLine(const std::string& caption, std::initializer_list<double> loads, c
     bool first = true;
     for (double w : loads) {
         if (!first) items.push_back("＋");
-        items.push_back(cell(w, "0.00"));
+        items.push_back(SheetNumber(w, "0.00"));
         first = false;
     }
     items.insert(items.end(), {"=", total, "kN"});
@@ -92,18 +90,18 @@ void DrawFooting(Surface& s, const Vars_n1& v, int k, const NgLine& ngLine) {
     if (k >= 2) s.Print();
     s.Print(Items{kMark, r.text(6)});
     s.Print();
-    s.Print(Items{kCapacity, cell(fe, "0.0#"), "kN/m2"});
+    s.Print(Items{kCapacity, SheetNumber(fe, "0.0#"), "kN/m2"});
     if (effective) {
         s.Print();
-        s.Print(Items{kEmbedment, cell(Df * 1e-2, "0.00"), "m"});
-        s.Print(Items{kEffective, cell(fe, "0.0#"), "－20×", cell(Df * 1e-2, "0.00"), "=", derived(allowableShown, allowable, "0.0#"),
-                      "kN/m2"});
+        s.Print(Items{kEmbedment, SheetNumber(Df * 1e-2, "0.00"), "m"});
+        s.Print(Items{kEffective, SheetNumber(fe, "0.0#"), "－20×", SheetNumber(Df * 1e-2, "0.00"), "=",
+                      derived(allowableShown, allowable, "0.0#"), "kN/m2"});
     }
     s.Print();
-    s.Print(WorkedLine(kArea, r.text(13), cell(A, "0.00"), "m2"));
+    s.Print(WorkedLine(kArea, r.text(13), SheetNumber(A, "0.00"), "m2"));
     s.Print();
     auto load = [&](const std::string& caption, int textField, int valueField) {
-        s.Print(WorkedLine(caption, r.text(textField), cell(r.num(valueField), "0.00"), "kN"));
+        s.Print(WorkedLine(caption, r.text(textField), SheetNumber(r.num(valueField), "0.00"), "kN"));
     };
     if (!building && !effective) {
         load(kColumnW1, 7, 8);
@@ -124,7 +122,7 @@ void DrawFooting(Surface& s, const Vars_n1& v, int k, const NgLine& ngLine) {
     }
     s.Print();
 
-    Items judgement{kPressure, total, "/", cell(A, "0.00"), "=", derived(done, v.ContactPressure_n1[k], "0.00")};
+    Items judgement{kPressure, total, "/", SheetNumber(A, "0.00"), "=", derived(done, v.ContactPressure_n1[k], "0.00")};
     if (!done || !allowableShown) {
         // Nothing to judge: the pressure line stands without a verdict.
         judgement.push_back("kN/m2");
