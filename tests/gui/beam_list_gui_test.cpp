@@ -141,10 +141,7 @@ TEST_F(BeamListGui, ThreeBeamsSavedChangedDeletedChosenPrintedAndFoundAgainAfter
     settle();
 
     // 印刷: the print selection, the beam box ticked, the print dialog confirmed, into a PDF.
-    QString file = dir_.filePath("beams.pdf");
-    QPrinter& printer = program_->frontEnd().printer();
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(file);
+    const QString file = printToPdf("beams.pdf");
     bool selection = false, dialog = false;
     auto* print = widget<QPushButton>("Form8", "cmd_P");
     ASSERT_NE(print, nullptr);
