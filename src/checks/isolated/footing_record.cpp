@@ -4,6 +4,7 @@
 
 #include "platform/numbers.h"
 #include "shared/bar_tables.h"
+#include "shared/record_table.h"
 
 namespace mv {
 
@@ -76,10 +77,7 @@ Input FootingInputOf(const IsolatedFootingRecord& r) {
 }  // namespace
 
 IsolatedFootingRecord FromRow(const std::vector<Value>& row) {
-    static const Value none;
-    auto f = [&row](int field) -> const Value& {
-        return field >= 1 && field <= static_cast<int>(row.size()) ? row[static_cast<std::size_t>(field - 1)] : none;
-    };
+    auto f = [&row](int field) -> const Value& { return RowField(row, field); };
     auto T = [&f](int field) { return f(field).toText(); };
     auto N = [&f](int field) { return f(field).toNumber(); };
     IsolatedFootingRecord r;
