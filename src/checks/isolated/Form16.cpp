@@ -624,11 +624,7 @@ bool Form16::SaveChecks() {
     Hensuu_2();
     Hensuu_3();
     Vars_d1& v = vars();
-    auto fail = [this](const std::string& message, Control& focus) {
-        ErrorBox(app(), message);
-        FocusForCorrection(focus);
-        return false;
-    };
+    auto fail = [this](const std::string& message, Control& focus) { return RefuseInput(app(), message, focus); };
     // Only results of the window's own calculation count; captions restored without one do not.
     if (lbl20.Caption().empty() || !v.WindowPressureShown_d1) return fail("接地圧の検討をしてください。", cmd1);
     if (lbl_NNy.Caption().empty() || lbl_NNx.Caption().empty() || !v.WindowSlabShown_d1)
