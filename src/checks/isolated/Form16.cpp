@@ -116,6 +116,8 @@ Form16::Form16(App& app)
     onKeyDown("cbo1x_KeyDown", [this](int& k, int s) { cbo1x_KeyDown(k, s); });
     onKeyDown("cbo1y_KeyDown", [this](int& k, int s) { cbo1y_KeyDown(k, s); });
     on("cmd_I_Click", [this] { cmd_I_Click(); });
+    on("cmd_P_Click", [this] { cmd_P_Click(); });
+    on("cmd_P1_Click", [this] { cmd_P1_Click(); });
 
     // What the slot panel needs of this window.
     slots.saveChecks = [this] { return SaveChecks(); };
@@ -827,15 +829,6 @@ void Form16::Syoukyo() {
     cbo_S.setListIndex(0);
     cbo1x.setListIndex(2);
     cbo1y.setListIndex(2);
-}
-
-// ---- the sheet commands ----
-
-void Form16::cmd_I_Click() {
-    if (lbl5.Caption().empty()) {
-        ErrorBox(app(), kNoData);
-        return;
-    }
 }
 
 }  // namespace mv
