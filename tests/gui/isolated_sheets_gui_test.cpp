@@ -53,10 +53,7 @@ protected:
 
     // The print dialog confirmed as it opens, the job going into a PDF file.
     QString printInto(const char* name, const char* command) {
-        const QString file = dir_.filePath(name);
-        QPrinter& printer = program_->frontEnd().printer();
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(file);
+        const QString file = printToPdf(name);
         bool dialog = false;
         acceptPrintDialogWhenShown(dialog);
         click("Form16", command);

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <random>
 #include <set>
 #include <string>
 
+#include "app_test_support.h"
 #include "checks/isolated/Form16.h"
 #include "checks/isolated/results_d1.h"
 #include "shared/app.h"
@@ -15,32 +15,9 @@
 namespace mv {
 namespace {
 
-namespace fs = std::filesystem;
-
-class IsolatedWindow : public ::testing::Test {
+class IsolatedWindow : public test::HeadlessApp {
 protected:
-    void SetUp() override {
-        std::random_device rd;
-        dir_ = fs::temp_directory_path() / ("mv_d1_test_" + std::to_string(rd()) + std::to_string(rd()));
-        fs::create_directories(dir_ / "DataFile");
-        platform_.onMessage = [](const std::string& text, int, const std::string&) -> int {
-            ADD_FAILURE() << "message: " << text;
-            return 1;
-        };
-        app_ = std::make_unique<App>(platform_, dir_);
-        app_->start();
-    }
-    void TearDown() override {
-        app_.reset();
-        fs::remove_all(dir_);
-    }
-    Control& c(const char* form, const char* name) { return *app_->formByName(form).find(name); }
     void type(const char* name, const std::string& text) { ASSERT_TRUE(app_->userType(c("Form16", name), text)) << name; }
-    void click(const char* form, const char* name) { ASSERT_TRUE(app_->userClick(c(form, name))) << name; }
-
-    HeadlessPlatform platform_;
-    fs::path dir_;
-    std::unique_ptr<App> app_;
 };
 
 TEST_F(IsolatedWindow, CaptionsStandAsTheWindowLaysThemOut) {
