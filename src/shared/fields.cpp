@@ -65,4 +65,10 @@ void FocusForCorrection(Control& target) {
     if (target.kind() == ControlKind::TextBox) static_cast<TextBox&>(target).setSelStart(0);
 }
 
+bool RefuseInput(App& app, const std::string& message, Control& target) {
+    ErrorBox(app, message);
+    FocusForCorrection(target);
+    return false;
+}
+
 }  // namespace mv

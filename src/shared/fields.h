@@ -37,5 +37,8 @@ void MoveTo(Control& target);
 // After a failed input check: focus on the field with the caret at its start (option buttons and lists
 // get the focus only).
 void FocusForCorrection(Control& target);
+// A failed input check: the message in an error box, then the focus on the field to correct. False, so
+// a check can return it.
+bool RefuseInput(App& app, const std::string& message, Control& target);
 
 }  // namespace mv

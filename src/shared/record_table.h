@@ -42,6 +42,12 @@ private:
     Value scratch_;
 };
 
+// Field 1..F of a row taken from a table or a file; a field the row does not reach reads as no value.
+inline const Value& RowField(const std::vector<Value>& row, int field) {
+    static const Value none;
+    return field >= 1 && field <= static_cast<int>(row.size()) ? row[static_cast<size_t>(field - 1)] : none;
+}
+
 // A stored list index, check-box value or mode as a whole number; anything that is not one gives -1
 // (nothing chosen).
 inline int WholeNumberOf(const Value& v) {

@@ -39,6 +39,10 @@ void place(Form& f, int top = 0) {
     f.Move(1815, top);
     f.Show();
 }
+// The check being chosen is the column's selected check, also when the choice comes from code rather
+// than a click (the hidden groups are only reached that way): 計　算 after "＜ 起動画面" shows its
+// window again by that selection. Selected without running the choice a second time.
+void choose(OptionButton& option) { option.assign(true); }
 }  // namespace
 
 Form2::Form2(App& app) : Form(app, "Form2", 1815, 7350, "") {
@@ -115,6 +119,7 @@ void Form2::opt_b3_Click() {
 
 void Form2::opt_n1_Click() {
     App& a = app();
+    choose(opt_n1);
     HideDesignWindows(a);
     Form10& f = a.form10();
     place(f);
@@ -125,6 +130,7 @@ void Form2::opt_n1_Click() {
 
 void Form2::opt_n2_Click() {
     App& a = app();
+    choose(opt_n2);
     HideDesignWindows(a);
     Form11& f = a.form11();
     place(f);
@@ -136,6 +142,7 @@ void Form2::opt_n2_Click() {
 
 void Form2::opt_d1_Click() {
     App& a = app();
+    choose(opt_d1);
     HideDesignWindows(a);
     Form16& f = a.form16();
     place(f);

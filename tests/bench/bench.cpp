@@ -1,9 +1,10 @@
 // Benchmark driver (not a test): times one run of one thing and prints "ms=… rss_kb=…".
 //   morvane_bench start DIR          the program's start up to the project screen (Qt, offscreen platform)
-//   morvane_bench pdf DIR FILE.pdf   print-all of the project "ベンチ" (contact pressure and slabs) into a PDF
-//   morvane_bench record DIR         the same print-all on the recording surface
-//   morvane_bench pdf-beams DIR FILE.pdf, record-beams DIR
-//                                    the print-all with the six beams too (three beam pages); pages= the job's
+//   morvane_bench pdf DIR FILE.pdf [PART]   a print-all of the project "ベンチ" into a PDF: PART mat (the
+//                                    default: 印刷 of the print selection with every mat check that has
+//                                    saved elements ticked), n1 or n2 (the strip checks' own 印刷), d1 (the
+//                                    isolated footing's 印刷)
+//   morvane_bench record DIR [PART]  the same print-all on the recording surface
 //   morvane_bench beams DIR          six beams typed into the beam windows, each recalculated through the
 //                                    three windows' commands; ms= the sum of those commands for all six,
 //                                    and the slowest single command, and the six stored beams recalculated
@@ -52,17 +53,33 @@ void click(mv::App& app, const char* form, const char* name) {
     if (!app.userClick(ctl(app, form, name))) throw std::runtime_error(std::string("cannot click ") + form + "." + name);
 }
 
-// Opens the project and runs 印刷 with the contact-pressure and slab checks ticked, and the beam check
-// when asked; returns the milliseconds of the run itself.
-double printAll(mv::App& app, mv::HeadlessPlatform& platform, bool withBeams) {
+// A print job that counts its pages.
+template <class S>
+class Counted : public S {
+public:
+    template <class... A>
+    explicit Counted(int& pages, A&&... a) : S(std::forward<A>(a)...), pages_(pages) { pages_ = 1; }
+    void NewPage() override {
+        ++pages_;
+        S::NewPage();
+    }
+
+private:
+    int& pages_;
+};
+
+// Opens the project and runs the 印刷 of one part; returns the milliseconds of the run itself.
+double printAll(mv::App& app, mv::HeadlessPlatform& platform, const std::string& part) {
     double ms = 0;
     platform.onMessage = [](const std::string& text, int, const std::string&) -> int { throw std::runtime_error("message: " + text); };
     platform.onPrintDialog = [](std::string&) { return mv::PrintDialogResult::Ok; };
     platform.onModal = [&](mv::Form& f) {
         if (f.name() != "Form26") throw std::runtime_error("unexpected window " + f.name());
-        static_cast<mv::CheckBox&>(ctl(app, "Form26", "chk_b1")).setValue(1);
-        static_cast<mv::CheckBox&>(ctl(app, "Form26", "chk_b2")).setValue(1);
-        if (withBeams) static_cast<mv::CheckBox&>(ctl(app, "Form26", "chk_b3")).setValue(1);
+        // Every check with saved elements.
+        for (const char* box : {"chk_b1", "chk_b2", "chk_b3"}) {
+            auto& c = static_cast<mv::CheckBox&>(ctl(app, "Form26", box));
+            if (c.Enabled()) c.setValue(1);
+        }
         auto t0 = Clock::now();
         click(app, "Form26", "cmd1");
         ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
@@ -75,23 +92,24 @@ double printAll(mv::App& app, mv::HeadlessPlatform& platform, bool withBeams) {
         if (list.items()[i] == "ベンチ") index = i;
     if (index < 0 || !app.userPick(list, index)) throw std::runtime_error("the project ベンチ is not listed");
     click(app, "Form19", "cmd1");
-    click(app, "Form2", "opt_b1");
-    click(app, "Form3", "cmd_P");
-    return ms;
-}
-
-// A recorded job that tells how many pages it sent.
-class CountingSurface : public mv::RecordingSurface {
-public:
-    CountingSurface(mv::PageMetrics m, int& sent) : mv::RecordingSurface(m), sent_(sent) {}
-    bool EndDoc(std::string& error) override {
-        sent_ = static_cast<int>(pages.size());
-        return mv::RecordingSurface::EndDoc(error);
+    if (part == "mat") {
+        click(app, "Form2", "opt_b1");
+        click(app, "Form3", "cmd_P");
+        return ms;
     }
-
-private:
-    int& sent_;
-};
+    // The strip and isolated groups of the column stay hidden: their windows are reached by the handlers.
+    const struct {
+        const char *part, *handler, *form;
+    } own[] = {{"n1", "opt_n1_Click", "Form10"}, {"n2", "opt_n2_Click", "Form11"}, {"d1", "opt_d1_Click", "Form16"}};
+    for (const auto& o : own) {
+        if (part != o.part) continue;
+        app.event([&] { app.formByName("Form2").call(o.handler); });
+        auto t0 = Clock::now();
+        click(app, o.form, "cmd_P");
+        return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+    }
+    throw std::runtime_error("unknown part " + part);
+}
 
 struct BeamTimes {
     double total = 0;       // every timed command of the six beams
@@ -221,7 +239,7 @@ BeamTimes beams(mv::App& app, mv::HeadlessPlatform& platform) {
 
 int main(int argc, char** argv) {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: morvane_bench start|pdf|record|pdf-beams|record-beams|beams DIR [FILE.pdf]\n");
+        std::fprintf(stderr, "usage: morvane_bench start|pdf|record|beams DIR [FILE.pdf] [PART]\n");
         return 2;
     }
     std::string mode = argv[1];
@@ -248,24 +266,26 @@ int main(int argc, char** argv) {
             std::printf("ms=%.3f slowest_ms=%.3f stored_ms=%.3f rss_kb=%ld\n", t.total, t.slowest, t.stored, peakRssKb());
             return 0;
         }
-        const bool withBeams = mode == "pdf-beams" || mode == "record-beams";
         std::unique_ptr<QPrinter> printer;
         int pages = 0;
-        if (mode == "pdf" || mode == "pdf-beams") {
+        std::shared_ptr<mv::RecordingSurface> recorded;
+        if (mode == "pdf") {
             if (argc < 4) throw std::runtime_error("pdf needs an output file");
             printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
             printer->setOutputFormat(QPrinter::PdfFormat);
             printer->setOutputFileName(QString::fromLocal8Bit(argv[3]));
             platform.metrics = mv::MetricsOf(*printer);
-            platform.makeJob = [&]() -> std::unique_ptr<mv::Surface> { return std::make_unique<mv::QtPrinterSurface>(*printer); };
-        } else if (mode == "record" || mode == "record-beams") {
-            platform.makeJob = [&]() -> std::unique_ptr<mv::Surface> { return std::make_unique<CountingSurface>(platform.metrics, pages); };
+            platform.makeJob = [&]() -> std::unique_ptr<mv::Surface> { return std::make_unique<Counted<mv::QtPrinterSurface>>(pages, *printer); };
+        } else if (mode == "record") {
+            platform.makeJob = [&]() -> std::unique_ptr<mv::Surface> { return std::make_unique<Counted<mv::RecordingSurface>>(pages); };
         } else {
             throw std::runtime_error("unknown mode " + mode);
         }
         mv::App app(platform, dir, dir / "morvane");
-        double ms = printAll(app, platform, withBeams);
-        std::printf("ms=%.2f rss_kb=%ld pages=%d\n", ms, peakRssKb(), pages);
+        const std::string part = mode == "pdf" ? (argc > 4 ? argv[4] : "mat") : (argc > 3 ? argv[3] : "mat");
+        double ms = printAll(app, platform, part);
+        if (pages == 0) throw std::runtime_error("nothing was printed");
+        std::printf("ms=%.2f pages=%d rss_kb=%ld\n", ms, pages, peakRssKb());
         return 0;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "bench: %s\n", e.what());

@@ -24,6 +24,11 @@ protected:
         click("Form5", "cmd1");
         click("Form6", "cmd2");
         type("Form7", "txt_Fc", "21");
+        reinforce();
+    }
+    // The reinforcement of the beam on show, the same for every beam here: D19 bars with 70 mm cover, two
+    // a position, D10 stirrups at 100 mm.
+    void reinforce() {
         for (const char* bar : {"cbo11", "cbo12", "cbo13"}) choose("Form7", bar, 3);
         type("Form7", "txt_T1", "70");
         click("Form7", "cmd_K1");
@@ -87,15 +92,7 @@ TEST_F(BeamListGui, ThreeBeamsSavedChangedDeletedChosenPrintedAndFoundAgainAfter
     type("Form5", "txt_W11", "9");
     click("Form5", "cmd1");
     click("Form6", "cmd2");
-    for (const char* bar : {"cbo11", "cbo12", "cbo13"}) choose("Form7", bar, 3);
-    type("Form7", "txt_T1", "70");
-    click("Form7", "cmd_K1");
-    for (const char* count : {"txt_r11", "txt_r12", "txt_r13"}) type("Form7", count, "2");
-    click("Form7", "cmd_Qfaj1");
-    click("Form7", "cmd_fsBj1");
-    choose("Form7", "cbo_St1", 0);
-    click("Form7", "cmd_St1");
-    type("Form7", "txt_Sr1", "100");
+    reinforce();
     click("Form8", "cmd_H");
     EXPECT_TRUE(ticked(2));
     EXPECT_NE(dataLines(title)[1].find(",4,2,0,9,0,"), std::string::npos) << dataLines(title)[1];
@@ -141,10 +138,7 @@ TEST_F(BeamListGui, ThreeBeamsSavedChangedDeletedChosenPrintedAndFoundAgainAfter
     settle();
 
     // 印刷: the print selection, the beam box ticked, the print dialog confirmed, into a PDF.
-    QString file = dir_.filePath("beams.pdf");
-    QPrinter& printer = program_->frontEnd().printer();
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(file);
+    const QString file = printToPdf("beams.pdf");
     bool selection = false, dialog = false;
     auto* print = widget<QPushButton>("Form8", "cmd_P");
     ASSERT_NE(print, nullptr);

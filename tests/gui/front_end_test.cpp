@@ -244,10 +244,7 @@ TEST_F(GuiTest, CaptionsStandClearOfTheirDrawingsAndNoLineBeginsWithAClosingMark
 // A sheet printed into a PDF through the print dialog carries the project's title as its title.
 TEST_F(GuiTest, APrintedPdfIsTitledAfterTheProject) {
     newProjectOn("計算書の表題", "opt_b1");
-    QString file = dir_.filePath("titled.pdf");
-    QPrinter& printer = program_->frontEnd().printer();
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(file);
+    const QString file = printToPdf("titled.pdf");
     bool dialog = false, printed = false;
     acceptPrintDialogWhenShown(dialog);
     app().event([&] { printed = PrintJob(app(), [](Surface& s) { s.Print("              １.接地圧の検討"); }); });

@@ -111,6 +111,23 @@ inline void answerNextMessage(SeenMessage& out, QMessageBox::StandardButton butt
     timer->start();
 }
 
+// The visible labels and buttons of a window whose captions do not stand whole, as "name: line|line".
+inline QStringList CutCaptions(QWidget* client) {
+    QStringList cut;
+    for (auto* label : client->findChildren<LabelWidget*>())
+        if (label->isVisible() && !label->captionFits()) cut << label->objectName() + ": " + label->lines().join("|");
+    for (auto* button : client->findChildren<ButtonWidget*>()) {
+        if (!button->isVisible() || button->text().isEmpty()) continue;
+        const QStringList lines = button->lines();
+        const double em = button->font().pointSizeF() * button->logicalDpiY() / 72.0;
+        QFontMetricsF fm(button->font(), button);
+        bool fits = lines.size() * em <= button->height() - 2;
+        for (const QString& line : lines) fits = fits && fm.horizontalAdvance(line) <= button->width() - 2;
+        if (!fits) cut << button->objectName() + ": " + lines.join("|");
+    }
+    return cut;
+}
+
 // Runs `open`, which shows a modal window and returns only when it is gone; `inside` runs in the
 // window's modal loop and must close it. A guard closes it after a while so that a fault fails, not hangs.
 inline void whileModal(App& app, const char* formName, const std::function<void()>& open, const std::function<void()>& inside) {
@@ -228,6 +245,15 @@ protected:
         typeText(box, typed);
         settle();
         EXPECT_EQ(box->text(), typed);
+    }
+
+    // The program's printer set to write a PDF of that name in the test folder; the file's path.
+    QString printToPdf(const char* name) {
+        const QString file = dir_.filePath(name);
+        QPrinter& printer = program_->frontEnd().printer();
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(file);
+        return file;
     }
 
     // Confirms the print dialog as soon as it opens over the print selection, and notes that it did.

@@ -405,10 +405,7 @@ TEST_F(GuiTest, MessageBoxStylesGiveTheirButtonsIconAndDefault) {
 // The whole print command: the print dialog (answered as a user would), a job on the printer the
 // dialog chose, the drawing and the end of the document.
 TEST_F(GuiTest, PrintCommandGoesThroughThePrintDialogToThePrinter) {
-    QString file = dir_.filePath("job.pdf");
-    QPrinter& printer = program_->frontEnd().printer();
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(file);
+    const QString file = printToPdf("job.pdf");
     auto draw = [](Surface& s) {
         s.PrintLines(5);
         s.Print("              １.接地圧の検討");
@@ -440,8 +437,7 @@ TEST_F(GuiTest, PrintCommandGoesThroughThePrintDialogToThePrinter) {
     EXPECT_NE(pdfText(file).find("１.接地圧の検討"), std::string::npos);
 
     // Confirmed, but the document cannot be written: the job is dropped and the user is told why.
-    QString unwritable = dir_.filePath("no such folder/job.pdf");
-    printer.setOutputFileName(unwritable);
+    const QString unwritable = printToPdf("no such folder/job.pdf");
     seen = false;
     SeenMessage failure;
     answerDialog(true, seen);
@@ -613,10 +609,7 @@ TEST_F(GuiTest, PrintAllOfContactPressureAndSlabsIntoOnePdf) {
     UnexpectedMessages messages;
     projectWithAContactPressureSlab();
     slabComputed(true);
-    QString file = dir_.filePath("all.pdf");
-    QPrinter& printer = program_->frontEnd().printer();
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(file);
+    const QString file = printToPdf("all.pdf");
 
     bool selection = false, dialog = false;
     auto* printAll = widget<QPushButton>("Form4", "cmd_P");
@@ -670,18 +663,7 @@ TEST_F(GuiTest, TheCaptionsOfTheMatWindowsStandWhole) {
         for (Form* f : app().loadedForms()) {
             QWidget* client = program_->frontEnd().formWidget(f->name());
             if (!client || !client->isVisible()) continue;
-            for (auto* label : client->findChildren<LabelWidget*>())
-                if (label->isVisible() && !label->captionFits())
-                    cut << QString::fromStdString(f->name()) + "." + label->objectName() + ": " + label->lines().join("|");
-            for (auto* button : client->findChildren<ButtonWidget*>()) {
-                if (!button->isVisible() || button->text().isEmpty()) continue;
-                const QStringList lines = button->lines();
-                const double em = button->font().pointSizeF() * button->logicalDpiY() / 72.0;
-                QFontMetricsF fm(button->font(), button);
-                bool fits = lines.size() * em <= button->height() - 2;
-                for (const QString& line : lines) fits = fits && fm.horizontalAdvance(line) <= button->width() - 2;
-                if (!fits) cut << QString::fromStdString(f->name()) + "." + button->objectName() + ": " + lines.join("|");
-            }
+            for (const QString& c : CutCaptions(client)) cut << QString::fromStdString(f->name()) + "." + c;
         }
     }
     cut.removeDuplicates();
@@ -1180,10 +1162,7 @@ TEST_F(GuiTest, ABoxRegainingTheFocusWithItsWindowShowsWhatTypingWillDo) {
 TEST_F(GuiTest, ThePrintSelectionWorksFromTheKeyboard) {
     UnexpectedMessages messages;
     projectWithAContactPressureSlab();
-    QString file = dir_.filePath("keys.pdf");
-    QPrinter& printer = program_->frontEnd().printer();
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(file);
+    const QString file = printToPdf("keys.pdf");
     auto* printAll = widget<QPushButton>("Form3", "cmd_P");
     ASSERT_NE(printAll, nullptr);
     printAll->setFocus();

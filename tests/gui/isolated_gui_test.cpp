@@ -166,18 +166,7 @@ TEST_F(IsolatedGuiTest, TheWindowsCaptionsStandWholeAndApart) {
     click("Form16", "cmd2");
     QWidget* client = form("Form16");
     ASSERT_NE(client, nullptr);
-    QStringList cut;
-    for (auto* l : client->findChildren<LabelWidget*>())
-        if (l->isVisible() && !l->captionFits()) cut << l->objectName() + ": " + l->lines().join("|");
-    for (auto* b : client->findChildren<ButtonWidget*>()) {
-        if (!b->isVisible() || b->text().isEmpty()) continue;
-        const QStringList lines = b->lines();
-        const double em = b->font().pointSizeF() * b->logicalDpiY() / 72.0;
-        QFontMetricsF fm(b->font(), b);
-        bool fits = lines.size() * em <= b->height() - 2;
-        for (const QString& line : lines) fits = fits && fm.horizontalAdvance(line) <= b->width() - 2;
-        if (!fits) cut << b->objectName() + ": " + lines.join("|");
-    }
+    const QStringList cut = CutCaptions(client);
     EXPECT_TRUE(cut.isEmpty()) << cut.join("\n").toStdString();
 
     // Controls that a user reads or works never stand on one another (lines and frames aside).

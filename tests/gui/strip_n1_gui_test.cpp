@@ -18,22 +18,6 @@ protected:
     }
     QString caption(const char* control) { return QString::fromStdString(app().formByName("Form10").find(control)->Caption()); }
 
-    // Labels and buttons of the window whose captions do not stand whole.
-    QStringList cutCaptions() {
-        QStringList cut;
-        for (auto* label : form("Form10")->findChildren<LabelWidget*>())
-            if (label->isVisible() && !label->captionFits()) cut << label->objectName() + ": " + label->lines().join("|");
-        for (auto* button : form("Form10")->findChildren<ButtonWidget*>()) {
-            if (!button->isVisible() || button->text().isEmpty()) continue;
-            const QStringList lines = button->lines();
-            const double em = button->font().pointSizeF() * button->logicalDpiY() / 72.0;
-            QFontMetricsF fm(button->font(), button);
-            bool fits = lines.size() * em <= button->height() - 2;
-            for (const QString& line : lines) fits = fits && fm.horizontalAdvance(line) <= button->width() - 2;
-            if (!fits) cut << button->objectName() + ": " + lines.join("|");
-        }
-        return cut;
-    }
 };
 
 TEST_F(StripPressureGui, OneFootingThroughTheWidgets) {
@@ -105,10 +89,7 @@ TEST_F(StripPressureGui, OneFootingThroughTheWidgets) {
     settle();
 
     // 印　刷: every stored footing after the print dialog, into a PDF.
-    QString file = dir_.filePath("strip.pdf");
-    QPrinter& printer = program_->frontEnd().printer();
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(file);
+    const QString file = printToPdf("strip.pdf");
     bool dialog = false;
     acceptPrintDialogWhenShown(dialog);
     click("Form10", "cmd_P");
@@ -169,10 +150,7 @@ TEST_F(StripPressureGui, TabAndTheSlotCommandsThroughTheWidgets) {
     EXPECT_EQ(widget<QLineEdit>("Form10", "txt_W12")->text(), "100");
 
     // 表示頁印刷: the footing alone, after the print dialog.
-    QString file = dir_.filePath("shown.pdf");
-    QPrinter& printer = program_->frontEnd().printer();
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(file);
+    const QString file = printToPdf("shown.pdf");
     bool dialog = false;
     acceptPrintDialogWhenShown(dialog);
     click("Form10", "cmd_P1");
@@ -208,11 +186,11 @@ TEST_F(StripPressureGui, TheCaptionsOfEveryModeStandWhole) {
     auto run = [&] {
         click("Form10", "cmd1");
         EXPECT_FALSE(caption("lbl5").isEmpty());
-        cut << cutCaptions();
+        cut << CutCaptions(form("Form10"));
     };
     run();  // column forces, plain capacity
     click("Form10", "chk1");
-    cut << cutCaptions();
+    cut << CutCaptions(form("Form10"));
     run();  // building weight
     click("Form10", "chk2");
     typeText(widget<QLineEdit>("Form10", "txt_DF"), "120");

@@ -22,19 +22,9 @@ QStringList Overlaps(QWidget* client) {
     return out;
 }
 
-QStringList CutCaptions(QWidget* client) {
-    QStringList cut;
-    for (auto* label : client->findChildren<LabelWidget*>())
-        if (label->isVisible() && !label->captionFits()) cut << label->objectName() + ": " + label->lines().join("|");
-    for (auto* button : client->findChildren<ButtonWidget*>()) {
-        if (!button->isVisible() || button->text().isEmpty()) continue;
-        const QStringList lines = button->lines();
-        const double em = button->font().pointSizeF() * button->logicalDpiY() / 72.0;
-        QFontMetricsF fm(button->font(), button);
-        bool fits = lines.size() * em <= button->height() - 2;
-        for (const QString& line : lines) fits = fits && fm.horizontalAdvance(line) <= button->width() - 2;
-        if (!fits) cut << button->objectName() + ": " + lines.join("|");
-    }
+// The labels, buttons and check boxes whose captions do not stand whole.
+QStringList CutCaptionsAndBoxes(QWidget* client) {
+    QStringList cut = CutCaptions(client);
     for (auto* box : client->findChildren<QCheckBox*>()) {
         if (!box->isVisible() || box->text().isEmpty()) continue;
         QFontMetricsF fm(box->font(), box);
@@ -113,7 +103,7 @@ TEST_F(GuiTest, AFootingSlabThroughTheWidgetsOfTheStripSlabWindow) {
     screenshot("strip_slab_window.png");
 
     QWidget* client = form("Form11");
-    QStringList cut = CutCaptions(client);
+    QStringList cut = CutCaptionsAndBoxes(client);
     EXPECT_TRUE(cut.isEmpty()) << cut.join("\n").toStdString();
     QStringList overlaps = Overlaps(client);
     EXPECT_TRUE(overlaps.isEmpty()) << overlaps.join("\n").toStdString();
@@ -125,7 +115,7 @@ TEST_F(GuiTest, AFootingSlabThroughTheWidgetsOfTheStripSlabWindow) {
     EXPECT_TRUE(widget<LabelWidget>("Form11", "lbl_r1")->text().isEmpty());
     EXPECT_FALSE(widget<QCheckBox>("Form11", "chk_h1")->isChecked());
     screenshot("strip_slab_window_averaging.png");
-    cut = CutCaptions(client);
+    cut = CutCaptionsAndBoxes(client);
     EXPECT_TRUE(cut.isEmpty()) << cut.join("\n").toStdString();
 
     // Choosing the slot again brings the saved slab back, recalculated.
@@ -141,10 +131,7 @@ TEST_F(GuiTest, AFootingSlabThroughTheWidgetsOfTheStripSlabWindow) {
     previewShots("strip_slab_preview");
 
     // 印刷: every stored slab of the check, after the print dialog, without the mat checks' selection.
-    QString file = dir_.filePath("strip.pdf");
-    QPrinter& printer = program_->frontEnd().printer();
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(file);
+    const QString file = printToPdf("strip.pdf");
     bool dialog = false;
     acceptPrintDialogWhenShown(dialog);
     click("Form11", "cmd_P");
@@ -209,10 +196,7 @@ TEST_F(GuiTest, TheSlotCommandsOfTheStripSlabWindowThroughTheWidgets) {
     EXPECT_EQ(widget<QLineEdit>("Form11", "txt_r1")->text(), "200");
 
     // 表示頁印刷: the selected slab alone, without the heading.
-    QString file = dir_.filePath("shown.pdf");
-    QPrinter& printer = program_->frontEnd().printer();
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(file);
+    const QString file = printToPdf("shown.pdf");
     bool dialog = false;
     acceptPrintDialogWhenShown(dialog);
     click("Form11", "cmd_P1");

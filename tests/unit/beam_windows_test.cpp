@@ -5,9 +5,9 @@
 
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <string>
 
+#include "app_test_support.h"
 #include "checks/beam_calc/Form5.h"
 #include "checks/beam_calc/Form6.h"
 #include "checks/beam_calc/Form7.h"
@@ -19,8 +19,6 @@
 namespace mv {
 namespace {
 
-namespace fs = std::filesystem;
-
 struct Beam {
     const char* name;
     int support, state;
@@ -31,31 +29,10 @@ struct Beam {
     double count;
 };
 
-class BeamApp : public ::testing::Test {
+class BeamApp : public test::HeadlessApp {
 protected:
-    void SetUp() override {
-        std::random_device rd;
-        dir_ = fs::temp_directory_path() / ("mv_beam_windows_" + std::to_string(rd()) + std::to_string(rd()));
-        fs::create_directories(dir_ / "DataFile");
-        platform_.onMessage = [](const std::string& text, int, const std::string&) -> int {
-            ADD_FAILURE() << "message: " << text;
-            return 1;
-        };
-        app_ = std::make_unique<App>(platform_, dir_);
-        app_->start();
-    }
-    void TearDown() override {
-        app_.reset();
-        fs::remove_all(dir_);
-    }
-    Control& c(const char* form, const char* name) { return *app_->formByName(form).find(name); }
     void type(const char* form, const char* name, const std::string& text) { ASSERT_TRUE(app_->userType(c(form, name), text)) << name; }
-    void click(const char* form, const char* name) { ASSERT_TRUE(app_->userClick(c(form, name))) << name; }
     void choose(const char* form, const char* name, int i) { ASSERT_TRUE(app_->userChoose(static_cast<ComboBox&>(c(form, name)), i)) << name; }
-
-    HeadlessPlatform platform_;
-    fs::path dir_;
-    std::unique_ptr<App> app_;
 };
 
 class BeamWindows : public BeamApp, public ::testing::WithParamInterface<Beam> {};

@@ -240,8 +240,12 @@ TEST(IsolatedPressure, Faults) {
         {"column beyond the far edge", [](ContactPressureInput& in) { in.cx = 151; }, {K::ColumnOutside, F::cx}},
         {"column flush with the far edge", [](ContactPressureInput& in) { in.cx = 150.3; in.ax = 49.7; }, {}},
         {"column beyond the far edge in Y", [](ContactPressureInput& in) { in.cy = 160; }, {K::ColumnOutside, F::cy}},
-        {"ΣN long 0", [](ContactPressureInput& in) { in.N1Long = -250; in.N2 = 100; in.N3 = 150; }, {K::NoAxialForce, F::N1Long}},
-        {"ΣN short below 0", [](ContactPressureInput& in) { in.shortTerm = true; in.N1Short = -10; in.feShort = 300; }, {K::NoAxialForce, F::N1Short}},
+        // A negative load makes no footing; a column in tension is no load this footing takes.
+        {"N1 long negative", [](ContactPressureInput& in) { in.N1Long = -250; in.N2 = 100; in.N3 = 150; }, {K::Negative, F::N1Long}},
+        {"N1 short negative", [](ContactPressureInput& in) { in.shortTerm = true; in.N1Short = -10; in.feShort = 300; }, {K::Negative, F::N1Short}},
+        {"N1 short negative, short term off", [](ContactPressureInput& in) { in.N1Short = -10; }, {}},
+        {"ΣN long 0", [](ContactPressureInput& in) { in.N1Long = 0; }, {K::NoAxialForce, F::N1Long}},
+        {"ΣN short 0", [](ContactPressureInput& in) { in.shortTerm = true; in.feShort = 300; }, {K::NoAxialForce, F::N1Short}},
         // Centred, ΣN = 300, L = 2: e = M/300, and e/L reaches 1/2 at M = 300.
         {"e/L = 1/2", [](ContactPressureInput& in) { in.MxLong = 300; }, {K::EccentricityTooLarge, F::MxLong}},
         {"e/L = -1/2", [](ContactPressureInput& in) { in.MxLong = -300; }, {K::EccentricityTooLarge, F::MxLong}},

@@ -299,8 +299,10 @@ TEST(IsolatedSlab, Faults) {
         {"cover Y beyond 1e9", [](FootingSlabInput& in) { in.barY.coverMm = 2e9; }, {K::TooLarge, F::CoverY}},
         {"column wider than the footing", [](FootingSlabInput& in) { in.ay = 250; in.cy = 0; }, {K::ColumnOutside, F::ay}},
         {"column beyond the far edge", [](FootingSlabInput& in) { in.cx = 160; }, {K::ColumnOutside, F::cx}},
-        {"N' = 0", [](FootingSlabInput& in) { in.N1Long = -100; }, {K::NoAxialForce, F::N1Long}},
-        {"N' short below 0", [](FootingSlabInput& in) { in.shortTerm = true; in.N1Short = -150; }, {K::NoAxialForce, F::N1Short}},
+        {"N1 long negative", [](FootingSlabInput& in) { in.N1Long = -100; }, {K::Negative, F::N1Long}},
+        {"N1 short negative", [](FootingSlabInput& in) { in.shortTerm = true; in.N1Short = -150; }, {K::Negative, F::N1Short}},
+        {"N' = 0", [](FootingSlabInput& in) { in.N1Long = 0; in.N2 = 0; }, {K::NoAxialForce, F::N1Long}},
+        {"N' short 0", [](FootingSlabInput& in) { in.shortTerm = true; in.N2 = 0; }, {K::NoAxialForce, F::N1Short}},
         // d = D - dt/10 with dt 78 mm: D 7.8 gives d = 0.
         {"d = 0", [](FootingSlabInput& in) { in.D = 7.8; }, {K::NoEffectiveDepth, F::D, F::CoverX}},
         {"D 0", [](FootingSlabInput& in) { in.D = 0; }, {K::NoEffectiveDepth, F::D, F::CoverX}},

@@ -408,10 +408,15 @@ void Form5::cmd1_Click() {
         return;
     }
 
-    App& a = app();
-    Form6& f6 = a.form6();
+    Form6& f6 = app().form6();
     f6.Move(1815, 0);
     f6.Show();
+    if (const std::optional<Form6::Mode> mode = SetUpForm6()) f6.FocusFor(*mode);
+}
+
+std::optional<Form6::Mode> Form5::SetUpForm6() {
+    App& a = app();
+    Form6& f6 = a.form6();
     f6.lbl_k.setCaption(a.state.ProjectTitle);
     f6.lbl_S.setCaption(a.state.vars<Vars_b1>().SectionNumber_b1);
     f6.Line1.setVisible(true);
@@ -431,12 +436,15 @@ void Form5::cmd1_Click() {
                        static_cast<Control*>(&f6.lbl_lM01), static_cast<Control*>(&f6.lbl_lQA11), static_cast<Control*>(&f6.lbl_lQA1),
                        static_cast<Control*>(&f6.lbl_lQA12), static_cast<Control*>(&f6.lbl_lQB11), static_cast<Control*>(&f6.lbl_lQB1)})
         c->setVisible(true);
+    std::optional<Form6::Mode> mode;
     if (opt_l.Value())
-        f6.SetMode(Form6::Mode::NoShortTerm);
+        mode = Form6::Mode::NoShortTerm;
     else if (opt_s1.Value())
-        f6.SetMode(Form6::Mode::Typed);
+        mode = Form6::Mode::Typed;
     else if (opt_s2.Value())
-        f6.SetMode(Form6::Mode::FromUnitLoads);
+        mode = Form6::Mode::FromUnitLoads;
+    if (mode) f6.SetMode(*mode);
+    return mode;
 }
 
 }  // namespace mv

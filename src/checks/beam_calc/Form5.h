@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "checks/beam_calc/Form6.h"
 #include "checks/beam_calc/beam_forces.h"
 #include "platform/controls.h"
 #include "shared/judgement.h"
@@ -120,6 +121,12 @@ public:
     // The results chain of the beam check: the member forces and the reinforcement results go, and the
     // selected beam is no longer marked saved.
     void InvalidateResults();
+
+    // The member-force window takes the beam on: its heading, its sketch of the end supports, the beam mark,
+    // the long-term column in view, and its horizontal and short-term columns in the state of the
+    // short-term and horizontal-load choices (none when no state is chosen). It neither shows the window
+    // nor moves the focus.
+    std::optional<Form6::Mode> SetUpForm6();
 
     // ---- handlers ----
     void cmd1_Click();

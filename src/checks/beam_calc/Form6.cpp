@@ -79,6 +79,9 @@ void Form6::SetMode(Mode mode) {
         for (TextBox* t : horizontalBoxes()) t->setText("");
         for (Label* l : shortValues()) l->setCaption("");
     }
+}
+
+void Form6::FocusFor(Mode mode) {
     if (mode == Mode::Typed)
         MoveTo(txt_hMA1);
     else
@@ -251,10 +254,16 @@ void Form6::cmd2_Click() {
     Form7& f7 = a.form7();
     f7.Move(1815, 0);
     f7.Show();
+    SetUpForm7();
+}
+
+void Form6::SetUpForm7() {
+    App& a = app();
+    Form7& f7 = a.form7();
     f7.lbl_k.setCaption(a.state.ProjectTitle);
     f7.lbl_S.setCaption(a.state.vars<Vars_b1>().SectionNumber_b1);
     Gamen1();
-    f7.lbl_N1.setCaption(b.BeamMark_b3);
+    f7.lbl_N1.setCaption(a.state.vars<Vars_b3>().BeamMark_b3);
 }
 
 void Form6::cmd3_Click() {

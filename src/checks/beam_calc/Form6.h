@@ -93,6 +93,11 @@ public:
     // The three states of the horizontal and short-term columns the input window sets when it opens this one.
     enum class Mode { NoShortTerm, Typed, FromUnitLoads };
     void SetMode(Mode mode);
+    // Where the focus goes when the window opens in a state: the first box to type in, or on.
+    void FocusFor(Mode mode);
+    // The reinforcement window takes the beam on: its heading, its rows kept in view and the beam mark.
+    // It neither shows the window nor moves the focus.
+    void SetUpForm7();
 
     void Form_Activate() override;
 

@@ -370,10 +370,7 @@ void Form7::Refuse(const beam::BeamFault& fault) {
 
 void Form7::cmd_K1_Click() {
     App& a = app();
-    auto fail = [&a](const char* message, Control& focus) {
-        ErrorBox(a, message);
-        FocusForCorrection(focus);
-    };
+    auto fail = [&a](const char* message, Control& focus) { RefuseInput(a, message, focus); };
     // Lists with no entry chosen count as empty.
     for (int p = 1; p <= 3; ++p)
         if (cbo(p).ListIndex() < 0) return fail("鉄筋の種類を選択してください。", cbo(p));
@@ -406,10 +403,7 @@ void Form7::cmd_K1_Click() {
 void Form7::cmd_Qfaj1_Click() {
     App& a = app();
     Hensuu2();
-    auto fail = [&a](const char* message, Control& focus) {
-        ErrorBox(a, message);
-        FocusForCorrection(focus);
-    };
+    auto fail = [&a](const char* message, Control& focus) { RefuseInput(a, message, focus); };
     if (txt_Fc.Text().empty()) return fail("コンクリートの設計基準強度を入力してください。", txt_Fc);
     // Only counts calculated for the beam as it stands are judged.
     for (int p = 1; p <= 3; ++p)
@@ -434,10 +428,7 @@ void Form7::cmd_Qfaj1_Click() {
 void Form7::cmd_fsBj1_Click() {
     App& a = app();
     Hensuu2();
-    auto fail = [&a](const char* message, Control& focus) {
-        ErrorBox(a, message);
-        FocusForCorrection(focus);
-    };
+    auto fail = [&a](const char* message, Control& focus) { RefuseInput(a, message, focus); };
     // The shear is judged on the beam as it stands: its Fc and the counts calculated for it.
     if (txt_Fc.Text().empty()) return fail("コンクリートの設計基準強度を入力してください。", txt_Fc);
     for (int p = 1; p <= 3; ++p)

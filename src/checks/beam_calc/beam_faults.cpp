@@ -91,4 +91,11 @@ BeamFault ValueFault(double value, NumberRule rule, BeamInput input) {
     return {};
 }
 
+BeamFault FirstValueFault(std::initializer_list<TypedValue> values) {
+    for (const TypedValue& v : values)
+        if (v.used)
+            if (BeamFault f = ValueFault(v.value, v.rule, v.input); !f.ok()) return f;
+    return {};
+}
+
 }  // namespace mv::beam

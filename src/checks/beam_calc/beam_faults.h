@@ -3,6 +3,7 @@
 // window can name the box in its error box and put the focus there, and a sheet can print "―".
 #pragma once
 
+#include <initializer_list>
 #include <string>
 
 #include "shared/judgement.h"
@@ -67,5 +68,17 @@ struct BeamFault {
 // The fault of one typed value under the shared rule for typed values, naming its box; none when the
 // value may be used.
 BeamFault ValueFault(double value, NumberRule rule, BeamInput input);
+
+// One typed value to check; one not used (the second load of a single load, a box the mode hides) is
+// passed over.
+struct TypedValue {
+    bool used;
+    double value;
+    NumberRule rule;
+    BeamInput input;
+};
+
+// The fault of the first typed value that has one, in the order given (the window's order).
+BeamFault FirstValueFault(std::initializer_list<TypedValue> values);
 
 }  // namespace mv::beam

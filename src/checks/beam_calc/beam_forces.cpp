@@ -185,24 +185,15 @@ MemberForceResult ComputeMemberForces(const BeamLoading& in, LoadSource source) 
     }
     const bool load2 = ShapeOfLoad2(in.loadState) != LoadShape::None;
     const NumberRule loadRule = source == LoadSource::FloorLoads ? kDimension : kSignedLoad;
-    const struct {
-        bool used;
-        double value;
-        NumberRule rule;
-        BeamInput input;
-    } checks[] = {
+    r.fault = FirstValueFault({
         {true, in.L, kSpan, BeamInput::Length},
         {true, in.a1, kDimension, BeamInput::LoadWidth1},
         {load2, in.a2, kDimension, BeamInput::LoadWidth2},
         {true, in.W1, loadRule, boxes.load1},
         {load2, in.W2, loadRule, boxes.load2},
         {in.uniformMode, in.Lp, kSpan, BeamInput::ColumnSpan},
-    };
-    for (const auto& c : checks) {
-        if (!c.used) continue;
-        r.fault = ValueFault(c.value, c.rule, c.input);
-        if (!r.fault.ok()) return r;
-    }
+    });
+    if (!r.fault.ok()) return r;
     r.fault = HalfSpanFault(in);
     if (!r.fault.ok()) return r;
 
@@ -279,12 +270,7 @@ BeamFault CheckBeamInputs(const BeamInputs& in) {
     if (!ValidSupport(in.support)) return Fault(BeamProblem::NoChoice, BeamInput::Support);
     if (!ValidLoadState(in.loadState)) return Fault(BeamProblem::NoChoice, BeamInput::LoadState);
     const bool load2 = ShapeOfLoad2(in.loadState) != LoadShape::None;
-    const struct {
-        bool used;
-        double value;
-        NumberRule rule;
-        BeamInput input;
-    } checks[] = {
+    const BeamFault typed = FirstValueFault({
         {true, in.D, kSpan, BeamInput::Depth},
         {true, in.B, kSpan, BeamInput::Width},
         {true, in.L, kSpan, BeamInput::Length},
@@ -295,12 +281,8 @@ BeamFault CheckBeamInputs(const BeamInputs& in) {
         {in.unitLoads, in.wh1, kSignedLoad, BeamInput::HorizontalUnitLoad1},
         {in.unitLoads && load2, in.wh2, kSignedLoad, BeamInput::HorizontalUnitLoad2},
         {in.uniformMode, in.Lp, kSpan, BeamInput::ColumnSpan},
-    };
-    for (const auto& c : checks) {
-        if (!c.used) continue;
-        const BeamFault f = ValueFault(c.value, c.rule, c.input);
-        if (!f.ok()) return f;
-    }
+    });
+    if (!typed.ok()) return typed;
     const BeamFault half = HalfSpanFault(in.floorLoads());
     if (!half.ok()) return half;
     const MemberForceResult longTerm = ComputeMemberForces(in.floorLoads(), LoadSource::FloorLoads);

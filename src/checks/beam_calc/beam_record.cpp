@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "shared/record_table.h"
+
 namespace mv::beam {
 
 namespace {
@@ -16,10 +18,7 @@ int ListPosition(const Value& v) {
 }  // namespace
 
 BeamRecord BeamRecordFromRow(const std::vector<Value>& row) {
-    static const Value none;
-    auto f = [&row](int field) -> const Value& {
-        return field >= 1 && field <= static_cast<int>(row.size()) ? row[static_cast<size_t>(field - 1)] : none;
-    };
+    auto f = [&row](int field) -> const Value& { return RowField(row, field); };
     auto num = [&f](int field) { return f(field).toNumber(); };
     auto text = [&f](int field) { return f(field).toText(); };
     auto flag = [&f](int field) { return f(field).toBool(); };

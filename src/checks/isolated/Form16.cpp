@@ -45,6 +45,27 @@ std::string BoxText(const Value& v, bool blankAtZero) {
     return NumberToText(x);
 }
 
+// The dimensions and loads both calculations read, as the window holds them.
+template <class Input>
+Input FootingInputFrom(const Vars_d1& v, bool shortTerm) {
+    Input in;
+    in.Lx = v.FootingLengthX_d1;
+    in.Ly = v.FootingLengthY_d1;
+    in.ax = v.ColumnWidthX_d1;
+    in.ay = v.ColumnWidthY_d1;
+    in.cx = v.ColumnOffsetX_d1;
+    in.cy = v.ColumnOffsetY_d1;
+    in.N1Long = Val(v.ColumnAxialLong_d1);
+    in.N1Short = v.ColumnAxialShort_d1;
+    in.N2 = v.FloorLoad_d1;
+    in.MxLong = v.MomentXLong_d1;
+    in.MxShort = v.MomentXShort_d1;
+    in.MyLong = v.MomentYLong_d1;
+    in.MyShort = v.MomentYShort_d1;
+    in.shortTerm = shortTerm;
+    return in;
+}
+
 }  // namespace
 
 Form16::Form16(App& app)
@@ -59,8 +80,9 @@ Form16::Form16(App& app)
     Label2.setForeColor(green);
     for (Label* l : {&Label19, &Label38, &Label60, &Label61}) l->setForeColor(navy);
     for (Label* l : {&Label22, &Label33}) l->FontSize = 8.25;
-    // The leading captions of the dimension, load and moment rows stand against their boxes.
-    for (Label* l : {&Label5, &Label20, &Label23, &Label25, &Label28, &Label31, &Label34}) l->Alignment = 1;
+    // The leading captions of the dimension, axial-force, floor-load, footing-weight and moment rows
+    // stand against their boxes.
+    for (Label* l : {&Label5, &Label20, &Label23, &Label28, &Label31, &Label34}) l->Alignment = 1;
     for (Label* l : {&lbl3, &lbl5, &lbl7, &lbl13, &lbl15, &lbl17, &lbl_NNx, &lbl_NNy, &Label49, &Label50, &Label52,
                      &Label55, &Label56, &Label58})
         l->Alignment = 2;
@@ -94,6 +116,8 @@ Form16::Form16(App& app)
     onKeyDown("cbo1x_KeyDown", [this](int& k, int s) { cbo1x_KeyDown(k, s); });
     onKeyDown("cbo1y_KeyDown", [this](int& k, int s) { cbo1y_KeyDown(k, s); });
     on("cmd_I_Click", [this] { cmd_I_Click(); });
+    on("cmd_P_Click", [this] { cmd_P_Click(); });
+    on("cmd_P1_Click", [this] { cmd_P1_Click(); });
 
     // What the slot panel needs of this window.
     slots.saveChecks = [this] { return SaveChecks(); };
@@ -378,24 +402,10 @@ std::optional<Refusal> Form16::shortTermChosen() {
 
 footing::ContactPressureInput Form16::pressureInput() const {
     const Vars_d1& v = vars();
-    footing::ContactPressureInput in;
-    in.Lx = v.FootingLengthX_d1;
-    in.Ly = v.FootingLengthY_d1;
-    in.ax = v.ColumnWidthX_d1;
-    in.ay = v.ColumnWidthY_d1;
-    in.cx = v.ColumnOffsetX_d1;
-    in.cy = v.ColumnOffsetY_d1;
-    in.N1Long = Val(v.ColumnAxialLong_d1);
-    in.N1Short = v.ColumnAxialShort_d1;
-    in.N2 = v.FloorLoad_d1;
+    auto in = FootingInputFrom<footing::ContactPressureInput>(v, opt1.Value());
     in.N3 = v.FootingWeight_d1;
-    in.MxLong = v.MomentXLong_d1;
-    in.MxShort = v.MomentXShort_d1;
-    in.MyLong = v.MomentYLong_d1;
-    in.MyShort = v.MomentYShort_d1;
     in.feLong = v.AllowBearingLong_d1;
     in.feShort = v.AllowBearingShort_d1;
-    in.shortTerm = opt1.Value();
     return in;
 }
 
@@ -405,27 +415,13 @@ footing::FootingSlabInput Form16::slabInput() const {
     const Vars_d1& v = vars();
     const footing::FootingMaterials mat =
         footing::MaterialsFor(cbo_S.ListIndex(), cbo1x.ListIndex(), v.CoverX_d1, cbo1y.ListIndex(), v.CoverY_d1);
-    footing::FootingSlabInput in;
-    in.Lx = v.FootingLengthX_d1;
-    in.Ly = v.FootingLengthY_d1;
-    in.ax = v.ColumnWidthX_d1;
-    in.ay = v.ColumnWidthY_d1;
-    in.cx = v.ColumnOffsetX_d1;
-    in.cy = v.ColumnOffsetY_d1;
+    auto in = FootingInputFrom<footing::FootingSlabInput>(v, opt1.Value());
     in.D = v.FootingDepth_d1;
-    in.N1Long = Val(v.ColumnAxialLong_d1);
-    in.N1Short = v.ColumnAxialShort_d1;
-    in.N2 = v.FloorLoad_d1;
-    in.MxLong = v.MomentXLong_d1;
-    in.MxShort = v.MomentXShort_d1;
-    in.MyLong = v.MomentYLong_d1;
-    in.MyShort = v.MomentYShort_d1;
     in.Fc = v.ConcreteStrength_d1;
     in.barX = footing::BarInputFor(cbo1x.ListIndex(), v.CoverX_d1);
     in.barY = footing::BarInputFor(cbo1y.ListIndex(), v.CoverY_d1);
     in.ftLong = mat.steelAllowLong;
     in.ftShort = mat.steelAllowShort;
-    in.shortTerm = opt1.Value();
     return in;
 }
 
@@ -630,11 +626,7 @@ bool Form16::SaveChecks() {
     Hensuu_2();
     Hensuu_3();
     Vars_d1& v = vars();
-    auto fail = [this](const std::string& message, Control& focus) {
-        ErrorBox(app(), message);
-        FocusForCorrection(focus);
-        return false;
-    };
+    auto fail = [this](const std::string& message, Control& focus) { return RefuseInput(app(), message, focus); };
     // Only results of the window's own calculation count; captions restored without one do not.
     if (lbl20.Caption().empty() || !v.WindowPressureShown_d1) return fail("接地圧の検討をしてください。", cmd1);
     if (lbl_NNy.Caption().empty() || lbl_NNx.Caption().empty() || !v.WindowSlabShown_d1)
@@ -837,15 +829,6 @@ void Form16::Syoukyo() {
     cbo_S.setListIndex(0);
     cbo1x.setListIndex(2);
     cbo1y.setListIndex(2);
-}
-
-// ---- the sheet commands ----
-
-void Form16::cmd_I_Click() {
-    if (lbl5.Caption().empty()) {
-        ErrorBox(app(), kNoData);
-        return;
-    }
 }
 
 }  // namespace mv

@@ -225,9 +225,16 @@ public:
     void cbo_S_KeyPress(int& key);
     void cbo1x_KeyDown(int& keyCode, int shift);
     void cbo1y_KeyDown(int& keyCode, int shift);
-    // 表示: without a calculated footing on the window there is nothing to draw. The footing tables
-    // come with the isolated-footing sheets.
-    void cmd_I_Click();
+
+    // ---- the calculation sheets (src/checks/isolated_sheets/Form16_sheet.cpp) ----
+    void cmd_I_Click();   // 表示: the selected footing's page in the preview window
+    void cmd_P_Click();   // 印　刷: every stored footing two to a page, then the legend page
+    void cmd_P1_Click();  // 表示頁印刷: the selected footing's page on the printer
+    void InsatuHyouji();    // every stored footing recalculated from its record, into the sheets' results
+    void InsatuHyouji_1();  // the footing of CurrentSlot_d1 as the left-hand table
+    void InsatuHyouji_2();  // the same as the right-hand table
+    void InsatuHyouji_3();  // the legend page
+    void Insatu();          // the print-all part: title, tables two to a page, the legend; no end of document
 
     // The box a message names for an input of the footing.
     Control& fieldOf(footing::FootingInput input);

@@ -71,4 +71,11 @@ FootingFault ValueFault(double value, FootingInput input, NumberRule rule) {
     return {};
 }
 
+FootingFault FirstValueFault(std::initializer_list<TypedValue> values) {
+    for (const TypedValue& v : values)
+        if (v.used)
+            if (FootingFault f = ValueFault(v.value, v.input, v.rule)) return f;
+    return {};
+}
+
 }  // namespace mv::footing

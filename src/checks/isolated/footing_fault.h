@@ -5,6 +5,7 @@
 // that box, and the sheets can print "―" for a stored footing that cannot be computed.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 
 #include "shared/judgement.h"
@@ -63,5 +64,22 @@ std::string FaultMessage(const FootingFault& fault);
 // The fault of one typed value under a rule (magnitude first, then sign, then zero; a value that is not
 // finite counts as too large); no fault when the value is usable.
 FootingFault ValueFault(double value, FootingInput input, NumberRule rule);
+
+// The rules of the footing's numbers. A negative dimension, load or capacity makes no footing, as on
+// every window; only the moments act in either sense. The calculations divide by a length rule's value.
+inline constexpr NumberRule kLengthRule{.negativeAllowed = false, .zeroAllowed = false};
+inline constexpr NumberRule kSizeRule{.negativeAllowed = false, .zeroAllowed = true};
+inline constexpr NumberRule kSignedRule{.negativeAllowed = true, .zeroAllowed = true};
+
+// One typed value to check; a value not used (a short-term one when the short term is off) is passed over.
+struct TypedValue {
+    double value;
+    FootingInput input;
+    NumberRule rule;
+    bool used = true;
+};
+
+// The fault of the first typed value that has one, in the order given (the window's order).
+FootingFault FirstValueFault(std::initializer_list<TypedValue> values);
 
 }  // namespace mv::footing

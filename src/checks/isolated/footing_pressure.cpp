@@ -48,39 +48,27 @@ ContactPressureResult ComputeContactPressure(const ContactPressureInput& in) {
         r.fault = f;
         return r;
     };
-    const NumberRule length{.negativeAllowed = false, .zeroAllowed = false};
-    const NumberRule size{.negativeAllowed = false, .zeroAllowed = true};
-    const NumberRule signedValue{.negativeAllowed = true, .zeroAllowed = true};
-
     // The typed values, in the window's order; the short-term ones only when they are used.
-    struct Typed {
-        double value;
-        FootingInput input;
-        NumberRule rule;
-        bool used;
-    };
-    const Typed typed[] = {
-        {in.Lx, FootingInput::Lx, length, true},
-        {in.Ly, FootingInput::Ly, length, true},
-        {in.ax, FootingInput::ax, size, true},
-        {in.ay, FootingInput::ay, size, true},
-        {in.cx, FootingInput::cx, size, true},
-        {in.cy, FootingInput::cy, size, true},
-        {in.N1Long, FootingInput::N1Long, signedValue, true},
-        {in.N1Short, FootingInput::N1Short, signedValue, in.shortTerm},
-        {in.N2, FootingInput::N2, size, true},
-        {in.N3, FootingInput::N3, size, true},
-        {in.MxLong, FootingInput::MxLong, signedValue, true},
-        {in.MxShort, FootingInput::MxShort, signedValue, in.shortTerm},
-        {in.MyLong, FootingInput::MyLong, signedValue, true},
-        {in.MyShort, FootingInput::MyShort, signedValue, in.shortTerm},
-        // An allowable bearing capacity of 0 would fail every footing and divides the choice of term.
-        {in.feLong, FootingInput::feLong, length, true},
-        {in.feShort, FootingInput::feShort, length, in.shortTerm},
-    };
-    for (const Typed& t : typed)
-        if (t.used)
-            if (FootingFault f = ValueFault(t.value, t.input, t.rule)) return fail(f);
+    if (FootingFault f = FirstValueFault({
+            {in.Lx, FootingInput::Lx, kLengthRule},
+            {in.Ly, FootingInput::Ly, kLengthRule},
+            {in.ax, FootingInput::ax, kSizeRule},
+            {in.ay, FootingInput::ay, kSizeRule},
+            {in.cx, FootingInput::cx, kSizeRule},
+            {in.cy, FootingInput::cy, kSizeRule},
+            {in.N1Long, FootingInput::N1Long, kSizeRule},
+            {in.N1Short, FootingInput::N1Short, kSizeRule, in.shortTerm},
+            {in.N2, FootingInput::N2, kSizeRule},
+            {in.N3, FootingInput::N3, kSizeRule},
+            {in.MxLong, FootingInput::MxLong, kSignedRule},
+            {in.MxShort, FootingInput::MxShort, kSignedRule, in.shortTerm},
+            {in.MyLong, FootingInput::MyLong, kSignedRule},
+            {in.MyShort, FootingInput::MyShort, kSignedRule, in.shortTerm},
+            // An allowable bearing capacity of 0 would fail every footing and divides the choice of term.
+            {in.feLong, FootingInput::feLong, kLengthRule},
+            {in.feShort, FootingInput::feShort, kLengthRule, in.shortTerm},
+        }))
+        return fail(f);
 
     if (FootingFault f = ColumnFault(in.Lx, in.ax, in.cx, FootingInput::ax, FootingInput::cx)) return fail(f);
     if (FootingFault f = ColumnFault(in.Ly, in.ay, in.cy, FootingInput::ay, FootingInput::cy)) return fail(f);

@@ -19,7 +19,7 @@ struct ContactPressureInput {
     double Lx = 0, Ly = 0;              // footing plan, cm
     double ax = 0, ay = 0;              // column widths, cm
     double cx = 0, cy = 0;              // footing edge to the near column face, cm
-    double N1Long = 0, N1Short = 0;     // column axial force, kN (either sign; ΣN must stay above 0)
+    double N1Long = 0, N1Short = 0;     // column axial force, kN
     double N2 = 0, N3 = 0;              // first-floor load and footing weight, kN
     double MxLong = 0, MxShort = 0;     // kNm, either sense
     double MyLong = 0, MyShort = 0;
@@ -60,7 +60,7 @@ struct ContactPressureResult {
 };
 
 // The whole contact-pressure check of one footing. Refuses, in the window's order of the boxes:
-// a value beyond 1e9; a negative length, width, offset, N2, N3 or fe; Lx, Ly or fe of 0 (the short-term
+// a value beyond 1e9; a negative length, width, offset, N1, N2, N3 or fe; Lx, Ly or fe of 0 (the short-term
 // values only with the short-term check); a column outside its footing; ΣN ≤ 0; |e|/L ≥ 1/2;
 // a pressure beyond 1e9 (named by the axial force of its term).
 ContactPressureResult ComputeContactPressure(const ContactPressureInput& in);

@@ -4,6 +4,7 @@
 
 #include "platform/numbers.h"
 #include "shared/bar_tables.h"
+#include "shared/record_table.h"
 
 namespace mv {
 
@@ -52,13 +53,31 @@ int PositionOf(const Value& v) {
     return d == std::floor(d) && d >= -1 && d < 100 ? static_cast<int>(d) : -1;
 }
 
+// The dimensions and loads both calculations read, as the record holds them.
+template <class Input>
+Input FootingInputOf(const IsolatedFootingRecord& r) {
+    Input in;
+    in.Lx = r.FootingLengthX;
+    in.Ly = r.FootingLengthY;
+    in.ax = r.ColumnWidthX;
+    in.ay = r.ColumnWidthY;
+    in.cx = r.ColumnOffsetX;
+    in.cy = r.ColumnOffsetY;
+    in.N1Long = NumberFromText(r.ColumnAxialLong);
+    in.N1Short = r.ColumnAxialShort;
+    in.N2 = r.FloorLoad;
+    in.MxLong = r.MomentXLong;
+    in.MxShort = r.MomentXShort;
+    in.MyLong = r.MomentYLong;
+    in.MyShort = r.MomentYShort;
+    in.shortTerm = r.ShortTermOn;
+    return in;
+}
+
 }  // namespace
 
 IsolatedFootingRecord FromRow(const std::vector<Value>& row) {
-    static const Value none;
-    auto f = [&row](int field) -> const Value& {
-        return field >= 1 && field <= static_cast<int>(row.size()) ? row[static_cast<std::size_t>(field - 1)] : none;
-    };
+    auto f = [&row](int field) -> const Value& { return RowField(row, field); };
     auto T = [&f](int field) { return f(field).toText(); };
     auto N = [&f](int field) { return f(field).toNumber(); };
     IsolatedFootingRecord r;
@@ -125,43 +144,16 @@ IsolatedFootingRecord FromRow(const std::vector<Value>& row) {
 bool HoldsFooting(const IsolatedFootingRecord& r) { return r.DesignBarCountX != 0; }
 
 footing::ContactPressureInput PressureInputOf(const IsolatedFootingRecord& r) {
-    footing::ContactPressureInput in;
-    in.Lx = r.FootingLengthX;
-    in.Ly = r.FootingLengthY;
-    in.ax = r.ColumnWidthX;
-    in.ay = r.ColumnWidthY;
-    in.cx = r.ColumnOffsetX;
-    in.cy = r.ColumnOffsetY;
-    in.N1Long = NumberFromText(r.ColumnAxialLong);
-    in.N1Short = r.ColumnAxialShort;
-    in.N2 = r.FloorLoad;
+    auto in = FootingInputOf<footing::ContactPressureInput>(r);
     in.N3 = r.FootingWeight;
-    in.MxLong = r.MomentXLong;
-    in.MxShort = r.MomentXShort;
-    in.MyLong = r.MomentYLong;
-    in.MyShort = r.MomentYShort;
     in.feLong = r.AllowBearingLong;
     in.feShort = r.AllowBearingShort;
-    in.shortTerm = r.ShortTermOn;
     return in;
 }
 
 footing::FootingSlabInput SlabInputOf(const IsolatedFootingRecord& r) {
-    footing::FootingSlabInput in;
-    in.Lx = r.FootingLengthX;
-    in.Ly = r.FootingLengthY;
-    in.ax = r.ColumnWidthX;
-    in.ay = r.ColumnWidthY;
-    in.cx = r.ColumnOffsetX;
-    in.cy = r.ColumnOffsetY;
+    auto in = FootingInputOf<footing::FootingSlabInput>(r);
     in.D = r.FootingDepth;
-    in.N1Long = NumberFromText(r.ColumnAxialLong);
-    in.N1Short = r.ColumnAxialShort;
-    in.N2 = r.FloorLoad;
-    in.MxLong = r.MomentXLong;
-    in.MxShort = r.MomentXShort;
-    in.MyLong = r.MomentYLong;
-    in.MyShort = r.MomentYShort;
     in.Fc = r.ConcreteStrength;
     // The stored area of one bar; a stored bar size outside the catalogue leaves no bar at all.
     const footing::FootingBarInput x = footing::BarInputFor(r.BarSizeX, r.CoverX);
@@ -170,7 +162,6 @@ footing::FootingSlabInput SlabInputOf(const IsolatedFootingRecord& r) {
     in.barY = {r.CoverY, y.halfDiameterMm, y.areaCm2 > 0 ? r.FootingBarAreaY : 0};
     in.ftLong = r.SteelAllowLong;
     in.ftShort = r.SteelAllowShort;
-    in.shortTerm = r.ShortTermOn;
     return in;
 }
 

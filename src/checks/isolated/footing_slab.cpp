@@ -65,36 +65,25 @@ FootingSlabResult ComputeFootingSlab(const FootingSlabInput& in) {
         r.fault = f;
         return r;
     };
-    const NumberRule length{.negativeAllowed = false, .zeroAllowed = false};
-    const NumberRule size{.negativeAllowed = false, .zeroAllowed = true};
-    const NumberRule signedValue{.negativeAllowed = true, .zeroAllowed = true};
-
-    struct Typed {
-        double value;
-        FootingInput input;
-        NumberRule rule;
-        bool used;
-    };
-    const Typed typed[] = {
-        {in.Lx, FootingInput::Lx, length, true},
-        {in.Ly, FootingInput::Ly, length, true},
-        {in.ax, FootingInput::ax, size, true},
-        {in.ay, FootingInput::ay, size, true},
-        {in.cx, FootingInput::cx, size, true},
-        {in.cy, FootingInput::cy, size, true},
-        {in.D, FootingInput::D, size, true},
-        {in.N1Long, FootingInput::N1Long, signedValue, true},
-        {in.N1Short, FootingInput::N1Short, signedValue, in.shortTerm},
-        {in.N2, FootingInput::N2, size, true},
-        {in.MxLong, FootingInput::MxLong, signedValue, true},
-        {in.MxShort, FootingInput::MxShort, signedValue, in.shortTerm},
-        {in.MyLong, FootingInput::MyLong, signedValue, true},
-        {in.MyShort, FootingInput::MyShort, signedValue, in.shortTerm},
-        {in.Fc, FootingInput::Fc, length, true},
-    };
-    for (const Typed& t : typed)
-        if (t.used)
-            if (FootingFault f = ValueFault(t.value, t.input, t.rule)) return fail(f);
+    // The typed values, in the window's order; the short-term ones only when they are used.
+    if (FootingFault f = FirstValueFault({
+            {in.Lx, FootingInput::Lx, kLengthRule},
+            {in.Ly, FootingInput::Ly, kLengthRule},
+            {in.ax, FootingInput::ax, kSizeRule},
+            {in.ay, FootingInput::ay, kSizeRule},
+            {in.cx, FootingInput::cx, kSizeRule},
+            {in.cy, FootingInput::cy, kSizeRule},
+            {in.D, FootingInput::D, kSizeRule},
+            {in.N1Long, FootingInput::N1Long, kSizeRule},
+            {in.N1Short, FootingInput::N1Short, kSizeRule, in.shortTerm},
+            {in.N2, FootingInput::N2, kSizeRule},
+            {in.MxLong, FootingInput::MxLong, kSignedRule},
+            {in.MxShort, FootingInput::MxShort, kSignedRule, in.shortTerm},
+            {in.MyLong, FootingInput::MyLong, kSignedRule},
+            {in.MyShort, FootingInput::MyShort, kSignedRule, in.shortTerm},
+            {in.Fc, FootingInput::Fc, kLengthRule},
+        }))
+        return fail(f);
     // The lists and covers in the window's order: grade, bar X, bar Y, cover X, cover Y.
     auto usablePositive = [](double v) { return ResultUsable(v) && v > 0; };
     if (!usablePositive(in.ftLong) || (in.shortTerm && !usablePositive(in.ftShort)))
@@ -103,8 +92,8 @@ FootingSlabResult ComputeFootingSlab(const FootingSlabInput& in) {
         return fail({FaultKind::NoBar, FootingInput::BarX});
     if (!usablePositive(in.barY.areaCm2) || !ResultUsable(in.barY.halfDiameterMm) || in.barY.halfDiameterMm < 0)
         return fail({FaultKind::NoBar, FootingInput::BarY});
-    if (FootingFault f = ValueFault(in.barX.coverMm, FootingInput::CoverX, size)) return fail(f);
-    if (FootingFault f = ValueFault(in.barY.coverMm, FootingInput::CoverY, size)) return fail(f);
+    if (FootingFault f = ValueFault(in.barX.coverMm, FootingInput::CoverX, kSizeRule)) return fail(f);
+    if (FootingFault f = ValueFault(in.barY.coverMm, FootingInput::CoverY, kSizeRule)) return fail(f);
 
     if (FootingFault f = ColumnFault(in.Lx, in.ax, in.cx, FootingInput::ax, FootingInput::cx)) return fail(f);
     if (FootingFault f = ColumnFault(in.Ly, in.ay, in.cy, FootingInput::ay, FootingInput::cy)) return fail(f);
@@ -184,7 +173,7 @@ bool DesignCountSuffices(double design, double required) { return MeetsRequired(
 
 FootingFault DesignCountFault(Direction d, double count) {
     return ValueFault(count, d == Direction::X ? FootingInput::DesignCountX : FootingInput::DesignCountY,
-                      NumberRule{.negativeAllowed = false, .zeroAllowed = true});
+                      kSizeRule);
 }
 
 FootingBarInput BarInputFor(int listIndex, double coverMm) {

@@ -75,7 +75,7 @@ struct FootingSlabResult {
 };
 
 // The whole footing-slab calculation of one footing. Refuses, in the window's order of the boxes:
-// a value beyond 1e9; a negative length, width, offset, D, N2, Fc or cover; Lx, Ly or Fc of 0; no bar
+// a value beyond 1e9; a negative length, width, offset, D, N1, N2, Fc or cover; Lx, Ly or Fc of 0; no bar
 // size (area 0) or no grade (ft 0); a column outside its footing; N' ≤ 0; d ≤ 0; |e'|/L ≥ 1/2; a result
 // beyond 1e9. The short-term values are read only with the short-term check.
 FootingSlabResult ComputeFootingSlab(const FootingSlabInput& in);

@@ -351,6 +351,9 @@ bool Form8::SaveChecks() {
     if (f7.txt_Sr1.Text().empty()) return refuseOnForm7("鉄筋の間隔を入力してください。", f7.txt_Sr1);
     if (const beam::BeamFault f = beam::CheckDesignStirrupSpacing(b.DesignStirrupSpacing_b3); !f.ok())
         return refuseOnForm7(f.message(), f7.txt_Sr1);
+    // The spacing typed is compared with one calculated for the beam as it stands: with the stirrup bar
+    // emptied by an edit, what the window holds is the spacing of an earlier calculation.
+    if (f7.cbo_St1.ListIndex() < 0) return refuseOnForm7("鉄筋の種類を選択してください。", f7.cbo_St1);
     if (!beam::StirrupSpacingWithin(b.DesignStirrupSpacing_b3, b.RequiredStirrupSpacing_b3[1]))
         return refuseOnForm7("鉄筋の間隔を計算値よりも小さくしてください。", f7.txt_Sr1);
     return true;
@@ -391,16 +394,15 @@ void Form8::opt_h_Click(int k) {
         slots.ReadDataFile();
         b.CurrentSlot_b3 = k;
         // A slot is ticked only once the windows show what it stores: the beam comes back and is
-        // recalculated first, also when the slot was open for change.
+        // recalculated first, also when the slot was open for change. The member-force window, which may
+        // be in view or come into view from the reinforcement window, takes the beam on as the input
+        // window's command would hand it over: the previous beam's mode, sketch and heading go.
         Hiraku();
         BeamRecalcChain();
+        a.form5().SetUpForm6();
         slots.chk_h(k).setValue(1);
         sheetCommands(true);
-        if (b.DesignStirrupSpacing_b3 != 0) {
-            a.form6().Gamen1();
-            a.form7().lbl_N1.setCaption(b.BeamMark_b3);
-            a.form6().lbl_N1.setCaption(b.BeamMark_b3);
-        }
+        if (b.DesignStirrupSpacing_b3 != 0) a.form6().SetUpForm7();
         return;
     }
     // An empty slot: the beam windows are cleared, the member-force and reinforcement windows go out of

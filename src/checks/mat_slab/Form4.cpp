@@ -411,11 +411,7 @@ bool Form4::Keisan() {
 }
 
 bool Form4::CheckInputs() {
-    auto fail = [this](const char* message, Control& focus) {
-        ErrorBox(app(), message);
-        FocusForCorrection(focus);
-        return false;
-    };
+    auto fail = [this](const char* message, Control& focus) { return RefuseInput(app(), message, focus); };
     if (txt_N.Text().empty()) return fail("基礎スラブの記号を入力してください。", txt_N);
     if (!opt_l.Value() && !opt_ls.Value()) return fail("短期の計算の有無を選択してください。", opt_ls);
     if (txt_W12.Text().empty()) return fail("建物荷重を入力してください。", txt_W12);
@@ -512,11 +508,7 @@ void Form4::cmd_K_Click() {
 bool Form4::SaveChecks() {
     Hensuu1();
     Hensuu2();
-    auto fail = [this](const std::string& message, Control& focus) {
-        ErrorBox(app(), message);
-        FocusForCorrection(focus);
-        return false;
-    };
+    auto fail = [this](const std::string& message, Control& focus) { return RefuseInput(app(), message, focus); };
     if (txt_r1.Text().empty() && txt_r2.Text().empty()) {
         ErrorBox(app(), "鉄筋間隔を入力してください。");
         if (txt_r1.Visible())

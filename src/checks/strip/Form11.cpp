@@ -273,11 +273,7 @@ bool Form11::Keisan() {
 }
 
 bool Form11::CheckInputs() {
-    auto fail = [this](const char* message, Control& focus) {
-        ErrorBox(app(), message);
-        FocusForCorrection(focus);
-        return false;
-    };
+    auto fail = [this](const char* message, Control& focus) { return RefuseInput(app(), message, focus); };
     const bool averaging = chk1.Value() == 1;
     if (txt_N.Text().empty()) return fail("基礎スラブの記号を入力してください。", txt_N);
     if (txt_A12.Text().empty()) return fail("基礎スラブの面積の合計を入力してください。", txt_A12);
@@ -373,11 +369,7 @@ void Form11::cmd_K_Click() {
 bool Form11::SaveChecks() {
     Hensuu1();
     Hensuu2();
-    auto fail = [this](const std::string& message, Control& focus) {
-        ErrorBox(app(), message);
-        FocusForCorrection(focus);
-        return false;
-    };
+    auto fail = [this](const std::string& message, Control& focus) { return RefuseInput(app(), message, focus); };
     if (txt_r1.Text().empty()) return fail("鉄筋間隔を入力してください。", txt_r1);
     double r1 = 0;
     if (auto refusal = ReadNumber(txt_r1, "鉄筋間隔", NumberRule{false, false}, r1)) {

@@ -1,0 +1,42 @@
+// The windows tested without a screen: the whole program on the headless platform, in a fresh project
+// folder that goes with the test.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <string>
+
+#include "shared/app.h"
+
+namespace mv::test {
+
+// The program started as in every run, its data folder made; a message box nobody expected fails the test.
+class HeadlessApp : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::random_device rd;
+        dir_ = std::filesystem::temp_directory_path() / ("mv_app_test_" + std::to_string(rd()) + std::to_string(rd()));
+        std::filesystem::create_directories(dir_ / "DataFile");
+        platform_.onMessage = [](const std::string& text, int, const std::string&) -> int {
+            ADD_FAILURE() << "message: " << text;
+            return 1;
+        };
+        app_ = std::make_unique<App>(platform_, dir_);
+        app_->start();
+    }
+    void TearDown() override {
+        app_.reset();
+        std::filesystem::remove_all(dir_);
+    }
+    Control& c(const char* form, const char* name) { return *app_->formByName(form).find(name); }
+    void click(const char* form, const char* name) { ASSERT_TRUE(app_->userClick(c(form, name))) << name; }
+
+    HeadlessPlatform platform_;
+    std::filesystem::path dir_;
+    std::unique_ptr<App> app_;
+};
+
+}  // namespace mv::test
