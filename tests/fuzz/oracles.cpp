@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <map>
 
 #include "platform/numbers.h"
@@ -62,7 +63,19 @@ std::map<Oracle, long>& awaitingCounts() {
     return *counts;
 }
 
+std::vector<std::string>& foldersToRemove() {
+    static std::vector<std::string> folders;
+    return folders;
+}
+
 }  // namespace
+
+RemovedAtFinding::RemovedAtFinding(std::string folder) : folder_(std::move(folder)) { foldersToRemove().push_back(folder_); }
+
+RemovedAtFinding::~RemovedAtFinding() {
+    auto& all = foldersToRemove();
+    all.erase(std::remove(all.begin(), all.end(), folder_), all.end());
+}
 
 const char* OracleName(Oracle o) {
     switch (o) {
@@ -82,6 +95,10 @@ void Finding(Oracle o, const std::string& what) {
     for (char c : what) line += c == '\n' ? std::string("\\n") : c == '\r' ? std::string("\\r") : std::string(1, c);
     if (!awaitsItsMend(o)) {
         std::fprintf(stderr, "\nFINDING [%s]: %s\n", OracleName(o), line.c_str());
+        for (const std::string& folder : foldersToRemove()) {
+            std::error_code ec;
+            std::filesystem::remove_all(folder, ec);
+        }
         std::abort();
     }
     if (++awaitingCounts()[o] <= 3)

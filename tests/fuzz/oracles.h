@@ -29,6 +29,19 @@ inline constexpr std::array<Oracle, 0> kOraclesAwaitingTheirMend{};
 
 // A finding: the run stops with a report (libFuzzer keeps the input) unless the oracle awaits its mend.
 void Finding(Oracle o, const std::string& what);
+// A folder that a finding removes before it stops the run, while this object lives: the program
+// folder of a run under way, which the run's own end would have removed.
+class RemovedAtFinding {
+public:
+    explicit RemovedAtFinding(std::string folder);
+    ~RemovedAtFinding();
+    RemovedAtFinding(const RemovedAtFinding&) = delete;
+    RemovedAtFinding& operator=(const RemovedAtFinding&) = delete;
+
+private:
+    std::string folder_;
+};
+
 // Asserts a plain property.
 inline void Require(bool ok, Oracle o, const std::string& what) {
     if (!ok) Finding(o, what);

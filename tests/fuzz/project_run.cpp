@@ -66,7 +66,8 @@ std::string ProjectState::difference(const ProjectState& o) const {
     return out.str();
 }
 
-ProjectRun::ProjectRun(const std::map<std::string, std::string>& files) : program_({}, FuzzTempBase()) {
+ProjectRun::ProjectRun(const std::map<std::string, std::string>& files)
+    : program_({}, FuzzTempBase()), tidy_(program_.folder().string()) {
     for (const auto& [name, bytes] : files) {
         program_.write(name, bytes);
         // What the file says, as written and as the reader cleans it (a line break dropped inside a

@@ -66,6 +66,7 @@ private:
     void checkReports(const std::string& when);
 
     test::HeadlessProgram program_;
+    RemovedAtFinding tidy_;
     Echoes echoes_;
     std::vector<std::string> messages_;
     bool writeFailed_ = false;
