@@ -24,7 +24,6 @@ using footing::Term;
 namespace {
 
 constexpr const char* kSuffix = "_Dokuritu_d1.text";
-constexpr const char* kNoData = "計算データがありません。";
 
 const char* TermCaption(Term t) { return t == Term::Long ? "(長期)" : "(短期)"; }
 
