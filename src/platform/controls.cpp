@@ -107,6 +107,28 @@ std::string Control::property(const std::string& p) const {
     return "<no property " + p + ">";
 }
 
+Form::ShownState Form::captureState() const {
+    ShownState st;
+    for (Control* c : controls_)
+        st.entries.push_back({c, c->Caption(), c->ForeColor(), c->BackColor(), c->heldValue(), c->Visible(), c->Enabled()});
+    return st;
+}
+
+void Form::restoreState(const ShownState& st) {
+    for (const ShownState::Entry& e : st.entries) {
+        if (auto* box = dynamic_cast<TextBox*>(e.control)) {
+            if (box->Text() != e.caption) box->setText(e.caption);
+        } else {
+            e.control->setCaption(e.caption);
+        }
+        e.control->setForeColor(e.fore);
+        e.control->setBackColor(e.back);
+        e.control->setVisible(e.visible);
+        e.control->setEnabled(e.enabled);
+        if (e.control->heldValue() != e.held) e.control->restoreHeldValue(e.held);
+    }
+}
+
 // ---- TextBox ----
 
 void TextBox::setText(const std::string& t) {

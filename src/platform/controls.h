@@ -73,6 +73,11 @@ public:
 
     void changed();  // tells the front end that something about this control changed
 
+    // The choice a control holds beyond its caption (an option's or check box's value, a list's
+    // index, a scroll bar's position), taken and put back without running a handler.
+    virtual int heldValue() const { return 0; }
+    virtual void restoreHeldValue(int /*v*/) {}
+
 protected:
     Form* form_;
     ControlKind kind_;
@@ -128,6 +133,12 @@ public:
     void assign(bool v);
     std::string property(const std::string& prop) const override;
 
+    int heldValue() const override { return value_ ? 1 : 0; }
+    void restoreHeldValue(int v) override {
+        value_ = v != 0;
+        changed();
+    }
+
 private:
     bool value_ = false;
 };
@@ -141,6 +152,12 @@ public:
     void assign(int v);    // a value read from a file: no Click
     std::string property(const std::string& prop) const override;
     bool userLocked = false;  // a mark that only shows state: a user's click does nothing
+
+    int heldValue() const override { return value_; }
+    void restoreHeldValue(int v) override {
+        value_ = v;
+        changed();
+    }
 
 private:
     int value_ = 0;
@@ -160,6 +177,12 @@ public:
     void setText(const std::string& t);  // "" clears the choice; an item's text chooses it without Click
     std::string property(const std::string& prop) const override;
 
+    int heldValue() const override { return index_; }
+    void restoreHeldValue(int v) override {
+        index_ = v;
+        changed();
+    }
+
 private:
     std::vector<std::string> items_;
     int index_ = -1;
@@ -178,6 +201,12 @@ public:
     std::string property(const std::string& prop) const override;
     std::function<std::vector<std::string>()> source;  // what Refresh reads
     void Refresh();
+
+    int heldValue() const override { return index_; }
+    void restoreHeldValue(int v) override {
+        index_ = v;
+        changed();
+    }
 
 private:
     std::vector<std::string> items_;
@@ -216,6 +245,12 @@ public:
     int Value() const { return value_; }
     void setValue(int v);  // clamped to Min..Max; a change runs its Change
     std::string property(const std::string& prop) const override;
+
+    int heldValue() const override { return value_; }
+    void restoreHeldValue(int v) override {
+        value_ = v;
+        changed();
+    }
 
 private:
     int value_ = 0;
@@ -278,6 +313,21 @@ public:
     bool call(const std::string& handler);
 
     void addControl(Control* c);
+
+    // All a window shows (captions and texts, colours, what is visible and enabled, the choices), taken
+    // and put back whole: a recalculation tried and withdrawn leaves the window as it was. No handler
+    // runs on putting it back.
+    struct ShownState {
+        struct Entry {
+            Control* control;
+            std::string caption;
+            int fore, back, held;
+            bool visible, enabled;
+        };
+        std::vector<Entry> entries;
+    };
+    ShownState captureState() const;
+    void restoreState(const ShownState& state);
 
     virtual void Form_Load() {}
     virtual void Form_Activate() {}

@@ -154,6 +154,7 @@ void SlotPanel::Yomitori(LineFile& file) {
             continue;
         }
         if (!DecodeLine(line, table_.fields(), row)) file.markDamaged();
+        if (rowMalformed && rowMalformed(row)) file.markDamaged();
         table_.setRow(current_, row);
     }
 }
@@ -236,8 +237,36 @@ void SlotPanel::restore(const Undo& u, bool filesWritten) {
         RemoveFile(path, err);
 }
 
+bool SlotPanel::ResultsBelongToInputs(size_t stages) {
+    if (resultStages.empty() || !storeRow) return true;
+    const std::vector<Value> shown = storeRow();
+    const SharedState before = app().state.deepCopy();
+    std::vector<std::pair<Form*, Form::ShownState>> windows;
+    for (Form* f : app().loadedForms()) windows.emplace_back(f, f->captureState());
+    Control* const focus = app().focused();
+    const ResultStage* stale = nullptr;
+    for (size_t i = 0; i < resultStages.size() && i < stages && !stale; ++i) {
+        const ResultStage& stage = resultStages[i];
+        if (!stage.recompute()) {
+            stale = &stage;
+            break;
+        }
+        const std::vector<Value> again = storeRow();
+        for (int f : stage.fields)
+            if (!(RowField(shown, f) == RowField(again, f))) stale = &stage;
+    }
+    if (!stale) return true;
+    app().state.restoreFrom(before);
+    for (auto& [f, st] : windows) f->restoreState(st);
+    if (app().focused() != focus) app().setFocus(focus);
+    ErrorBox(app(), stale->message);
+    if (stale->command) FocusForCorrection(*stale->command);
+    return false;
+}
+
 void SlotPanel::Save() {
     if (saveChecks && !saveChecks()) return;
+    if (!ResultsBelongToInputs()) return;
     if (refreshTables) refreshTables();
     const int n = setup_.slots;
     int target = 0;

@@ -65,6 +65,24 @@ public:
     enum class Recalc { AfterTickWhenTicked, BeforeTickAlways, BeforeTickWhenTicked };
     Recalc recalcWhen = Recalc::AfterTickWhenTicked;
     std::function<void()> afterStore;        // window-specific step after storing (Form3 hides Form20)
+    // A row read from the data file that the check cannot hold as it stands (a bar name of no list):
+    // the file is reported as damaged.
+    std::function<bool(const std::vector<Value>& row)> rowMalformed;
+
+    // The results a save stores must be the ones its inputs give. Each stage recomputes one command's
+    // results from the window as it stands (the boxes, lists and options; quietly: no message, no focus
+    // move) and names the record's fields that hold them (1-based); the stages run in order.
+    struct ResultStage {
+        std::function<bool()> recompute;  // false: the inputs as they stand give no result
+        std::vector<int> fields;
+        std::string message;              // the window's own "do the check" message
+        Control* command = nullptr;       // where the focus goes with it
+    };
+    std::vector<ResultStage> resultStages;
+    // True when the first `stages` stages (all by default) give again what the window shows; the window
+    // then holds the recomputed state (the inputs as they stand). Otherwise the window and the variables
+    // are put back as they were, the stage's message is shown with the focus on its command, and false.
+    bool ResultsBelongToInputs(size_t stages = static_cast<size_t>(-1));
 
     // Selected slot (1..N) or 0.
     int selected() const;

@@ -41,6 +41,8 @@ struct SharedState : BarTables, StressTables {
         if (!held.vars) {
             held.vars = std::make_shared<V>();
             held.reset = [](void* v) { *static_cast<V*>(v) = V(); };
+            held.clone = [](const void* v) -> std::shared_ptr<void> { return std::make_shared<V>(*static_cast<const V*>(v)); };
+            held.assign = [](void* to, const void* from) { *static_cast<V*>(to) = *static_cast<const V*>(from); };
         }
         return *static_cast<V*>(held.vars.get());
     }
@@ -52,10 +54,32 @@ struct SharedState : BarTables, StressTables {
         for (auto& [type, held] : checkVars_) held.reset(held.vars.get());
     }
 
+    // A copy of the whole state that shares nothing with it, and its putting back in place (every
+    // check's variables keep their address): a recalculation tried and withdrawn changes nothing.
+    SharedState deepCopy() const {
+        SharedState copy(*this);
+        for (auto& [type, held] : copy.checkVars_) held.vars = held.clone(held.vars.get());
+        return copy;
+    }
+    void restoreFrom(const SharedState& copy) {
+        auto mine = std::move(checkVars_);
+        *this = copy;
+        checkVars_ = std::move(mine);
+        for (auto& [type, held] : checkVars_) {
+            auto it = copy.checkVars_.find(type);
+            if (it != copy.checkVars_.end())
+                held.assign(held.vars.get(), it->second.vars.get());
+            else
+                held.reset(held.vars.get());
+        }
+    }
+
 private:
     struct Held {
         std::shared_ptr<void> vars;
         void (*reset)(void*) = nullptr;
+        std::shared_ptr<void> (*clone)(const void*) = nullptr;
+        void (*assign)(void*, const void*) = nullptr;
     };
     std::map<std::type_index, Held> checkVars_;
 };
