@@ -131,6 +131,12 @@ Form16::Form16(App& app)
     };
     slots.recalcOnSelect = [this] { recalculate(); };
     slots.recalcWhen = SlotPanel::Recalc::AfterTickWhenTicked;
+    // The results a save stores are recomputed from the boxes and lists as they stand: the contact
+    // pressure rows, then the bar counts with their terms.
+    slots.resultStages = {
+        {[this] { return pressureAgain(); }, {24, 25, 26, 27, 28, 29, 30, 31, 32, 33}, "接地圧の検討をしてください。", &cmd1},
+        {[this] { return slabAgain(); }, {40, 41, 44, 45}, "配筋の計算をしてください。", &cmd2},
+    };
 }
 
 Vars_d1& Form16::vars() const { return app().state.vars<Vars_d1>(); }
@@ -590,6 +596,9 @@ void Form16::cmd2_Click() {
         refuse(*r);
         return;
     }
+    // The bars are found for the footing whose contact pressure is on show, and only while the boxes
+    // still give that pressure.
+    if (!slots.ResultsBelongToInputs(1)) return;
     Sendan();
     if (auto r = Keisan_2()) {
         Hyouji_4();
@@ -618,6 +627,24 @@ void Form16::recalculate() {
         clearSlabResults();
 }
 
+// The two commands again, from the window as it stands and without a word: false where the footing
+// gives no result.
+bool Form16::pressureAgain() {
+    Hensuu_1();
+    if (Keisan_1()) return false;
+    GamenHyouji_1();
+    return true;
+}
+
+bool Form16::slabAgain() {
+    Hensuu_2();
+    if (slabChecks()) return false;
+    Sendan();
+    if (Keisan_2()) return false;
+    GamenHyouji_2();
+    return true;
+}
+
 // ---- storage ----
 
 bool Form16::SaveChecks() {
@@ -640,6 +667,12 @@ bool Form16::SaveChecks() {
         const double count = d == Direction::X ? v.DesignBarCountX_d1 : v.DesignBarCountY_d1;
         if (const footing::FootingFault f = footing::DesignCountFault(d, count)) return refuseFault(f);
     }
+    // What is stored must compute again when it is chosen: boxes typed over since the calculation
+    // (reached by Tab or Enter, which withdraws nothing) are checked as the commands check them.
+    if (const footing::FootingFault f = footing::ComputeContactPressure(pressureInput()).fault) return refuseFault(f);
+    if (const footing::FootingFault f = footing::ComputeFootingSlab(slabInput()).fault) return refuseFault(f);
+    // And it must give the results shown; the design counts are then compared with its own bar counts.
+    if (!slots.ResultsBelongToInputs()) return false;
     if (!footing::DesignCountSuffices(v.DesignBarCountX_d1, v.CalculatedBarCountX_d1[1]))
         return fail("鉄筋の本数を計算値よりも大きくしてください。", txt_Nx);
     if (!footing::DesignCountSuffices(v.DesignBarCountY_d1, v.CalculatedBarCountY_d1[1]))
@@ -650,10 +683,6 @@ bool Form16::SaveChecks() {
         {&txt_S, "§番号"}, {&txt_N, "基礎の記号"}, {&txt_N21, "１Ｆ床荷重"}, {&txt_N31, "基礎自重"}};
     for (auto [box, caption] : texts)
         if (!StorableText(box->Text())) return fail(std::string(caption) + "に使えない文字が含まれています。", *box);
-    // What is stored must compute again when it is chosen: boxes typed over since the calculation
-    // (reached by Tab or Enter, which withdraws nothing) are checked as the commands check them.
-    if (const footing::FootingFault f = footing::ComputeContactPressure(pressureInput()).fault) return refuseFault(f);
-    if (const footing::FootingFault f = footing::ComputeFootingSlab(slabInput()).fault) return refuseFault(f);
     return true;
 }
 

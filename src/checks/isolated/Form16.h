@@ -258,6 +258,8 @@ private:
     std::optional<Refusal> shortTermChosen();
     std::optional<Refusal> pressureChecks();
     std::optional<Refusal> slabChecks();
+    bool pressureAgain();
+    bool slabAgain();
     bool SaveChecks();
     std::vector<Value> StoreRow();
     void recalculate();
