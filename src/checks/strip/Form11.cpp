@@ -133,6 +133,14 @@ Form11::Form11(App& app)
         Hensuu2();
         Keisan();
     };
+    // The spacing a save stores is calculated again from the boxes, lists and averaging box as they stand.
+    slots.resultStages = {{[this] {
+                               Hensuu1();
+                               return Keisan();
+                           },
+                           {13},
+                           "配筋の計算をしてください。",
+                           &cmd_K}};
 }
 
 Vars_n2& Form11::v() { return app().state.vars<Vars_n2>(); }
@@ -378,6 +386,14 @@ bool Form11::SaveChecks() {
     }
     // A slab is stored only as it was calculated: after an edit it must be calculated again.
     if (!shownSpacing_) return fail("配筋の計算をしてください。", cmd_K);
+    // A text set without keys withdraws nothing: the spacing shown must still be the one the inputs
+    // give, and the design spacing is compared with that one. Refused, the window is put back as it was,
+    // the spacing kept beside it too.
+    const std::optional<double> shown = shownSpacing_;
+    if (!slots.ResultsBelongToInputs()) {
+        shownSpacing_ = shown;
+        return false;
+    }
     // Against the unrounded spacing: the caption's whole millimetres always pass, anything above fails.
     if (!WithinAllowable(r1, *shownSpacing_)) return fail("鉄筋の間隔を計算値よりも小さくしてください。", txt_r1);
     if (txt_N.Text().empty()) return fail("基礎スラブの記号を入力してください。", txt_N);
