@@ -19,6 +19,8 @@ namespace {
 
 constexpr const char* kSuffix = "_Beta_b1.text";
 constexpr const char* kNoData = "計算データがありません。";
+// The record's fields that hold the captions of the two result rows.
+const std::vector<int> kResultFields = {42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53};
 
 }  // namespace
 
@@ -61,7 +63,7 @@ Form3::Form3(App& app)
 
     // What the slot panel needs of this window.
     slots.saveChecks = [this] {
-        if ((lbl5.Caption().empty() && lbl25.Caption().empty()) || readSinceShown_) {
+        if (lbl5.Caption().empty() && lbl25.Caption().empty()) {
             ErrorBox(this->app(), "「接地圧の検討」をしてください。");
             FocusForCorrection(cmd1);
             return false;
@@ -91,6 +93,11 @@ Form3::Form3(App& app)
         }
         return true;
     };
+    // Typing over a box leaves the result on show, and a choice or the dialog can change without
+    // clearing it: the save recalculates the slab from the window as it stands and stores it only where
+    // that gives the result shown.
+    slots.resultStages = {SlotPanel::ResultStage{[this] { return Recalculate(); }, kResultFields,
+                                                 "「接地圧の検討」をしてください。", &cmd1}};
     slots.elementMark = [this] { return txt_N.Text(); };
     slots.storeRow = [this] {
         Vars_b1& v = vars();
@@ -122,11 +129,7 @@ Form3::Form3(App& app)
         this->app().form20().Hensuu();
     };
     slots.recalcOnSelect = [this] {
-        Hensuu();
-        if (Keisan())
-            clearResults();  // a stored slab that cannot be computed shows no result
-        else
-            GamenHyouji();
+        if (!Recalculate()) clearResults();  // a stored slab that cannot be computed shows no result
     };
     slots.afterStore = [this] {
         if (Form* d = this->app().loaded("Form20")) d->Hide();
@@ -288,7 +291,6 @@ std::array<Label*, 11> Form3::shortRow() {
 }
 
 void Form3::GamenHyouji() {
-    readSinceShown_ = false;
     const Vars_b1& v = vars();
     const PressureOutcome& r = v.WindowResult_b1;
     const bool effective = chk1.Value() == 1;
@@ -367,12 +369,17 @@ void Form3::refuse(const Refusal& r, bool valueToReplace) {
         FocusForCorrection(*r.field);
 }
 
+bool Form3::Recalculate() {
+    Hensuu();
+    if (Keisan()) return false;
+    GamenHyouji();
+    return true;
+}
+
 void Form3::cmd1_Click() {
     Hensuu();
     if (auto r = inputCheckChain()) {
-        // The result on show stays, but it was not calculated from what has just been read and would be
-        // stored with it: a save asks for the check again.
-        readSinceShown_ = true;
+        // The result on show stays; the save recalculates before it stores anything.
         refuse(*r);
         return;
     }
@@ -408,14 +415,10 @@ std::string Form3::captionOf(const Control& c) const {
     return c.name();
 }
 
+// The save stores the texts as the boxes hold them (it reads the window again before it stores).
 std::optional<Refusal> Form3::storableTexts() {
-    const Vars_b1& v = vars();
-    const std::pair<const std::string*, TextBox*> texts[] = {
-        {&v.SectionNumber_b1, &txt_S}, {&v.SlabMark_b1, &txt_N},   {&v.LoadW1Text_b1, &txt_W11}, {&v.LoadW2Text_b1, &txt_W21},
-        {&v.LoadW3Text_b1, &txt_W31},  {&v.LoadW4Text_b1, &txt_W41}, {&v.AreaText_b1, &txt_A11},  {&txt_N.Text(), &txt_N},
-    };
-    for (auto [text, box] : texts)
-        if (!StorableText(*text)) return Refusal{captionOf(*box) + "に使えない文字が含まれています。", box};
+    for (TextBox* box : {&txt_S, &txt_N, &txt_W11, &txt_W21, &txt_W31, &txt_W41, &txt_A11})
+        if (!StorableText(box->Text())) return Refusal{captionOf(*box) + "に使えない文字が含まれています。", box};
     return std::nullopt;
 }
 
@@ -611,7 +614,6 @@ void Form3::Opn_Beta_b1(LineFile& file1) { slots.Opn(file1); }
 void Form3::Sav_Beta_b1(std::vector<std::string>& lines) { slots.Sav(lines); }
 
 void Form3::Hiraku() {
-    readSinceShown_ = false;
     Vars_b1& v = vars();
     const int k = v.CurrentSlot_b1;
     if (k < 1 || k > 6) return;

@@ -142,6 +142,9 @@ public:
     // Computes the window's slab; a refusal says what to correct (nothing is computed then).
     std::optional<Refusal> Keisan();
     void GamenHyouji();
+    // The window read, computed and shown again without a word (an empty box reads as 0, as on a
+    // restored element); false, with nothing new shown, when it gives no result.
+    bool Recalculate();
 
     // Window-state routines.
     void Hyouji_1();  // after a delete: the mark and the data file go when no slot holds a slab
@@ -180,8 +183,6 @@ public:
     std::string captionOf(const Control& field) const;
 
 private:
-    // A check refused after the result on show: the variables a save stores were read since that result.
-    bool readSinceShown_ = false;
     Vars_b1& vars() const;
     void placeSlotPanel();
     void registerFields();

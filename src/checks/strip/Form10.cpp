@@ -61,7 +61,7 @@ Form10::Form10(App& app)
 
     // What the slot panel needs of this window.
     slots.saveChecks = [this] {
-        if (lbl5.Caption().empty() || shownInputs_ != inputsRead()) {
+        if (lbl5.Caption().empty()) {
             ErrorBox(this->app(), "「接地圧の検討」をしてください。");
             FocusForCorrection(cmd1);
             return false;
@@ -78,6 +78,10 @@ Form10::Form10(App& app)
         }
         return true;
     };
+    // Typing over a box leaves the result on show: the save recalculates the footing from the window as
+    // it stands and stores it only where that gives the result shown.
+    slots.resultStages = {SlotPanel::ResultStage{[this] { return Recalculate(); }, {15, 16, 17, 18, 19, 20},
+                                                 "「接地圧の検討」をしてください。", &cmd1}};
     // The caption is the mark as the box holds it now, and the record stores the same mark.
     slots.elementMark = [this] { return txt_N.Text(); };
     slots.storeRow = [this] {
@@ -97,11 +101,7 @@ Form10::Form10(App& app)
     slots.Syoukyo = [this] { Syoukyo(); };
     slots.Hensuu = [this] { Hensuu(); };
     slots.recalcOnSelect = [this] {
-        Hensuu();
-        if (Keisan())
-            clearResults();  // a stored footing that cannot be computed shows no result
-        else
-            GamenHyouji();
+        if (!Recalculate()) clearResults();  // a stored footing that cannot be computed shows no result
     };
 }
 
@@ -145,13 +145,6 @@ void Form10::Hensuu() {
     v.LoadW2_n1 = Val(txt_W22.Text());
     v.LoadW3Text_n1 = txt_W31.Text();
     v.LoadW3_n1 = Val(txt_W32.Text());
-}
-
-Form10::InputsRead Form10::inputsRead() const {
-    const Vars_n1& v = vars();
-    return InputsRead{v.SectionNumber_n1, v.FootingAreaText_n1, v.LoadW1Text_n1, v.LoadW2Text_n1, v.LoadW3Text_n1,
-                      v.AllowableBearing_n1, v.EmbedmentDepth_n1, v.FootingArea_n1, v.LoadW1_n1, v.LoadW2_n1,
-                      v.LoadW3_n1};
 }
 
 std::optional<Refusal> Form10::Keisan() {
@@ -201,7 +194,6 @@ void Form10::GamenHyouji() {
     for (Label* l : resultRow()) l->setForeColor(r.passes ? kBlack : NgColour);
     lbl7.setCaption(r.passes ? "＜" : "＞");
     lbl10.setCaption(r.passes ? "∴O.K" : "∴NG");
-    shownInputs_ = inputsRead();
 }
 
 // ---- the check command ----
@@ -226,6 +218,13 @@ std::optional<Refusal> Form10::inputCheckChain() {
     for (const Refusal* r : loads)
         if (empty(static_cast<TextBox&>(*r->field))) return *r;
     return std::nullopt;
+}
+
+bool Form10::Recalculate() {
+    Hensuu();
+    if (Keisan()) return false;
+    GamenHyouji();
+    return true;
 }
 
 void Form10::cmd1_Click() {
@@ -262,15 +261,11 @@ std::string Form10::captionOf(const Control& c) const {
     return c.name();
 }
 
-// The texts a save writes: each must fit the data file's line (no double quote, no line break, cp932).
+// The texts a save writes, as the boxes hold them (the save reads the window again before it stores):
+// each must fit the data file's line (no double quote, no line break, cp932).
 std::optional<Refusal> Form10::storableTexts() {
-    const Vars_n1& v = vars();
-    const std::pair<const std::string*, TextBox*> texts[] = {
-        {&v.SectionNumber_n1, &txt_S},     {&txt_N.Text(), &txt_N},         {&v.LoadW1Text_n1, &txt_W11},
-        {&v.LoadW2Text_n1, &txt_W21},      {&v.LoadW3Text_n1, &txt_W31},    {&v.FootingAreaText_n1, &txt_A11},
-    };
-    for (auto [text, box] : texts)
-        if (!StorableText(*text)) return Refusal{captionOf(*box) + "に使えない文字が含まれています。", box};
+    for (TextBox* box : {&txt_S, &txt_N, &txt_W11, &txt_W21, &txt_W31, &txt_A11})
+        if (!StorableText(box->Text())) return Refusal{captionOf(*box) + "に使えない文字が含まれています。", box};
     return std::nullopt;
 }
 
@@ -282,7 +277,6 @@ void Form10::clearResults() {
         l->setForeColor(kBlack);
     }
     vars().WindowResult_n1 = PressureOutcome{};
-    shownInputs_.reset();
 }
 
 void Form10::Hyouji_3() {
@@ -350,8 +344,6 @@ void Form10::Hiraku() {
     auto text = [&](int f) { return t.at(f, k).toText(); };
     auto num = [&](int f) { return t.at(f, k).toNumber(); };
 
-    // The captions coming back are the stored ones, not a calculation on the window.
-    shownInputs_.reset();
     v.SectionNumber_n1 = text(1);
     v.AllowableBearing_n1 = num(2);
     // The modes first: each runs its reaction before the texts and results come back.

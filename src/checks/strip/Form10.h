@@ -107,6 +107,9 @@ public:
     // Computes the window's footing; a refusal says what to correct (nothing is computed then).
     std::optional<Refusal> Keisan();
     void GamenHyouji();
+    // The window read, computed and shown again without a word (an empty box reads as 0, as on a
+    // restored element); false, with nothing new shown, when it gives no result.
+    bool Recalculate();
 
     // Window-state routines.
     void Hyouji_1() { slots.Hyouji_1(); }
@@ -139,18 +142,6 @@ public:
     std::string captionOf(const Control& field) const;
 
 private:
-    // The inputs as Hensuu last read them into the shared variables, which a save stores.
-    struct InputsRead {
-        std::string section, areaText, w1Text, w2Text, w3Text;
-        double fe = 0, Df = 0, A = 0, W1 = 0, W2 = 0, W3 = 0;
-        bool operator==(const InputsRead&) const = default;
-    };
-    InputsRead inputsRead() const;
-    // What the result on the window was calculated from. A check that is refused has read the window all
-    // the same and leaves the last result on show; a save then asks for the check again rather than store
-    // inputs that were never calculated under that result.
-    std::optional<InputsRead> shownInputs_;
-
     Vars_n1& vars() const;
     void registerFields();
     std::optional<Refusal> inputCheckChain();
