@@ -71,7 +71,9 @@ std::string BeamFault::message() const {
     case BeamProblem::Negative: return caption + "に負の値は入力できません。";
     case BeamProblem::TooLarge: return caption + "の値が大きすぎます。";
     case BeamProblem::NoChoice: return caption + "を選択してください。";
-    case BeamProblem::LongerThanHalfSpan: return "寸法はL/2以下としてください。";
+    // The rise length that breaks the limit is named: a1 or a2.
+    case BeamProblem::LongerThanHalfSpan:
+        return std::string(input == BeamInput::LoadWidth2 ? "a2" : "a1") + "はL/2以下としてください。";
     case BeamProblem::NoEffectiveDepth:
         return "有効せいが0以下になります。梁のせい又は鉄筋のかぶり厚を見直してください。";
     case BeamProblem::NoResult: return RunawayMessage(input);

@@ -60,7 +60,7 @@ struct BeamFault {
     BeamInput input = BeamInput::None;
     bool ok() const { return problem == BeamProblem::None; }
     // The error box text: "<caption>に0以外の値を入力してください。", "<caption>に負の値は入力できません。",
-    // "<caption>の値が大きすぎます。", "寸法はL/2以下としてください。", "有効せいが0以下になります。…を
+    // "<caption>の値が大きすぎます。", "a1はL/2以下としてください。" (or a2), "有効せいが0以下になります。…を
     // 見直してください。", "鉄筋の間隔を計算値よりも大きくしてください。" …; empty when ok().
     std::string message() const;
 };
