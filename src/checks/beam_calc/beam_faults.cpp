@@ -1,5 +1,7 @@
 #include "checks/beam_calc/beam_faults.h"
 
+#include <cmath>
+
 namespace mv::beam {
 
 std::string BeamInputCaption(BeamInput input) {
@@ -98,6 +100,17 @@ BeamFault FirstValueFault(std::initializer_list<TypedValue> values) {
         if (v.used)
             if (BeamFault f = ValueFault(v.value, v.rule, v.input); !f.ok()) return f;
     return {};
+}
+
+BeamFault RunawayProductFault(std::initializer_list<Factor> factors) {
+    const Factor* largest = nullptr;
+    for (const Factor& f : factors) {
+        // A factor that is no number at all outranks every finite one.
+        const double m = std::isnan(f.value) ? INFINITY : std::fabs(f.value);
+        if (!largest || m > (std::isnan(largest->value) ? INFINITY : std::fabs(largest->value))) largest = &f;
+    }
+    if (!largest) return {};
+    return BeamFault{BeamProblem::TooLarge, largest->input};
 }
 
 }  // namespace mv::beam

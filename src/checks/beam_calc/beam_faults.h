@@ -81,4 +81,15 @@ struct TypedValue {
 // The fault of the first typed value that has one, in the order given (the window's order).
 BeamFault FirstValueFault(std::initializer_list<TypedValue> values);
 
+// One factor of a computed product, with the box its value comes from.
+struct Factor {
+    double value;
+    BeamInput input;
+};
+
+// A product that runs beyond 10^9 is blamed on its largest factor in magnitude (the first of equals):
+// the box that drives it, never one that holds an ordinary value beside it. The fault is TooLarge on that
+// box: "<caption>の値が大きすぎます。".
+BeamFault RunawayProductFault(std::initializer_list<Factor> factors);
+
 }  // namespace mv::beam
