@@ -58,6 +58,8 @@ Form8::Form8(App& app)
     on("cmd_P_Click", [this] { cmd_P_Click(); });
     on("cmd_P1_Click", [this] { cmd_P1_Click(); });
 
+    // A bar name of the file that names no bar of its list is reported with the file.
+    slots.rowMalformed = [](const std::vector<Value>& row) { return beam::BeamRowMalformed(row); };
     slots.saveChecks = [this] { return SaveChecks(); };
     // The bar and stress values stored with the beam are those of its own choices on the reinforcement
     // window now, never what another check or a sheet left in the shared tables.
