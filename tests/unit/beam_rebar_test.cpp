@@ -226,6 +226,31 @@ TEST(BeamShear, CapacitiesAndVerdicts) {
     EXPECT_EQ(ComputeShear({21, 30, -1, 40, {}, {}}).fault.problem, BeamProblem::NoEffectiveDepth);
 }
 
+TEST(BeamShear, ARunawayCapacityNamesTheBoxThatDrivesIt) {
+    // fs·B·j beyond 10^9 kN: the depth (through j), the width or Fc, never a box holding a sound value.
+    const struct {
+        const char* what;
+        double Fc, B, j;
+        BeamInput input;
+        const char* message;
+    } cases[] = {
+        {"depth 10^9", 21, 30, 0.875 * (1e9 - 8.5), BeamInput::Depth, "梁のせいＤの値が大きすぎます。"},
+        {"Fc 10^9", 1e9, 30, 45.5, BeamInput::ConcreteStrength, "コンクリートの設計基準強度の値が大きすぎます。"},
+        {"width 10^9", 21, 1e9, 45.5, BeamInput::Width, "梁の巾Ｂの値が大きすぎます。"},
+        {"depth and width large, the depth larger", 21, 1e5, 8.75e5, BeamInput::Depth, "梁のせいＤの値が大きすぎます。"},
+        {"depth and width large, the width larger", 21, 1e6, 8.75e4, BeamInput::Width, "梁の巾Ｂの値が大きすぎます。"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ShearResult r = ComputeShear({c.Fc, c.B, c.j, c.j, {}, {}});
+        EXPECT_EQ(r.fault.problem, BeamProblem::TooLarge);
+        EXPECT_EQ(r.fault.input, c.input);
+        EXPECT_EQ(r.fault.message(), c.message);
+    }
+    // Sound values beside one another stay sound.
+    EXPECT_TRUE(ComputeShear({21, 30, 45.5, 45.5, {}, {}}).ok());
+}
+
 TEST(BeamStirrups, SpacingInCmShownInMm) {
     // pw 0.2 %: 0.71 / (0.002 × 30) = 11.8333 cm, shown 118.33 mm; double stirrups twice that.
     StirrupResult r = ComputeStirrupSpacing(0.71, StirrupArrangement::Single, 30);

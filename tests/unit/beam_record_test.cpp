@@ -177,5 +177,41 @@ TEST(BeamRecord, NeverStoredAndDamagedRows) {
     EXPECT_EQ(BeamRecordFromRow(decoded).barMid, -1);
 }
 
+// A bar name must be a bar of its list: the main bars' list for fields 46, 50, 54, the stirrups' for 58.
+TEST(BeamRecord, ABarNameOfNoBarOfItsListMakesTheRowMalformed) {
+    BeamRecord sound;
+    sound.mark = "G1";
+    sound.barNameLeft = "D19";
+    sound.barNameMid = "D41";
+    sound.barNameRight = "D10";
+    sound.stirrupName = "D19";
+    EXPECT_FALSE(BeamRowMalformed(BeamRecordToRow(sound)));
+    EXPECT_FALSE(BeamRowMalformed(BeamRecordToRow(BeamRecord{})));  // never stored: empty names
+    EXPECT_FALSE(BeamRowMalformed(std::vector<Value>(kBeamRecordFields)));
+
+    const struct {
+        const char* what;
+        int field;
+        Value name;
+    } cases[] = {
+        {"a number for the left bar", 46, Value::Num(1e300)},
+        {"other text for the centre bar", 50, Value::Text("X9")},
+        {"a list item with its blanks", 54, Value::Text(" D19")},
+        {"a slab bar for the right bar", 54, Value::Text("D10,13")},
+        {"a main bar for the stirrup", 58, Value::Text("D22")},
+        {"a number for the stirrup", 58, Value::Num(10)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<Value> row = BeamRecordToRow(sound);
+        row[static_cast<size_t>(c.field - 1)] = c.name;
+        EXPECT_TRUE(BeamRowMalformed(row));
+    }
+    EXPECT_TRUE(IsBeamBarName("D41"));
+    EXPECT_FALSE(IsBeamBarName("1E+300"));
+    EXPECT_TRUE(IsStirrupBarName("D10"));
+    EXPECT_FALSE(IsStirrupBarName("D22"));
+}
+
 }  // namespace
 }  // namespace mv::beam

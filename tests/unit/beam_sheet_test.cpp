@@ -269,6 +269,21 @@ TEST(BeamSheet, ABeamThatCannotBeComputed) {
     EXPECT_FALSE(Has(s, "NG"));
 }
 
+// A stored bar name that names no bar of its list prints as "―" beside its counts.
+TEST(BeamSheet, ABarNameOfNoBarOfItsListPrintsAsADash) {
+    BeamRecord r = Beam();
+    r.barNameLeft = "1E+300";
+    r.barNameRight = "";
+    r.stirrupName = "D41";
+    const RecordingSurface s = Drawn(r);
+    EXPECT_EQ(TextAt(s, 4000, 9450)->text, "1-―");
+    EXPECT_EQ(TextAt(s, 4000, 9750)->text, "2-―");
+    EXPECT_EQ(TextAt(s, 5000, 9750)->text, "2-D19");
+    EXPECT_EQ(TextAt(s, 6000, 9750)->text, "2-―");
+    EXPECT_EQ(TextAt(s, 4200, 12150)->text, "―-100@ (シングル)");
+    EXPECT_FALSE(Has(s, "2-1E+300"));
+}
+
 // The notes' stresses: fa and fs from N/mm2 to kN/cm2, the short fs with a third decimal when it is not 0.
 TEST(BeamSheet, TheClosingNotes) {
     struct Case {

@@ -354,6 +354,85 @@ TEST(StoredBeam, ABeamThatCannotBeComputedSaysWhy) {
     }
 }
 
+// A beam chosen again on the list: every stored value comes back into its box, but a result computed from
+// a value that a typed one would be refused for is not shown. The letters are the results still shown:
+// F member forces, S short term, R required counts, Q bond, V shear, T stirrup spacing.
+TEST(StoredBeam, AStoredValueTheWindowsWouldRefuseShowsNothingComputedFromIt) {
+    const BeamRecord base = AStoredBeam();
+    const auto letters = [](const StoredResultsShown& s) {
+        std::string out;
+        for (auto [on, letter] : {std::pair{s.memberForces, 'F'}, {s.shortTerm, 'S'}, {s.bars, 'R'}, {s.bond, 'Q'},
+                                  {s.shear, 'V'}, {s.stirrups, 'T'}})
+            if (on) out += letter;
+        return out;
+    };
+    const StoredResultsShown sound = StoredResultsShownOf(base);
+    EXPECT_TRUE(sound.fault.ok()) << sound.fault.message();
+    EXPECT_EQ(letters(sound), "FSRQVT");
+    EXPECT_EQ(letters(StoredResultsShownOf(BeamRecord{})), "");  // an empty slot has nothing to show
+
+    const struct {
+        const char* what;
+        void (*change)(BeamRecord&);
+        BeamInput input;
+        const char* shown;
+    } cases[] = {
+        {"width, field 4", [](BeamRecord& r) { r.B = 1e308; }, BeamInput::Width, ""},
+        {"depth, field 5", [](BeamRecord& r) { r.D = 1e308; }, BeamInput::Depth, "T"},
+        {"length, field 6", [](BeamRecord& r) { r.L = -7.2; }, BeamInput::Length, "T"},
+        {"a1, field 7", [](BeamRecord& r) { r.a1 = 1e10; }, BeamInput::LoadWidth1, "T"},
+        {"a2, field 8", [](BeamRecord& r) { r.a2 = -1; }, BeamInput::LoadWidth2, "T"},
+        {"W1, field 9", [](BeamRecord& r) { r.W1 = 1e308; }, BeamInput::FloorLoad1, "T"},
+        {"W2, field 10", [](BeamRecord& r) { r.W2 = -9.8; }, BeamInput::FloorLoad2, "T"},
+        {"wh1 with the unit loads, field 15",
+         [](BeamRecord& r) {
+             r.directHorizontal = false;
+             r.unitLoadHorizontal = true;
+             r.wh1 = 1e308;
+         },
+         BeamInput::HorizontalUnitLoad1, "T"},
+        {"wh2 where no unit load is read, field 16", [](BeamRecord& r) { r.wh2 = 1e308; }, BeamInput::None, "FSRQVT"},
+        {"uniform-load value, field 17", [](BeamRecord& r) { r.uniformMode = 2; }, BeamInput::UniformMode, "T"},
+        {"L' in the uniform-load mode, field 18",
+         [](BeamRecord& r) {
+             r.uniformMode = 1;
+             r.Lp = 1e308;
+         },
+         BeamInput::ColumnSpan, "T"},
+        {"horizontal M0, field 21", [](BeamRecord& r) { r.horizM0 = 1e308; }, BeamInput::HorizM0, "FT"},
+        {"horizontal QB, field 23", [](BeamRecord& r) { r.horizQB = -2e9; }, BeamInput::HorizQB, "FT"},
+        {"horizontal M0 of a beam without the short term",
+         [](BeamRecord& r) {
+             r.shortTermOn = false;
+             r.shortTermOff = true;
+             r.horizM0 = 1e308;
+         },
+         BeamInput::None, "FSRQVT"},
+        {"cover, field 29", [](BeamRecord& r) { r.cover = -5; }, BeamInput::Cover, "FST"},
+        {"cover through the beam", [](BeamRecord& r) { r.cover = 1e308; }, BeamInput::Cover, "FST"},
+        {"left bar, field 30", [](BeamRecord& r) { r.barLeft = 11; }, BeamInput::BarLeft, "FST"},
+        {"left count, field 36", [](BeamRecord& r) { r.countLeft = -2; }, BeamInput::BarCountLeft, "FSRVT"},
+        {"centre count, field 37", [](BeamRecord& r) { r.countMid = 1e308; }, BeamInput::BarCountMid, "FSRVT"},
+        {"stirrup bar, field 43", [](BeamRecord& r) { r.stirrup = 4; }, BeamInput::Stirrup, "FSRQV"},
+        {"design stirrup spacing, field 45", [](BeamRecord& r) { r.stirrupSpacing = 1e308; }, BeamInput::StirrupSpacing, "FSRQVT"},
+        {"Fc, field 64", [](BeamRecord& r) { r.Fc = 1e308; }, BeamInput::ConcreteStrength, "FSRT"},
+        {"Fc of 0", [](BeamRecord& r) { r.Fc = 0; }, BeamInput::ConcreteStrength, "FSRT"},
+        {"grade, field 65", [](BeamRecord& r) { r.grade = 3; }, BeamInput::Grade, "FST"},
+        // The stored bar and stress values are computed again from the lists before anything is shown.
+        {"stored area of a bar, field 47", [](BeamRecord& r) { r.barAreaLeft = 1e308; }, BeamInput::None, "FSRQVT"},
+        {"stored ft, field 60", [](BeamRecord& r) { r.steelAllowLong = -1; }, BeamInput::None, "FSRQVT"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        BeamRecord r = base;
+        c.change(r);
+        const StoredResultsShown s = StoredResultsShownOf(r);
+        EXPECT_EQ(s.fault.input, c.input) << s.fault.message();
+        EXPECT_EQ(s.fault.ok(), c.input == BeamInput::None);
+        EXPECT_EQ(letters(s), c.shown);
+    }
+}
+
 // The whole recalculation of six beams, many times over: far below a millisecond each.
 TEST(StoredBeam, RecalculationIsFast) {
     std::vector<BeamRecord> records;

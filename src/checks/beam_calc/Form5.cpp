@@ -213,7 +213,11 @@ void Form5::InvalidateResults() {
 void Form5::cbo_J1_Click() {
     const int state = cbo_J1.ListIndex();
     if (state < 0 || state > 4) return;
-    const std::string half = NumberToText(Val(txt_L1.Text()) / 2);
+    // A length the check would refuse (too large, negative) is never halved into a1 or a2: they are left
+    // empty to be typed once the length is put right. An empty length still gives 0.
+    const double length = Val(txt_L1.Text());
+    const bool lengthUsable = FaultOf(length, NumberRule{false, true}) == NumberFault::None;
+    const std::string half = lengthUsable ? NumberToText(length / 2) : std::string();
     if (state == 0 || state == 1 || state == 3) txt_A11.setText(half);
     const bool twoSides = state <= 2;
     if (state == 0) txt_a21.setText(half);

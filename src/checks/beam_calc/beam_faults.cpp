@@ -1,5 +1,7 @@
 #include "checks/beam_calc/beam_faults.h"
 
+#include <cmath>
+
 namespace mv::beam {
 
 std::string BeamInputCaption(BeamInput input) {
@@ -71,7 +73,9 @@ std::string BeamFault::message() const {
     case BeamProblem::Negative: return caption + "に負の値は入力できません。";
     case BeamProblem::TooLarge: return caption + "の値が大きすぎます。";
     case BeamProblem::NoChoice: return caption + "を選択してください。";
-    case BeamProblem::LongerThanHalfSpan: return "寸法はL/2以下としてください。";
+    // The rise length that breaks the limit is named: a1 or a2.
+    case BeamProblem::LongerThanHalfSpan:
+        return std::string(input == BeamInput::LoadWidth2 ? "a2" : "a1") + "はL/2以下としてください。";
     case BeamProblem::NoEffectiveDepth:
         return "有効せいが0以下になります。梁のせい又は鉄筋のかぶり厚を見直してください。";
     case BeamProblem::NoResult: return RunawayMessage(input);
@@ -96,6 +100,17 @@ BeamFault FirstValueFault(std::initializer_list<TypedValue> values) {
         if (v.used)
             if (BeamFault f = ValueFault(v.value, v.rule, v.input); !f.ok()) return f;
     return {};
+}
+
+BeamFault RunawayProductFault(std::initializer_list<Factor> factors) {
+    const Factor* largest = nullptr;
+    for (const Factor& f : factors) {
+        // A factor that is no number at all outranks every finite one.
+        const double m = std::isnan(f.value) ? INFINITY : std::fabs(f.value);
+        if (!largest || m > (std::isnan(largest->value) ? INFINITY : std::fabs(largest->value))) largest = &f;
+    }
+    if (!largest) return {};
+    return BeamFault{BeamProblem::TooLarge, largest->input};
 }
 
 }  // namespace mv::beam

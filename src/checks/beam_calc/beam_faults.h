@@ -60,7 +60,7 @@ struct BeamFault {
     BeamInput input = BeamInput::None;
     bool ok() const { return problem == BeamProblem::None; }
     // The error box text: "<caption>に0以外の値を入力してください。", "<caption>に負の値は入力できません。",
-    // "<caption>の値が大きすぎます。", "寸法はL/2以下としてください。", "有効せいが0以下になります。…を
+    // "<caption>の値が大きすぎます。", "a1はL/2以下としてください。" (or a2), "有効せいが0以下になります。…を
     // 見直してください。", "鉄筋の間隔を計算値よりも大きくしてください。" …; empty when ok().
     std::string message() const;
 };
@@ -80,5 +80,16 @@ struct TypedValue {
 
 // The fault of the first typed value that has one, in the order given (the window's order).
 BeamFault FirstValueFault(std::initializer_list<TypedValue> values);
+
+// One factor of a computed product, with the box its value comes from.
+struct Factor {
+    double value;
+    BeamInput input;
+};
+
+// A product that runs beyond 10^9 is blamed on its largest factor in magnitude (the first of equals):
+// the box that drives it, never one that holds an ordinary value beside it. The fault is TooLarge on that
+// box: "<caption>の値が大きすぎます。".
+BeamFault RunawayProductFault(std::initializer_list<Factor> factors);
 
 }  // namespace mv::beam

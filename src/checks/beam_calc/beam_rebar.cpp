@@ -186,8 +186,12 @@ ShearResult ComputeShear(const ShearInput& in) {
     const MemberForces& S = in.shortTerm;
     r.A = ShearAt(L.QA, S.QA, in.jLeft, in.B, r.fsLong, r.fsShort);
     r.B = ShearAt(L.QB, S.QB, in.jRight, in.B, r.fsLong, r.fsShort);
+    // fs·B·j runs away only through one of its factors: the lever arm (from the depth D), the width or
+    // the stress (from Fc). The largest names the box.
     if (!AllUsable({r.A.capacityLong, r.A.capacityShort, r.B.capacityLong, r.B.capacityShort}))
-        r.fault = Fault(BeamProblem::NoResult, BeamInput::Width);
+        r.fault = RunawayProductFault({{std::fmax(in.jLeft, in.jRight), BeamInput::Depth},
+                                       {in.B, BeamInput::Width},
+                                       {std::fmax(r.fsLong, r.fsShort), BeamInput::ConcreteStrength}});
     return r;
 }
 

@@ -121,7 +121,8 @@ struct ShearResult {
 };
 
 // Refuses: Fc of 0 or below or beyond 10^9 (ConcreteStrength); B of 0 or below (Width); a lever arm of
-// 0 or below (Cover, NoEffectiveDepth).
+// 0 or below (Cover, NoEffectiveDepth); a capacity beyond 10^9, naming the depth D, the width B or Fc,
+// whichever drives it (TooLarge).
 ShearResult ComputeShear(const ShearInput& in);
 
 // The verdict captions "O.K" / "NG"; the window draws NG in NgColour.

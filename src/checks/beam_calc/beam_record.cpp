@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "shared/bar_tables.h"
 #include "shared/record_table.h"
 
 namespace mv::beam {
@@ -169,6 +170,27 @@ std::vector<Value> BeamRecordToRow(const BeamRecord& r) {
     flag(r.singleStirrups);        // 66
     flag(r.doubleStirrups);        // 67
     return v;
+}
+
+bool IsBeamBarName(const std::string& name) {
+    for (const BarCatalogueEntry& e : BeamBarCatalogue())
+        if (name == e.name) return true;
+    return false;
+}
+
+bool IsStirrupBarName(const std::string& name) {
+    for (const StirrupCatalogueEntry& e : StirrupBarCatalogue())
+        if (name == e.name) return true;
+    return false;
+}
+
+bool BeamRowMalformed(const std::vector<Value>& row) {
+    auto damaged = [&row](int field, bool (*known)(const std::string&)) {
+        const std::string name = RowField(row, field).toText();
+        return !name.empty() && !known(name);
+    };
+    return damaged(46, IsBeamBarName) || damaged(50, IsBeamBarName) || damaged(54, IsBeamBarName) ||
+           damaged(58, IsStirrupBarName);
 }
 
 }  // namespace mv::beam

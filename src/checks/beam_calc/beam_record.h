@@ -92,6 +92,15 @@ struct BeamRecord {
 // truth values as options do; a list position that is no whole number reads -1; missing fields read as
 // never stored.
 BeamRecord BeamRecordFromRow(const std::vector<Value>& row);
+// A stored bar name that is a bar of its list: the main bars' list for fields 46, 50, 54, the stirrups'
+// for field 58. Anything else (a number such as 1E+300, any other text) names no bar; the sheets print
+// "―" for it.
+bool IsBeamBarName(const std::string& name);
+bool IsStirrupBarName(const std::string& name);
+// A row read from the beam data file whose bar names name no bar of their lists: the file is damaged.
+// An empty name (a slot or field never stored) is no damage.
+bool BeamRowMalformed(const std::vector<Value>& row);
+
 // The record as a row in field order: texts as Text, numbers and list positions and the check box as
 // Num, the four options and the stirrup arrangement as Bool.
 std::vector<Value> BeamRecordToRow(const BeamRecord& record);

@@ -100,6 +100,94 @@ StoredReinforcement StoredBeamReinforcement(const BeamRecord& r, const MemberFor
     return out;
 }
 
+StoredResultsShown StoredResultsShownOf(const BeamRecord& r) {
+    StoredResultsShown shown;
+    if (!r.holdsBeam()) return shown;
+    // Each check in the order of the windows' commands; the first refusal is the one named.
+    auto passes = [&shown](const BeamFault& f) {
+        if (shown.fault.ok()) shown.fault = f;
+        return f.ok();
+    };
+
+    // The input window's command: every value the member forces read, and the forces themselves.
+    BeamInputs in;
+    in.support = r.support;
+    in.loadState = r.loadState;
+    in.uniformMode = r.uniformMode == 1;
+    in.unitLoads = r.shortTermOn && r.unitLoadHorizontal;
+    in.B = r.B;
+    in.D = r.D;
+    in.L = r.L;
+    in.a1 = r.a1;
+    in.a2 = r.a2;
+    in.W1 = r.W1;
+    in.W2 = r.W2;
+    in.Lp = r.Lp;
+    in.wh1 = r.wh1;
+    in.wh2 = r.wh2;
+    const BeamFault inputs = r.uniformMode == 0 || r.uniformMode == 1
+                                 ? CheckBeamInputs(in)
+                                 : BeamFault{BeamProblem::NoChoice, BeamInput::UniformMode};
+    shown.memberForces = passes(inputs);
+
+    // The member-force window's short term: the horizontal forces as stored, with the long term.
+    MemberForces longTerm, shortTerm;
+    if (shown.memberForces) {
+        longTerm = ComputeMemberForces(in.floorLoads(), LoadSource::FloorLoads).picked;
+        const MemberForces horizontal{r.horizMA, r.horizMB, r.horizM0, r.horizQA, r.horizQB};
+        shown.shortTerm = !r.shortTermOn || passes(CheckHorizontalForces(longTerm, horizontal));
+        if (shown.shortTerm && r.shortTermOn) shortTerm = ShortTermForces(longTerm, horizontal);
+    }
+
+    // The reinforcement window: the bars on the section as the window builds it from the lists.
+    const SectionInput section = WindowSection(r.B, r.D, {r.barLeft, r.barMid, r.barRight}, r.cover, r.grade,
+                                               longTerm, shortTerm);
+    BarsResult bars;
+    if (shown.shortTerm && passes(CheckCover(r.cover))) {
+        bars = ComputeBars(section);
+        shown.bars = passes(bars.fault);
+    }
+    if (shown.bars) {
+        const bool fc = passes(ValueFault(r.Fc, NumberRule{false, false}, BeamInput::ConcreteStrength));
+        // The bond command reads every count; the shear command none.
+        const bool counts = passes(FirstValueFault({{true, r.countLeft, NumberRule{}, BeamInput::BarCountLeft},
+                                                    {true, r.countMid, NumberRule{}, BeamInput::BarCountMid},
+                                                    {true, r.countRight, NumberRule{}, BeamInput::BarCountRight}}));
+        if (fc && counts) {
+            BondInput bond;
+            bond.Fc = r.Fc;
+            bond.jLeft = bars.pos[kLeft].j;
+            bond.jRight = bars.pos[kRight].j;
+            bond.longTerm = longTerm;
+            bond.shortTerm = shortTerm;
+            bond.perimeterLeft = section.bars[kLeft].perimeter;
+            bond.perimeterRight = section.bars[kRight].perimeter;
+            bond.countLeft = r.countLeft;
+            bond.countRight = r.countRight;
+            shown.bond = passes(ComputeBond(bond).fault);
+        }
+        if (fc) {
+            ShearInput shear;
+            shear.Fc = r.Fc;
+            shear.B = r.B;
+            shear.jLeft = bars.pos[kLeft].j;
+            shear.jRight = bars.pos[kRight].j;
+            shear.longTerm = longTerm;
+            shear.shortTerm = shortTerm;
+            shown.shear = passes(ComputeShear(shear).fault);
+        }
+    }
+
+    // The stirrups: the bar, the arrangement and the width alone.
+    const StirrupArrangement arrangement = r.singleStirrups   ? StirrupArrangement::Single
+                                           : r.doubleStirrups ? StirrupArrangement::Double
+                                                              : StirrupArrangement::None;
+    shown.stirrups = passes(ComputeStirrupSpacing(StirrupBarFor(r.stirrup).area, arrangement, r.B).fault);
+    // The design spacing is compared only by the save: nothing shown comes from it.
+    passes(CheckDesignStirrupSpacing(r.stirrupSpacing));
+    return shown;
+}
+
 StoredBeam RecalculateStoredBeam(const BeamRecord& r) {
     StoredBeam b;
     b.forces = StoredMemberForces(r);

@@ -65,6 +65,22 @@ struct StoredReinforcement {
 StoredReinforcement StoredBeamReinforcement(const BeamRecord& r, const MemberForces& longTerm,
                                             const MemberForces& shortTerm);
 
+// What a stored beam chosen again on the beam list shows of its results. Every stored value comes back
+// into its box as stored; a result is shown only where the command that produces it would take the values
+// it reads as they stand, so a stored value that a typed one would be refused for shows nothing computed
+// from it: those captions stay empty, as after a refused check. The stored bar and stress values
+// (fields 46 to 63) fill no box and are computed again from the lists before anything is shown.
+struct StoredResultsShown {
+    BeamFault fault;            // the first stored value refused, naming its box; ok() when none is
+    bool memberForces = false;  // Form6's long-term row (and the horizontal boxes the unit loads fill)
+    bool shortTerm = false;     // Form6's short-term row
+    bool bars = false;          // Form7's required counts lbl_r11 .. lbl_r13
+    bool bond = false;          // lbl_Qfaj11, lbl_Qfaj13
+    bool shear = false;         // lbl_fsBj11, lbl_fsBj13
+    bool stirrups = false;      // lbl_Sr1
+};
+StoredResultsShown StoredResultsShownOf(const BeamRecord& r);
+
 // Both halves, as the sheet commands run them for one slot.
 struct StoredBeam {
     StoredForces forces;

@@ -58,6 +58,8 @@ Form8::Form8(App& app)
     on("cmd_P_Click", [this] { cmd_P_Click(); });
     on("cmd_P1_Click", [this] { cmd_P1_Click(); });
 
+    // A bar name of the file that names no bar of its list is reported with the file.
+    slots.rowMalformed = [](const std::vector<Value>& row) { return beam::BeamRowMalformed(row); };
     slots.saveChecks = [this] { return SaveChecks(); };
     // The bar and stress values stored with the beam are those of its own choices on the reinforcement
     // window now, never what another check or a sheet left in the shared tables.
@@ -400,6 +402,7 @@ void Form8::opt_h_Click(int k) {
         Hiraku();
         BeamRecalcChain();
         a.form5().SetUpForm6();
+        HideResultsOfRefusedValues(beam::BeamRecordFromRow(b.RecordTable_b3.row(k)));
         slots.chk_h(k).setValue(1);
         sheetCommands(true);
         if (b.DesignStirrupSpacing_b3 != 0) a.form6().SetUpForm7();
@@ -413,6 +416,28 @@ void Form8::opt_h_Click(int k) {
     if (Form* f = a.loaded("Form7")) f->Hide();
     if (Form* f = a.loaded("Form6")) f->Hide();
     sheetCommands(false);
+}
+
+void Form8::HideResultsOfRefusedValues(const beam::BeamRecord& r) {
+    const beam::StoredResultsShown shown = beam::StoredResultsShownOf(r);
+    App& a = app();
+    Form6& f6 = a.form6();
+    Form7& f7 = a.form7();
+    auto empty = [](std::initializer_list<Label*> labels) {
+        for (Label* l : labels) l->setCaption("");
+    };
+    if (!shown.memberForces) {
+        for (Label* l : f6.longValues()) l->setCaption("");
+        // With the unit loads the horizontal boxes hold results computed from them too.
+        if (a.form5().opt_s2.Value())
+            for (TextBox* t : f6.horizontalBoxes()) t->setText("");
+    }
+    if (!shown.shortTerm)
+        for (Label* l : f6.shortValues()) l->setCaption("");
+    if (!shown.bars) empty({&f7.lbl_r11, &f7.lbl_r12, &f7.lbl_r13});
+    if (!shown.bond) empty({&f7.lbl_Qfaj11, &f7.lbl_Qfaj13});
+    if (!shown.shear) empty({&f7.lbl_fsBj11, &f7.lbl_fsBj13});
+    if (!shown.stirrups) empty({&f7.lbl_Sr1});
 }
 
 // ---- clearing of the beam windows ----

@@ -66,6 +66,9 @@ public:
     void opt_h_Click(int k);
     // The recalculation chain of a restored beam through the three windows.
     void BeamRecalcChain();
+    // After the chain: the results of a restored beam that come from a stored value a typed one would be
+    // refused for are emptied again, as a refused check leaves them; the values stay in their boxes.
+    void HideResultsOfRefusedValues(const beam::BeamRecord& r);
 
     // ---- sheets ----
     // The recalculation of a stored beam for its sheet (K11, K15, K16, K21 in one): from its record alone,

@@ -333,7 +333,9 @@ void DrawBeamColumn(Surface& s, double dx, const BeamRecord& r, const StoredBeam
         c.result(rebarOk, x3[p], 9150, rb.pos[p].at, "0.000");
     }
     const double xBars[3] = {4000, 5000, 6000};
-    const std::string names[3] = {r.barNameLeft, r.barNameMid, r.barNameRight};
+    // A stored name that names no bar of the list prints as "―".
+    auto barName = [](const std::string& name) { return IsBeamBarName(name) ? name : std::string(kDash); };
+    const std::string names[3] = {barName(r.barNameLeft), barName(r.barNameMid), barName(r.barNameRight)};
     const double design[3] = {r.countLeft, r.countMid, r.countRight};
     for (int p = 0; p < 3; ++p) {
         if (rebarOk)
@@ -380,10 +382,11 @@ void DrawBeamColumn(Surface& s, double dx, const BeamRecord& r, const StoredBeam
     // Stirrups: the design spacing as stored. This row is the last printed; the closing notes follow it.
     c.text(5050, 11850, {"0.2"});
     const std::string spacing = SheetNumber(r.stirrupSpacing, "0");
+    const std::string stirrup = IsStirrupBarName(r.stirrupName) ? r.stirrupName : std::string(kDash);
     if (r.singleStirrups)
-        c.text(4200, 12150, {r.stirrupName, "-", spacing, "@ (シングル)"});
+        c.text(4200, 12150, {stirrup, "-", spacing, "@ (シングル)"});
     else if (r.doubleStirrups)
-        c.text(4300, 12150, {r.stirrupName, "-", spacing, "@ (ダブル)"});
+        c.text(4300, 12150, {stirrup, "-", spacing, "@ (ダブル)"});
 }
 
 NoteStresses NoteStressesOf(const BeamRecord& r, const StoredBeam& b) {
