@@ -260,6 +260,7 @@ bool SlotPanel::ResultsBelongToInputs(size_t stages) {
     for (auto& [f, st] : windows) f->restoreState(st);
     if (app().focused() != focus) app().setFocus(focus);
     ErrorBox(app(), stale->message);
+    if (stale->reveal) stale->reveal();
     if (stale->command) FocusForCorrection(*stale->command);
     return false;
 }

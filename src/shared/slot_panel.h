@@ -77,6 +77,7 @@ public:
         std::vector<int> fields;
         std::string message;              // the window's own "do the check" message
         Control* command = nullptr;       // where the focus goes with it
+        std::function<void()> reveal = {};  // brings the command's window into view where another may cover it
     };
     std::vector<ResultStage> resultStages;
     // True when the first `stages` stages (all by default) give again what the window shows; the window

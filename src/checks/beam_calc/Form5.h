@@ -138,9 +138,10 @@ public:
     void opt_s1_Click();
     void opt_s2_Click();
 
-private:
     // The input check chain of "Ｃ,Ｍ,Ｑの計算 ＞": the first empty input.
     std::optional<Refusal> InputCheckChain();
+
+private:
     // Moves of the Enter chain; false when Enter goes nowhere and is passed on.
     bool EnterFromW();
     void ShowSupportSymbols(int support);

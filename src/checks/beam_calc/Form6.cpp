@@ -232,10 +232,17 @@ bool Form6::RefuseHorizontal(const beam::MemberForces& horizontal) {
     return true;
 }
 
-void Form6::cmd1_Click() {
+std::function<void()> Form6::ShortTerm() {
     Hensuu();
-    if (RefuseHorizontal(Horizontal())) return;
+    const beam::MemberForces horizontal = Horizontal();
+    if (!beam::CheckHorizontalForces(LongTerm(), horizontal).ok())
+        return [this, horizontal] { RefuseHorizontal(horizontal); };
     Keisan();
+    return {};
+}
+
+void Form6::cmd1_Click() {
+    if (const std::function<void()> refusal = ShortTerm()) refusal();
 }
 
 void Form6::cmd2_Click() {

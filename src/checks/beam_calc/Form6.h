@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 
 #include "checks/beam_calc/beam_forces.h"
@@ -112,6 +113,9 @@ public:
     void Hensuu();
     // Short term = long term + horizontal, stored and shown (nothing without a beam mark).
     void Keisan();
+    // 短期の計算 on the horizontal boxes as they stand, showing the short term and nothing else: a refusal
+    // comes back as the step that shows it (empty when the short term is shown), for the command to run.
+    std::function<void()> ShortTerm();
     // Keeps the reinforcement window's result rows in view.
     void Gamen1();
     // The short-term captions emptied, the reinforcement results cleared, the beam unmarked.

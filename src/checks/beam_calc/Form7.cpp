@@ -30,6 +30,11 @@ C& Nth(std::initializer_list<C*> set, int k) {
     return **(set.begin() + std::clamp(k, 1, static_cast<int>(set.size())) - 1);
 }
 
+// A failed input check, to be shown: the message, then the focus on the field to correct.
+std::function<void()> InputRefusal(App& app, const char* message, Control& focus) {
+    return [&app, message, &focus] { RefuseInput(app, message, focus); };
+}
+
 }  // namespace
 
 Form7::Form7(App& app) : Form(app, "Form7", 9105, 6000, "") {
@@ -368,73 +373,78 @@ void Form7::Refuse(const beam::BeamFault& fault) {
 
 // ---- commands ----
 
-void Form7::cmd_K1_Click() {
+std::function<void()> Form7::BarCounts() {
     App& a = app();
-    auto fail = [&a](const char* message, Control& focus) { RefuseInput(a, message, focus); };
     // Lists with no entry chosen count as empty.
     for (int p = 1; p <= 3; ++p)
-        if (cbo(p).ListIndex() < 0) return fail("鉄筋の種類を選択してください。", cbo(p));
-    if (txt_T1.Text().empty()) return fail("鉄筋のかぶり厚を入力してください。", txt_T1);
-    if (cbo_S.ListIndex() < 0) return fail("使用する鉄筋の種類を選択してください。", cbo_S);
+        if (cbo(p).ListIndex() < 0) return InputRefusal(a, "鉄筋の種類を選択してください。", cbo(p));
+    if (txt_T1.Text().empty()) return InputRefusal(a, "鉄筋のかぶり厚を入力してください。", txt_T1);
+    if (cbo_S.ListIndex() < 0) return InputRefusal(a, "使用する鉄筋の種類を選択してください。", cbo_S);
 
     // The member forces again, from the two windows as they stand.
     Form5& f5 = a.form5();
     f5.Hensuu();
-    if (auto r = f5.ValueChecks()) {
-        f5.RefuseHere(*r);
-        return;
-    }
+    if (auto r = f5.ValueChecks()) return [&f5, r = *r] { f5.RefuseHere(r); };
     Form6& f6 = a.form6();
     f6.Keisan_Activate();
     f6.Tyouki();
     f6.Hensuu();
     f6.Keisan();
     Hensuu1();
-    if (const beam::BeamFault f = beam::CheckCover(a.state.vars<Vars_b3>().BarCover_b3); !f.ok()) return Refuse(f);
+    if (const beam::BeamFault f = beam::CheckCover(a.state.vars<Vars_b3>().BarCover_b3); !f.ok())
+        return [this, f] { Refuse(f); };
     Keisan_j1();
     if (!bars_.ok()) {
         for (int p = 1; p <= 3; ++p) lbl_r(p).setCaption("");
-        return Refuse(bars_.fault);
+        return [this, f = bars_.fault] { Refuse(f); };
     }
     Keisan_K1();
+    return {};
+}
+
+void Form7::cmd_K1_Click() {
+    if (const std::function<void()> refusal = BarCounts()) return refusal();
     MoveTo(txt_r11);
 }
 
-void Form7::cmd_Qfaj1_Click() {
+std::function<void()> Form7::BondJudgement() {
     App& a = app();
     Hensuu2();
-    auto fail = [&a](const char* message, Control& focus) { RefuseInput(a, message, focus); };
-    if (txt_Fc.Text().empty()) return fail("コンクリートの設計基準強度を入力してください。", txt_Fc);
+    if (txt_Fc.Text().empty()) return InputRefusal(a, "コンクリートの設計基準強度を入力してください。", txt_Fc);
     // Only counts calculated for the beam as it stands are judged.
     for (int p = 1; p <= 3; ++p)
-        if (lbl_r(p).Caption().empty()) return fail("鉄筋の本数を計算してください。", cmd_K1);
+        if (lbl_r(p).Caption().empty()) return InputRefusal(a, "鉄筋の本数を計算してください。", cmd_K1);
     for (int p = 1; p <= 3; ++p)
-        if (txt_r(p).Text().empty()) return fail("鉄筋の本数を入力してください。", txt_r(p));
+        if (txt_r(p).Text().empty()) return InputRefusal(a, "鉄筋の本数を入力してください。", txt_r(p));
     const Vars_b3& b = a.state.vars<Vars_b3>();
     const beam::BeamFault f = beam::CheckBondInputs(
         a.state.ConcreteStrength, {b.DesignBarCountLeft_b3, b.DesignBarCountMid_b3, b.DesignBarCountRight_b3},
         {b.RequiredBarCountLeft_b3[1], b.RequiredBarCountMid_b3[1], b.RequiredBarCountRight_b3[1]});
-    if (!f.ok()) return Refuse(f);
+    if (!f.ok()) return [this, f] { Refuse(f); };
     Futyaku();
     if (const beam::BondResult r = Bond(); !r.ok()) {
         lbl_Qfaj11.setCaption("");
         lbl_Qfaj13.setCaption("");
-        return Refuse(r.fault);
+        return [this, fault = r.fault] { Refuse(fault); };
     }
     Keisan_Qfaj1();
+    return {};
+}
+
+void Form7::cmd_Qfaj1_Click() {
+    if (const std::function<void()> refusal = BondJudgement()) return refusal();
     cmd_fsBj1.SetFocus();
 }
 
-void Form7::cmd_fsBj1_Click() {
+std::function<void()> Form7::ShearJudgement() {
     App& a = app();
     Hensuu2();
-    auto fail = [&a](const char* message, Control& focus) { RefuseInput(a, message, focus); };
     // The shear is judged on the beam as it stands: its Fc and the counts calculated for it.
-    if (txt_Fc.Text().empty()) return fail("コンクリートの設計基準強度を入力してください。", txt_Fc);
+    if (txt_Fc.Text().empty()) return InputRefusal(a, "コンクリートの設計基準強度を入力してください。", txt_Fc);
     for (int p = 1; p <= 3; ++p)
-        if (lbl_r(p).Caption().empty()) return fail("鉄筋の本数を計算してください。", cmd_K1);
+        if (lbl_r(p).Caption().empty()) return InputRefusal(a, "鉄筋の本数を計算してください。", cmd_K1);
     for (int p = 1; p <= 3; ++p)
-        if (txt_r(p).Text().empty()) return fail("鉄筋の本数を入力してください。", txt_r(p));
+        if (txt_r(p).Text().empty()) return InputRefusal(a, "鉄筋の本数を入力してください。", txt_r(p));
     Vars_b3& b = a.state.vars<Vars_b3>();
     if (a.form5().opt_l.Value()) {
         b.ShortQA_b3[1] = 0;
@@ -444,9 +454,14 @@ void Form7::cmd_fsBj1_Click() {
     if (const beam::ShearResult r = Shear(); !r.ok()) {
         lbl_fsBj11.setCaption("");
         lbl_fsBj13.setCaption("");
-        return Refuse(r.fault);
+        return [this, fault = r.fault] { Refuse(fault); };
     }
     Keisan_fsBj1();
+    return {};
+}
+
+void Form7::cmd_fsBj1_Click() {
+    if (const std::function<void()> refusal = ShearJudgement()) refusal();
 }
 
 void Form7::cmd_fsBj1_KeyPress(int& key) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -109,6 +110,12 @@ public:
     void Keisan_St1();
     // The five choice lists, each holding its items once; the grade is chosen only when the lists are new.
     void cbo_List1();
+    // The commands 計算 (bar counts), 判定 (Q/faj) and 判定 (fsBj) on the three windows as they stand,
+    // showing their results and nothing else: a refusal comes back as the step that shows it (empty when
+    // the results are shown), for the command to run.
+    std::function<void()> BarCounts();
+    std::function<void()> BondJudgement();
+    std::function<void()> ShearJudgement();
 
     // ---- handlers ----
     void cmd_K1_Click();

@@ -60,7 +60,11 @@ Form8::Form8(App& app)
 
     // A bar name of the file that names no bar of its list is reported with the file.
     slots.rowMalformed = [](const std::vector<Value>& row) { return beam::BeamRowMalformed(row); };
-    slots.saveChecks = [this] { return SaveChecks(); };
+    slots.saveChecks = [this] {
+        // The stages name commands of the three beam windows, which exist by the time a beam is saved.
+        if (slots.resultStages.empty()) slots.resultStages = ResultStages();
+        return SaveChecks();
+    };
     // The bar and stress values stored with the beam are those of its own choices on the reinforcement
     // window now, never what another check or a sheet left in the shared tables.
     slots.refreshTables = [this] {
@@ -359,6 +363,89 @@ bool Form8::SaveChecks() {
     if (!beam::StirrupSpacingWithin(b.DesignStirrupSpacing_b3, b.RequiredStirrupSpacing_b3[1]))
         return refuseOnForm7("鉄筋の間隔を計算値よりも小さくしてください。", f7.txt_Sr1);
     return true;
+}
+
+// ---- the save's recalculation ----
+
+std::vector<SlotPanel::ResultStage> Form8::ResultStages() {
+    App& a = app();
+    Form5& f5 = a.form5();
+    Form6& f6 = a.form6();
+    Form7& f7 = a.form7();
+    // Each window is corrected where it lies under the others.
+    auto reveal5 = [&a, &f5] {
+        if (Form* f = a.loaded("Form7")) f->Hide();
+        if (Form* f = a.loaded("Form6")) f->Hide();
+        f5.Move(1815, 0);
+        f5.Show();
+    };
+    auto reveal6 = [&a, &f6] {
+        if (Form* f = a.loaded("Form7")) f->Hide();
+        f6.Move(1815, 0);
+        f6.Show();
+    };
+    auto reveal7 = [&f7] {
+        if (f7.Visible()) return;
+        f7.Move(1815, 0);
+        f7.Show();
+    };
+    auto fields = [](int first, int last) {
+        std::vector<int> f;
+        for (int k = first; k <= last; ++k) f.push_back(k);
+        return f;
+    };
+    std::vector<SlotPanel::ResultStage> stages;
+    // The member forces of the input window as it stands: the horizontal forces computed from the unit
+    // loads and the short term. Inputs the calculation refuses are named by "Ｃ,Ｍ,Ｑの計算 ＞".
+    stages.push_back({[&f5, &f6] {
+                          f5.Hensuu();
+                          if (f5.InputCheckChain() || f5.ValueChecks()) return false;
+                          f6.Keisan_Activate();
+                          f6.Tyouki();
+                          if (f5.opt_s2.Value()) {
+                              // A force typed over one computed from the unit loads is not the beam's.
+                              auto boxes = [&f6] {
+                                  std::array<double, 5> v{};
+                                  for (size_t i = 0; i < v.size(); ++i) v[i] = Val(f6.horizontalBoxes()[i]->Text());
+                                  return v;
+                              };
+                              const std::array<double, 5> typed = boxes();
+                              f6.Suihei();
+                              if (boxes() != typed) return false;
+                          } else {
+                              f6.Keisan();
+                          }
+                          return f5.opt_l.Value() || beam::CheckHorizontalForces(f6.LongTerm(), f6.Horizontal()).ok();
+                      },
+                      fields(19, 28), kCalculateFirst, &f5.cmd1, reveal5});
+    // The short term of the horizontal forces as typed.
+    stages.push_back({[&f5, &f6] { return !(f5.opt_ls.Value() && f5.opt_s1.Value()) || !f6.ShortTerm(); },
+                      fields(24, 28), "短期の計算をしてください。", &f6.cmd1, reveal6});
+    // The required bar counts, to the last digit: the counts used were checked against them.
+    stages.push_back({[this, &f7] {
+                          const Vars_b3& b = vars();
+                          auto required = [&b] {
+                              return std::array<double, 3>{b.RequiredBarCountLeft_b3[1], b.RequiredBarCountMid_b3[1],
+                                                           b.RequiredBarCountRight_b3[1]};
+                          };
+                          const std::array<double, 3> shown = required();
+                          return !f7.BarCounts() && required() == shown;
+                      },
+                      fields(33, 35), "鉄筋の本数を計算をしてください。", &f7.cmd_K1, reveal7});
+    stages.push_back({[&f7] { return !f7.BondJudgement(); }, fields(39, 40), "Q/fajの判定をしてください。", &f7.cmd_Qfaj1,
+                      reveal7});
+    stages.push_back({[&f7] { return !f7.ShearJudgement(); }, fields(41, 42), "fsBjの判定をしてください。", &f7.cmd_fsBj1,
+                      reveal7});
+    // The save computes the stirrup spacing itself; the spacing used must keep within the one the beam as
+    // it stands gives.
+    stages.push_back({[this, &f7] {
+                          f7.Hensuu3();
+                          f7.Keisan_St1();
+                          const Vars_b3& b = vars();
+                          return beam::StirrupSpacingWithin(b.DesignStirrupSpacing_b3, b.RequiredStirrupSpacing_b3[1]);
+                      },
+                      {}, "鉄筋の間隔を計算値よりも小さくしてください。", &f7.txt_Sr1, reveal7});
+    return stages;
 }
 
 // ---- choosing a slot ----

@@ -95,6 +95,8 @@ private:
     int selectedBeam() const;
     // A refused save: the message, and the reinforcement window in view with the focus where to correct.
     bool refuseOnForm7(const std::string& message, Control& focus);
+    // The save's recalculation of the beam from the three windows as they stand, command by command.
+    std::vector<SlotPanel::ResultStage> ResultStages();
 
     std::array<beam::BeamRecord, 7> sheetRecord_{};
     std::array<beam::StoredBeam, 7> sheetBeam_{};

@@ -177,6 +177,18 @@ Form4::Form4(App& app)
         Keisan();
     };
     slots.recalcWhen = SlotPanel::Recalc::AfterTickWhenTicked;
+    // The spacings a save stores are those the boxes, lists and options give as they stand, to the last
+    // digit: a design spacing was checked against them.
+    slots.resultStages = {{[this] {
+                               const std::array<std::optional<double>, 4> shown = shownSpacing_;
+                               if (Calculate()) return false;
+                               if (shownSpacing_ == shown) return true;
+                               shownSpacing_ = shown;
+                               return false;
+                           },
+                           {29, 30, 31, 32},
+                           "配筋の計算をしてください。",
+                           &cmd_K}};
 }
 
 Vars_b2& Form4::v() { return app().state.vars<Vars_b2>(); }
@@ -410,8 +422,8 @@ bool Form4::Keisan() {
     return true;
 }
 
-bool Form4::CheckInputs() {
-    auto fail = [this](const char* message, Control& focus) { return RefuseInput(app(), message, focus); };
+std::optional<Refusal> Form4::InputRefusal() {
+    auto fail = [](const char* message, Control& focus) { return std::optional<Refusal>(Refusal{message, &focus}); };
     if (txt_N.Text().empty()) return fail("基礎スラブの記号を入力してください。", txt_N);
     if (!opt_l.Value() && !opt_ls.Value()) return fail("短期の計算の有無を選択してください。", opt_ls);
     if (txt_W12.Text().empty()) return fail("建物荷重を入力してください。", txt_W12);
@@ -435,7 +447,7 @@ bool Form4::CheckInputs() {
     if (cbo_S.ListIndex() < 0) return fail("使用する鉄筋の種類を選択してください。", cbo_S);
     for (int p = 1; p <= 4; ++p)
         if (cbo(p).Visible() && cbo(p).ListIndex() < 0) return fail("鉄筋の種類を選択してください。", cbo(p));
-    return true;
+    return std::nullopt;
 }
 
 // "短辺方向両端": the direction heading over position p and its place caption, as the window shows them.
@@ -476,26 +488,26 @@ void Form4::ReportFault(const slab::SlabResult& r) {
     }
 }
 
-void Form4::cmd_K_Click() {
+std::function<void()> Form4::Calculate() {
     Hensuu1();
-    if (!CheckInputs()) return;
+    if (auto r = InputRefusal()) return [this, r = *r] { RefuseInput(app(), r.message, *r.field); };
     // No formula takes Fc, but the slab is stored as designed for it.
     double fc = 0;
-    if (auto r = ReadNumber(txt_Fc, "コンクリートの設計基準強度", NumberRule{false, false}, fc)) {
-        Refuse(app(), *r);
-        return;
-    }
+    if (auto r = ReadNumber(txt_Fc, "コンクリートの設計基準強度", NumberRule{false, false}, fc))
+        return [this, r = *r] { Refuse(app(), r); };
     const slab::SlabResult probe = slab::ComputeSlab(WindowInput());
-    if (!probe.ok()) {
-        ReportFault(probe);
-        return;
-    }
+    if (!probe.ok()) return [this, probe] { ReportFault(probe); };
     Vars_b2& b = v();
     for (int p = 1; p <= 4; ++p) {
         b.LongTermMoment(p)[1] = 0;
         b.ShortTermMoment(p)[1] = 0;
     }
     Keisan();
+    return {};
+}
+
+void Form4::cmd_K_Click() {
+    if (const std::function<void()> refusal = Calculate()) return refusal();
     if (txt_r1.Visible())
         MoveTo(txt_r1);
     else if (txt_r2.Visible())

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -11,6 +12,7 @@
 
 #include "checks/mat_slab/slab_calc.h"
 #include "platform/controls.h"
+#include "shared/judgement.h"
 #include "shared/slot_panel.h"
 
 namespace mv {
@@ -190,7 +192,10 @@ private:
     void ReportFault(const slab::SlabResult& r);
     // The heading and place caption of position p, as the messages name its boxes.
     std::string positionCaption(int p);
-    bool CheckInputs();  // the check command's InputCheckChain
+    std::optional<Refusal> InputRefusal();  // the check command's InputCheckChain: its first refusal
+    // 配筋計算 on the window as it stands, showing the spacings and nothing else: a refusal comes back as
+    // the step that shows it (empty when the spacings are shown), for the command to run.
+    std::function<void()> Calculate();
     bool SaveChecks();
     std::vector<Value> StoreRow();
     void Layout(int condition);
