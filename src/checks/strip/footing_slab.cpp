@@ -33,12 +33,12 @@ struct Suspect {
 // value, in orders of magnitude, in the sense that drives the result that way. A 0 is infinitely far.
 // The first of equals wins (the window's order).
 FootingSlabFault Culprit(std::initializer_list<Suspect> suspects, bool up) {
-    FootingSlabFault fault = FootingSlabFault::NoLoad;
+    FootingSlabFault fault = FootingSlabFault::None;
     double furthest = -std::numeric_limits<double>::infinity();
     for (const Suspect& s : suspects) {
         const double shift = std::log10(s.value / s.ordinary);  // -inf for 0
         const double drive = (up ? s.sense : -s.sense) * shift;
-        if (drive > furthest) {
+        if (fault == FootingSlabFault::None || drive > furthest) {
             furthest = drive;
             fault = shift > 0 ? s.ifLarge : s.ifSmall;
         }
