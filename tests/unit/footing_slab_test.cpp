@@ -239,7 +239,8 @@ TEST(FootingSlabSheet, ASlabThatCannotBeComputedPrintsDashes) {
     EXPECT_EQ(lines[3], "\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000 W={(100.00＋50.00)/0.00}×1.0=―kN/m");
     EXPECT_EQ(lines[4], "\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000 M=W\uFF65L^2/2=(―×0.50^2)/2=―kNm");
     EXPECT_EQ(lines[7], "\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000 D=30.00cm    d=―cm    j=―cm");
-    EXPECT_EQ(lines[12], "                   配筋 D13-―@  -----> ∴ D13-―@  とする");
+    // No spacing was computed, so nothing is concluded from it.
+    EXPECT_EQ(lines[12], "                   配筋 D13-―@");
     for (const std::string& l : lines) {
         EXPECT_EQ(l.find("inf"), std::string::npos) << l;
         EXPECT_EQ(l.find("nan"), std::string::npos) << l;
