@@ -131,6 +131,12 @@ Form16::Form16(App& app)
     };
     slots.recalcOnSelect = [this] { recalculate(); };
     slots.recalcWhen = SlotPanel::Recalc::AfterTickWhenTicked;
+    // The bar names of both directions (fields 46, 47) must name bars of the footing's lists.
+    slots.rowMalformed = [](const std::vector<Value>& row) {
+        for (size_t field : {46u, 47u})
+            if (row.size() >= field && IsForeignBarName(BeamBarCatalogue(), row[field - 1].toText())) return true;
+        return false;
+    };
 }
 
 Vars_d1& Form16::vars() const { return app().state.vars<Vars_d1>(); }
