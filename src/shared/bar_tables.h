@@ -51,6 +51,12 @@ std::span<const BarCatalogueEntry> BeamBarCatalogue();
 // Stirrup catalogue, list index 0 .. 3.
 std::span<const StirrupCatalogueEntry> StirrupBarCatalogue();
 
+// A stored bar name that names no bar of its catalogue (a data file edited by hand: "1E+300", any
+// other text). An empty name is no name at all, not a foreign one.
+bool IsForeignBarName(std::span<const BarCatalogueEntry> catalogue, std::string_view name);
+// The bar name as a sheet prints it: "―" for a foreign name, else the name itself.
+std::string SheetBarName(std::span<const BarCatalogueEntry> catalogue, const std::string& name);
+
 // The result of one lookup. valid is false when the list index is not an index of the
 // catalogue (-1: nothing chosen); the other members are then empty/zero and must not be used.
 struct BarChoice {

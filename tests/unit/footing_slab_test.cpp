@@ -143,6 +143,14 @@ TEST(FootingSlab, FaultsStopTheCalculation) {
         {"a length whose moment runs away", [](FootingSlabInput& i) { i.a = 1e9; }, F::MomentTooLarge},
         {"a depth so small the steel runs away", [](FootingSlabInput& i) { i.D = 5.65 + 1e-12; }, F::DepthTooSmall},
         {"loads so small the spacing runs away", [](FootingSlabInput& i) { i.W1 = 1e-12, i.W2 = 0; }, F::NoLoad},
+        // A runaway result names the input that drives it there, never one holding an ordinary value.
+        {"an area so large the spacing runs away", [](FootingSlabInput& i) { i.A = 1e9; }, F::AreaTooLarge},
+        {"a slab so thick the spacing runs away", [](FootingSlabInput& i) { i.D = 1e9; }, F::SlabTooThick},
+        {"a length so short the spacing runs away", [](FootingSlabInput& i) { i.a = 1e-300; }, F::ZeroLength},
+        {"an Fc so small the bond runs away", [](FootingSlabInput& i) { i.Fc = 1e-300; }, F::ZeroStrength},
+        {"loads so large the pressure runs away", [](FootingSlabInput& i) { i.W1 = 1e9, i.W2 = 1e9; }, F::LoadTooLarge},
+        {"a building load so large the moment runs away", [](FootingSlabInput& i) { i.averaging = 1, i.W2 = 1e9, i.a = 500; }, F::LoadTooLarge},
+        {"an area so large the pressure underflows", [](FootingSlabInput& i) { i.W1 = 1e-300, i.W2 = 0, i.A = 1e9; }, F::NoLoad},
     };
     for (const auto& c : cases) {
         FootingSlabInput in = Slab();
@@ -231,7 +239,8 @@ TEST(FootingSlabSheet, ASlabThatCannotBeComputedPrintsDashes) {
     EXPECT_EQ(lines[3], "\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000 W={(100.00＋50.00)/0.00}×1.0=―kN/m");
     EXPECT_EQ(lines[4], "\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000 M=W\uFF65L^2/2=(―×0.50^2)/2=―kNm");
     EXPECT_EQ(lines[7], "\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000 D=30.00cm    d=―cm    j=―cm");
-    EXPECT_EQ(lines[12], "                   配筋 D13-―@  -----> ∴ D13-―@  とする");
+    // No spacing was computed, so nothing is concluded from it.
+    EXPECT_EQ(lines[12], "                   配筋 D13-―@");
     for (const std::string& l : lines) {
         EXPECT_EQ(l.find("inf"), std::string::npos) << l;
         EXPECT_EQ(l.find("nan"), std::string::npos) << l;

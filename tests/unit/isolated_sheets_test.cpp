@@ -190,6 +190,8 @@ TEST(IsolatedSheetTable, HeadingsStandOnTheLeftOnly) {
     EXPECT_EQ(FootingRowHeadings().size(), 30u);
     EXPECT_EQ(At(left, 1950, 2850), " Ｌ(cm)");
     EXPECT_EQ(At(left, 1950, 4950), " 　α");
+    // The compressed length is in metres (4.333 for 4.333 m), and its heading says so.
+    EXPECT_EQ(At(left, 1950, 7050), "xn'(m)");
     EXPECT_EQ(At(left, 1800, 5850), "判定σe<fe");
     EXPECT_EQ(At(left, 1700, 8250), "τf(kN/c㎡)");
     EXPECT_EQ(At(left, 1825, 11300), "配筋");

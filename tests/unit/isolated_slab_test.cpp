@@ -313,6 +313,13 @@ TEST(IsolatedSlab, Faults) {
         {"e'/L = 1/2 in the short term", [](FootingSlabInput& in) { in.shortTerm = true; in.N1Short = 400; in.MxShort = 600; }, {K::EccentricityTooLarge, F::MxShort}},
         // Punching shear 0.8·1.8e9 beyond 1e9.
         {"a shear beyond 1e9", [](FootingSlabInput& in) { in.N1Long = 9e8; in.N2 = 9e8; }, {K::TooLarge, F::N1Long}},
+        // A runaway with loads in range names the proportion that drives it, never the loads.
+        {"D so deep the punching area exceeds the footing's", [](FootingSlabInput& in) { in.D = 1e9; }, {K::TooLarge, F::D}},
+        {"D 1e6", [](FootingSlabInput& in) { in.D = 1e6; }, {K::TooLarge, F::D}},
+        {"Lx so long the face moment runs away", [](FootingSlabInput& in) { in.Lx = 1e9; }, {K::TooLarge, F::Lx}},
+        {"Ly so long the face moment runs away", [](FootingSlabInput& in) { in.Ly = 1e9; }, {K::TooLarge, F::Ly}},
+        {"Lx 1e9 with a moment", [](FootingSlabInput& in) { in.Lx = 1e9; in.MxLong = 50; }, {K::TooLarge, F::Lx}},
+        {"a footing too small for its punching area", [](FootingSlabInput& in) { in.Lx = in.Ly = 1e-3; in.ax = in.ay = 5e-4; in.cx = in.cy = 2.5e-4; }, {K::Zero, F::Lx}},
         {"a depth that leaves no lever arm", [](FootingSlabInput& in) { in.D = 7.8 + 1e-13; }, {K::NoEffectiveDepth, F::D, F::CoverX}},
     };
     for (const auto& c : cases) {

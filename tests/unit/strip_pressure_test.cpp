@@ -106,6 +106,9 @@ TEST(StripPressure, InputsThatMakeNoFootingAreRefused) {
         {"negative fe", Footing(-5, 1, 1, 0, 0), NumberFault::Negative, PressureInput::BearingCapacity},
         {"negative W1", Footing(50, 3, -100, 30, 20), NumberFault::Negative, PressureInput::LoadW1},
         {"negative W3", Footing(50, 3, 100, 30, -20), NumberFault::Negative, PressureInput::LoadW3},
+        // Loads that add up to nothing press nothing: refused as 0, naming the column load.
+        {"no load", Footing(50, 3, 0, 0, 0), NumberFault::Zero, PressureInput::LoadW1},
+        {"no load, effective bearing", Footing(50, 3, 0, 0, 0, true, 50), NumberFault::Zero, PressureInput::LoadW1},
 
     };
     for (const RefusalCase& c : cases) {
@@ -115,6 +118,10 @@ TEST(StripPressure, InputsThatMakeNoFootingAreRefused) {
         EXPECT_EQ(out.fault, c.fault);
         EXPECT_EQ(out.input, c.input);
     }
+    // In the building-load mode the building load is named.
+    PressureInputs building = Footing(50, 3, 0, 0, 0);
+    building.buildingLoad = true;
+    EXPECT_EQ(CalculateStripPressure(building).input, PressureInput::LoadW2);
     // A negative Df outside the effective-bearing mode is not read.
     EXPECT_TRUE(CalculateStripPressure(Footing(50, 3, 100, 30, 20, false, -10)).ok());
 }

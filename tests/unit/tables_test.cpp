@@ -115,6 +115,28 @@ TEST(BarCatalogues, IndexOutsideCatalogueIsInvalid) {
     EXPECT_TRUE(StirrupBarFor(3).valid);
 }
 
+// A stored name edited by hand names no bar: the sheets print "―" for it instead.
+TEST(BarCatalogues, ForeignNamesPrintAsDashes) {
+    const struct {
+        std::span<const mv::BarCatalogueEntry> catalogue;
+        const char* name;
+        bool foreign;
+    } cases[] = {
+        {mv::SlabBarCatalogue(), "D13", false},
+        {mv::SlabBarCatalogue(), "D10,13", false},
+        {mv::SlabBarCatalogue(), "", false},
+        {mv::SlabBarCatalogue(), "1E+300", true},
+        {mv::SlabBarCatalogue(), "D41", true},  // a bar of the other list
+        {mv::SlabBarCatalogue(), " D13", true},  // the list's item, not the bar's name
+        {mv::BeamBarCatalogue(), "D41", false},
+        {mv::BeamBarCatalogue(), "X", true},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(mv::IsForeignBarName(c.catalogue, c.name), c.foreign) << c.name;
+        EXPECT_EQ(mv::SheetBarName(c.catalogue, c.name), c.foreign ? "―" : c.name) << c.name;
+    }
+}
+
 TEST(SlabBarRoutine, FillsEachPositionWithItsOwnCover) {
     BarTables t;
     FillSlabBars(t, 1, {3, 2, 0, 4}, {40, 35, 40, 45});

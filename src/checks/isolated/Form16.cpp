@@ -137,6 +137,12 @@ Form16::Form16(App& app)
         {[this] { return pressureAgain(); }, {24, 25, 26, 27, 28, 29, 30, 31, 32, 33}, "接地圧の検討をしてください。", &cmd1},
         {[this] { return slabAgain(); }, {40, 41, 44, 45}, "配筋の計算をしてください。", &cmd2},
     };
+    // The bar names of both directions (fields 46, 47) must name bars of the footing's lists.
+    slots.rowMalformed = [](const std::vector<Value>& row) {
+        for (size_t field : {46u, 47u})
+            if (row.size() >= field && IsForeignBarName(BeamBarCatalogue(), row[field - 1].toText())) return true;
+        return false;
+    };
 }
 
 Vars_d1& Form16::vars() const { return app().state.vars<Vars_d1>(); }

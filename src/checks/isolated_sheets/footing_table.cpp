@@ -6,6 +6,7 @@
 #include "output/sheet.h"
 #include "platform/numbers.h"
 #include "platform/surface.h"
+#include "shared/bar_tables.h"
 #include "shared/judgement.h"
 
 namespace mv {
@@ -157,8 +158,9 @@ public:
         const IsolatedFootingRecord& r = f_.record;
         const struct {
             double count;
-            const std::string& bar;
-        } dirs[2] = {{r.DesignBarCountX, r.FootingBarNameX}, {r.DesignBarCountY, r.FootingBarNameY}};
+            std::string bar;
+        } dirs[2] = {{r.DesignBarCountX, SheetBarName(BeamBarCatalogue(), r.FootingBarNameX)},
+                     {r.DesignBarCountY, SheetBarName(BeamBarCatalogue(), r.FootingBarNameY)}};
         for (int d = 0; d < 2; ++d) {
             const double k = dirs[d].count;
             if (!Showable(k)) {
@@ -227,7 +229,7 @@ const std::vector<FootingRowHeading>& FootingRowHeadings() {
         {" Ｌ(cm)", 1950, 2850},     {" ａ(cm)", 1950, 3150},    {" ｂ(cm)", 1950, 3450},    {" Ｄ(cm)", 1950, 3750},
         {" Ｎ(kN)", 1950, 4050},     {" Ｍ(kNm)", 1950, 4350},   {" ｅ(m)", 1950, 4650},     {" 　α", 1950, 4950},
         {"σe(kN/㎡)", 1800, 5250},   {" fe(kN/㎡)", 1800, 5550}, {"判定σe<fe", 1800, 5850},  {"Ｎ'(kN)", 1950, 6150},
-        {"ｅ'(m)", 1950, 6450},      {"   α'", 1950, 6750},      {"xn'(cm)", 1950, 7050},    {" ｄ(cm)", 1950, 7350},
+        {"ｅ'(m)", 1950, 6450},      {"   α'", 1950, 6750},      {"xn'(m)", 1950, 7050},    {" ｄ(cm)", 1950, 7350},
         {" ｊ(cm)", 1950, 7650},     {"ＱF(kN)", 1950, 7950},    {"τf(kN/c㎡)", 1700, 8250}, {"fs(kN/c㎡)", 1850, 8550},
         {"判定τf<fs", 1800, 8850},   {"ＱP(kN)", 1950, 9150},    {"τp(kN/c㎡)", 1700, 9450}, {"判定τp<fs", 1800, 9750},
         {"ＭF(kNm)", 1950, 10050},   {"ft(kN/c㎡)", 1850, 10350}, {"ａt(c㎡)", 1950, 10650},  {"配筋", 1825, 11300},
@@ -332,7 +334,7 @@ void DrawFootingTable(Surface& s, const FootingTableData& f, bool leftHand) {
     w.calculatedBars(11050,
                      four(o.RequiredBarCountXLong_d1, o.RequiredBarCountXShort_d1, o.RequiredBarCountYLong_d1,
                           o.RequiredBarCountYShort_d1, slab),
-                     r.FootingBarNameX, r.FootingBarNameY);
+                     SheetBarName(BeamBarCatalogue(), r.FootingBarNameX), SheetBarName(BeamBarCatalogue(), r.FootingBarNameY));
     w.designedBars(11550);
 }
 

@@ -157,6 +157,7 @@ std::optional<Refusal> Form10::Keisan() {
     in.W2 = v.LoadW2_n1;
     in.W3 = v.LoadW3_n1;
     in.effective = chk2.Value() == 1;
+    in.buildingLoad = chk1.Value() == 1;
     const PressureOutcome out = CalculateStripPressure(in);
     if (!out.ok()) {
         TextBox* field = &txt_A12;

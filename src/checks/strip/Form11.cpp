@@ -125,6 +125,10 @@ Form11::Form11(App& app)
     };
     // A slab brought back into the window is recalculated before its slot is ticked, so a ticked slot
     // always shows the spacing of what it stores; an empty slot has nothing to calculate.
+    // The stored bar name (field 15) must name a bar of the window's list.
+    slots.rowMalformed = [](const std::vector<Value>& row) {
+        return row.size() >= 15 && IsForeignBarName(SlabBarCatalogue(), row[14].toText());
+    };
     slots.recalcWhen = SlotPanel::Recalc::BeforeTickAlways;
     slots.recalcOnSelect = [this] {
         const int k = v().CurrentSlot_n2;
@@ -341,16 +345,20 @@ void Form11::ReportFault(FootingSlabFault fault) {
     case FootingSlabFault::None:
     case FootingSlabFault::NoMode:
     case FootingSlabFault::NotUsable: return;  // the inputs were read and refused before
-    // An area so small that the pressure runs away counts as none.
+    // A value so small that a result runs away counts as none.
     case FootingSlabFault::ZeroArea:
     case FootingSlabFault::PressureTooLarge:
         return refuse(FaultMessage(NumberFault::Zero, "基礎スラブの面積の合計"), txt_A12);
+    case FootingSlabFault::AreaTooLarge:
+        return refuse(FaultMessage(NumberFault::TooLarge, "基礎スラブの面積の合計"), txt_A12);
     case FootingSlabFault::NoLoad: return refuse(FaultMessage(NumberFault::Zero, LoadCaption()), LoadBox());
+    case FootingSlabFault::LoadTooLarge: return refuse(FaultMessage(NumberFault::TooLarge, LoadCaption()), LoadBox());
     case FootingSlabFault::ZeroLength: return refuse(FaultMessage(NumberFault::Zero, "長さ"), txt_Lx);
     case FootingSlabFault::MomentTooLarge: return refuse(FaultMessage(NumberFault::TooLarge, "長さ"), txt_Lx);
     case FootingSlabFault::ZeroStrength: return refuse(FaultMessage(NumberFault::Zero, "コンクリートの設計基準強度"), txt_Fc);
     case FootingSlabFault::NoEffectiveDepth: return refuse("有効せいが0以下になります。" + depth, txt_D);
     case FootingSlabFault::DepthTooSmall: return refuse("有効せいが小さすぎます。" + depth, txt_D);
+    case FootingSlabFault::SlabTooThick: return refuse(FaultMessage(NumberFault::TooLarge, "スラブ厚"), txt_D);
     case FootingSlabFault::ZeroSteelStress: return refuse("使用する鉄筋の種類を選択してください。", cbo_S);
     case FootingSlabFault::ZeroBar: return refuse("鉄筋の種類を選択してください。", cbo1);
     }

@@ -93,7 +93,7 @@ void Form11::InsatuHyouji_1() {
     rec.a = t.at(9, k).toNumber();
     rec.D = t.at(10, k).toNumber();
     rec.r1 = t.at(14, k).toNumber();
-    rec.barName = t.at(15, k).toText();
+    rec.barName = SheetBarName(SlabBarCatalogue(), t.at(15, k).toText());
     rec.ft = t.at(21, k).toNumber();
     strip::FootingSlabResult r;
     r.w = b.SlabPressure_n2[e];

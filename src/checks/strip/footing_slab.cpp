@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
+#include <limits>
 
 #include "shared/judgement.h"
 #include "shared/reinforcement.h"
@@ -19,6 +21,31 @@ FootingSlabResult Fault(FootingSlabFault f) {
 
 bool Usable(double v) { return ResultUsable(v) && v >= 0; }
 
+// One input a runaway result may be laid to.
+struct Suspect {
+    double value;
+    double ordinary;  // its value in an ordinary footing slab
+    int sense;        // +1: the results grow with it; -1: they shrink
+    FootingSlabFault ifLarge, ifSmall;
+};
+
+// The input that drives a result too large (up) or too small (down): the one furthest from its ordinary
+// value, in orders of magnitude, in the sense that drives the result that way. A 0 is infinitely far.
+// The first of equals wins (the window's order).
+FootingSlabFault Culprit(std::initializer_list<Suspect> suspects, bool up) {
+    FootingSlabFault fault = FootingSlabFault::None;
+    double furthest = -std::numeric_limits<double>::infinity();
+    for (const Suspect& s : suspects) {
+        const double shift = std::log10(s.value / s.ordinary);  // -inf for 0
+        const double drive = (up ? s.sense : -s.sense) * shift;
+        if (fault == FootingSlabFault::None || drive > furthest) {
+            furthest = drive;
+            fault = shift > 0 ? s.ifLarge : s.ifSmall;
+        }
+    }
+    return fault;
+}
+
 }  // namespace
 
 FootingSlabResult ComputeFootingSlab(const FootingSlabInput& in) {
@@ -29,17 +56,21 @@ FootingSlabResult ComputeFootingSlab(const FootingSlabInput& in) {
     if (in.averaging == 0 && !Usable(in.W1)) return Fault(F::NotUsable);
 
     FootingSlabResult r;
+    const double load = in.averaging == 0 ? in.W1 + in.W2 : in.W2;
+    const Suspect loads{load, 100, +1, F::LoadTooLarge, F::NoLoad};
+    const Suspect area{in.A, 1, -1, F::AreaTooLarge, F::PressureTooLarge};
+    const Suspect length{in.a, 50, +1, F::MomentTooLarge, F::ZeroLength};
     // 1. The ground pressure under the slab.
     if (in.A == 0) return Fault(F::ZeroArea);
-    r.w = (in.averaging == 0 ? in.W1 + in.W2 : in.W2) / in.A;
-    if (!ResultUsable(r.w)) return Fault(F::PressureTooLarge);
-    if (r.w == 0) return Fault(F::NoLoad);
+    r.w = load / in.A;
+    if (!ResultUsable(r.w)) return Fault(Culprit({area, loads}, true));
+    if (r.w == 0) return Fault(Culprit({area, loads}, false));
     // 2. Moment and shear at the root of the cantilever.
     if (in.a == 0) return Fault(F::ZeroLength);
     r.L = in.a * 1e-2;
     r.M = r.L * r.L * r.w / 2;
     r.Q = r.L * r.w;
-    if (!ResultUsable(r.M) || !ResultUsable(r.Q)) return Fault(F::MomentTooLarge);
+    if (!ResultUsable(r.M) || !ResultUsable(r.Q)) return Fault(Culprit({area, loads, length}, true));
     // 5. The allowable bond stress of the concrete.
     if (in.Fc == 0) return Fault(F::ZeroStrength);
     r.fa = BondAllowLongFor(in.Fc);
@@ -49,18 +80,22 @@ FootingSlabResult ComputeFootingSlab(const FootingSlabInput& in) {
     r.j = LeverArmCm(r.d);
     if (in.ft == 0) return Fault(F::ZeroSteelStress);
     if (in.Aw == 0 || in.phi == 0) return Fault(F::ZeroBar);
-    // 7 to 10. Bars for the moment and for the bond.
+    const Suspect depth{r.d, 25, -1, F::SlabTooThick, F::DepthTooSmall};
+    // 7 to 10. Bars for the moment and for the bond; only the bond depends on Fc.
     r.at = SteelAreaPerMetre(r.M, in.ft, r.j);
     r.nM = r.at / in.Aw;
     r.psi = 1000 * r.Q / (r.j * 100 * r.fa);
     r.nB = r.psi / in.phi;
-    for (double v : {r.at, r.nM, r.psi, r.nB})
-        if (!ResultUsable(v)) return Fault(F::DepthTooSmall);
+    if (!ResultUsable(r.psi) || !ResultUsable(r.nB)) {
+        const Suspect strength{in.Fc, 21, -1, F::ZeroStrength, F::ZeroStrength};
+        return Fault(Culprit({area, loads, strength, length, depth}, true));
+    }
+    if (!ResultUsable(r.at) || !ResultUsable(r.nM)) return Fault(Culprit({area, loads, length, depth}, true));
     // 11, 12. The count that governs, and its spacing.
     r.n = NotLess(r.nM, r.nB) ? r.nM : r.nB;
-    if (!(r.n > 0)) return Fault(F::NoLoad);
+    if (!(r.n > 0)) return Fault(Culprit({area, loads, length, depth}, false));
     r.s = BarSpacingMm(r.n);
-    if (!ResultUsable(r.s)) return Fault(F::NoLoad);
+    if (!ResultUsable(r.s)) return Fault(Culprit({area, loads, length, depth}, false));
     return r;
 }
 

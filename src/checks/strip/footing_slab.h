@@ -22,19 +22,23 @@ struct FootingSlabInput {
 };
 
 // Why a slab cannot be computed. The window turns it into a message naming the box to correct; a sheet
-// prints "―" in its result cells.
+// prints "―" in its result cells. A result that runs away (beyond 10^9, or a spacing from a count that
+// is all but 0) is laid to the one input that drives it there: see ComputeFootingSlab.
 enum class FootingSlabFault {
     None,
     NoMode,            // an averaging mode other than 0 or 1 (a stored record edited by hand)
     NotUsable,         // an input that is negative, not finite or beyond any sensible magnitude
     ZeroArea,          // A = 0
     NoLoad,            // the loads give no pressure, or so little that the spacing runs away
-    PressureTooLarge,  // w beyond any sensible magnitude
-    ZeroLength,        // ａ = 0
-    MomentTooLarge,    // M or Q beyond any sensible magnitude
-    ZeroStrength,      // Fc = 0, so fa = 0
+    LoadTooLarge,      // loads so large that a result runs away
+    PressureTooLarge,  // an area so small that w, or a result after it, runs away
+    AreaTooLarge,      // an area so large that the spacing runs away
+    ZeroLength,        // ａ = 0, or so short that the spacing runs away
+    MomentTooLarge,    // ａ so long that M, Q or the steel runs away
+    ZeroStrength,      // Fc = 0, or so small that the perimeter the bond needs runs away
     NoEffectiveDepth,  // d = D − dt/10 is 0 or less
     DepthTooSmall,     // d so small that the steel area or the perimeter runs away
+    SlabTooThick,      // D so large that the spacing runs away
     ZeroSteelStress,   // ft = 0
     ZeroBar,           // Aw = 0 or φ = 0
 };
@@ -59,6 +63,10 @@ struct FootingSlabResult {
 
 // The whole calculation. A slab that cannot be computed yields its fault; nothing else of the result is
 // to be used then. No result of a computed slab is negative, non-finite or beyond 10^9.
+// Every result is a product of powers of the load, the area, the length ａ, the effective depth and Fc,
+// so a result out of range has no single cause in the arithmetic. The fault names the input furthest
+// from an ordinary footing slab (100 kN on 1 m2, ａ 50 cm, d 25 cm, Fc 21), in orders of magnitude and
+// in the sense that drives the result where it went: an area of 1e9 m2 rather than loads of 150 kN.
 FootingSlabResult ComputeFootingSlab(const FootingSlabInput& in);
 
 }  // namespace mv::strip

@@ -49,10 +49,12 @@ std::vector<SheetLine> FootingSlabSheetLines(const FootingSlabSheetRecord& rec, 
                      calc(&FootingSlabResult::psi, "0.00"), "cm"});
     lines.push_back({});
     // The spacing before the arrow is the recalculated one in whole millimetres, rounded down as the
-    // window shows it.
-    const std::string s = r && ResultUsable(r->s) ? SpacingCaption(r->s) : kNone;
-    lines.push_back({"                   配筋 ", rec.barName, "-", s, "@  -----> ∴ ", rec.barName, "-", SheetNumber(rec.r1, "0"),
-                     "@  とする"});
+    // window shows it. A slab that cannot be computed has no spacing to decide on: no conclusion.
+    if (r && ResultUsable(r->s))
+        lines.push_back({"                   配筋 ", rec.barName, "-", SpacingCaption(r->s), "@  -----> ∴ ", rec.barName, "-",
+                         SheetNumber(rec.r1, "0"), "@  とする"});
+    else
+        lines.push_back({"                   配筋 ", rec.barName, "-", kNone, "@"});
     lines.push_back({"                  ───────────────────────"});
     return lines;
 }

@@ -42,6 +42,7 @@ PressureOutcome CalculateStripPressure(const PressureInputs& in) {
         if (std::fabs(in.W3) > std::fmax(std::fabs(in.W1), std::fabs(in.W2))) largest = PressureInput::LoadW3;
         return fail(NumberFault::TooLarge, largest);
     }
+    if (total == 0) return fail(NumberFault::Zero, in.buildingLoad ? PressureInput::LoadW2 : PressureInput::LoadW1);
     const double pressure = total / in.A;
     // A tiny area drives the pressure out of range: the area is what to correct.
     if (!ResultUsable(pressure)) return fail(NumberFault::NotFinite, PressureInput::FootingArea);

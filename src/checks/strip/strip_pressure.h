@@ -23,6 +23,7 @@ struct PressureInputs {
     double A = 0;     // m2
     double W1 = 0, W2 = 0, W3 = 0;  // kN
     bool effective = false;  // judged against fe'
+    bool buildingLoad = false;  // W2 is the building's whole load and W1 takes no part
 };
 
 struct PressureOutcome {
@@ -38,7 +39,8 @@ struct PressureOutcome {
 };
 
 // Every value is checked before it is used: none above 10^9 in magnitude, Df and A not negative, A not
-// 0; ΣW, σe and fe' must stay within 10^9 too (the input that drives them out is named).
+// 0; ΣW, σe and fe' must stay within 10^9 too (the input that drives them out is named). Loads that add
+// up to 0 press nothing and are refused as 0, naming the column load (the building load in its mode).
 PressureOutcome CalculateStripPressure(const PressureInputs& in);
 
 }  // namespace mv::strip
