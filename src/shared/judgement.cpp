@@ -11,6 +11,13 @@ namespace mv {
 
 namespace {
 double Slack(double a, double b) { return 1e-9 * std::max({1.0, std::fabs(a), std::fabs(b)}); }
+
+// Whether the value, rounded to the decimals it is printed with, shows no digit but 0.
+bool PrintsAsZero(double value, int decimals) {
+    if (decimals < 0) return false;
+    const std::string shown = Format(value, decimals == 0 ? "0" : "0." + std::string(static_cast<size_t>(decimals), '0'));
+    return shown.find_first_of("123456789") == std::string::npos;
+}
 }  // namespace
 
 bool WithinAllowable(double value, double allowable) {
@@ -27,7 +34,7 @@ NumberFault FaultOf(double value, NumberRule rule) {
     if (!std::isfinite(value)) return NumberFault::NotFinite;
     if (std::fabs(value) > kLargestValue) return NumberFault::TooLarge;
     if (value < 0 && !rule.negativeAllowed) return NumberFault::Negative;
-    if (value == 0 && !rule.zeroAllowed) return NumberFault::Zero;
+    if (!rule.zeroAllowed && (value == 0 || PrintsAsZero(value, rule.printedDecimals))) return NumberFault::Zero;
     return NumberFault::None;
 }
 

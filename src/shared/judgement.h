@@ -34,12 +34,18 @@ inline constexpr double kLargestValue = 1e9;
 struct NumberRule {
     bool negativeAllowed = false;  // dimensions, loads that make an element, spacings, counts: no
     bool zeroAllowed = true;       // false where the calculation divides by it
+    // The decimals the value is printed with, where it is printed rounded (-1: not rounded). Without
+    // zeroAllowed, a value that would print as 0 counts as 0: "D13-0@" places no bar either.
+    int printedDecimals = -1;
 };
+
+// A design spacing (mm) or bar count, printed in whole units: 0, or what would print as 0, places no bar.
+inline constexpr NumberRule kPrintedWholeRule{.negativeAllowed = false, .zeroAllowed = false, .printedDecimals = 0};
 
 enum class NumberFault { None, TooLarge, Negative, Zero, NotFinite };
 
 // The first rule the value breaks: magnitude first (a huge negative value is "too large"), then
-// sign, then zero.
+// sign, then zero (or printing as 0).
 NumberFault FaultOf(double value, NumberRule rule);
 // The message naming the box: "<caption>の値が大きすぎます。", "<caption>に負の値は入力できません。",
 // "<caption>に0以外の値を入力してください。". Empty for NumberFault::None.

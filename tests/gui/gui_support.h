@@ -16,6 +16,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMainWindow>
@@ -34,6 +35,7 @@
 #include <QWheelEvent>
 #include <fstream>
 #include <functional>
+#include <tuple>
 
 #include "output/sheet.h"
 #include "platform/surface.h"
@@ -75,6 +77,21 @@ inline std::string pdfText(const QString& file) {
     p.start("pdftotext", {"-layout", file, "-"});
     if (!p.waitForFinished(20000)) return "<pdftotext did not finish>";
     return QString::fromUtf8(p.readAllStandardOutput()).toStdString();
+}
+
+// The font files fontconfig holds under a family name, links resolved, sorted. A font's family is
+// named in the language of the locale ("IPAゴシック" under ja_JP, "IPAGothic" elsewhere), but fontconfig
+// matches it by any of its names, and its file is the same in every locale.
+inline QStringList fontFilesOf(const QString& family) {
+    QProcess p;
+    p.start("fc-list", {"-f", "%{file}\n", ":family=" + family});
+    if (!p.waitForFinished(20000)) return {"<fc-list did not finish>"};
+    QStringList files;
+    for (const QString& f : QString::fromUtf8(p.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts))
+        files << QFileInfo(f).canonicalFilePath();
+    files.removeDuplicates();
+    files.sort();
+    return files;
 }
 
 // A message box as it was seen when it was answered.

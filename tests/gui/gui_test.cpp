@@ -514,7 +514,8 @@ TEST_F(GuiTest, PrintSelectionDialogShowsItsBoxesAndClosesByCancel) {
     EXPECT_EQ(secondBox, QRect(px(660), px(2460), px(1575), px(255)));
     EXPECT_EQ(tick, "接地圧の検討");
     // "ＭＳ ゴシック" is shown as IPA Gothic, and every caption stands whole inside its label.
-    EXPECT_EQ(family, "IPAGothic");
+    ASSERT_FALSE(fontFilesOf("IPAGothic").isEmpty());
+    EXPECT_EQ(fontFilesOf(family), fontFilesOf("IPAGothic")) << family.toStdString();
     EXPECT_TRUE(clipped.isEmpty()) << clipped.join("\n").toStdString();
     EXPECT_EQ(app().loaded("Form26"), nullptr);
 }
@@ -704,8 +705,12 @@ TEST_F(GuiTest, TheContactPressureCaptionsOfEveryModeStandWhole) {
 
 TEST(SheetPaint, TheJapaneseSystemFontsAreShownAsTheIPAFonts) {
     qapp();
-    EXPECT_EQ(QFontInfo(QtFont("ＭＳ 明朝", 11)).family(), "IPAMincho");
-    EXPECT_EQ(QFontInfo(QtFont("ＭＳ ゴシック", 9)).family(), "IPAGothic");
+    // Compared by the font file: the family name Qt reports is in the language of the locale.
+    for (const auto& [name, size, ipa] : {std::tuple{"ＭＳ 明朝", 11, "IPAMincho"}, std::tuple{"ＭＳ ゴシック", 9, "IPAGothic"}}) {
+        const QString shown = QFontInfo(QtFont(name, size)).family();
+        ASSERT_FALSE(fontFilesOf(ipa).isEmpty()) << ipa;
+        EXPECT_EQ(fontFilesOf(shown), fontFilesOf(ipa)) << name << " shown as " << shown.toStdString();
+    }
 }
 
 // A text sheet lines its columns up by cells. The summation sign is missing from the sheet font and

@@ -43,6 +43,17 @@ TEST(Judgement, TypedValuesAreRefusedByTheirFirstBrokenRule) {
         {-1e299, {}, NumberFault::TooLarge},
         {std::numeric_limits<double>::max(), {}, NumberFault::TooLarge},
         {std::numeric_limits<double>::infinity(), {}, NumberFault::NotFinite},
+        // A spacing or count printed in whole units: what would print as 0 is refused as 0 is.
+        {1e-300, {false, false}, NumberFault::None},
+        {1e-300, kPrintedWholeRule, NumberFault::Zero},
+        {0.4999, kPrintedWholeRule, NumberFault::Zero},
+        {0.5, kPrintedWholeRule, NumberFault::None},
+        {0, kPrintedWholeRule, NumberFault::Zero},
+        {-1e-300, kPrintedWholeRule, NumberFault::Negative},
+        {200, kPrintedWholeRule, NumberFault::None},
+        {0.04, {.zeroAllowed = false, .printedDecimals = 1}, NumberFault::Zero},
+        {0.05, {.zeroAllowed = false, .printedDecimals = 1}, NumberFault::None},
+        {1e-300, {.zeroAllowed = true, .printedDecimals = 0}, NumberFault::None},
     };
     for (const Case& c : cases) EXPECT_EQ(FaultOf(c.v, c.rule), c.fault) << c.v;
     EXPECT_EQ(FaultMessage(NumberFault::Negative, "面積"), "面積に負の値は入力できません。");

@@ -215,10 +215,20 @@ TEST(SlabCalc, SlabsThatCannotBeComputedAreRefused) {
         {"a side below 1 cm runs w away", with([](SlabInput& i) { i.WL = 1e9, i.Lx = 1e-3; }), SlabFault::NoResult, SlabField::ShortSide, 0},
         {"a load beyond the slab", with([](SlabInput& i) { i.WL = 1e9, i.Lx = 40, i.Ly = 50; }), SlabFault::TooLarge, SlabField::BuildingLoad, 0},
         {"w + wS beyond", with([](SlabInput& i) { i.WL = 1e9, i.WS = 1e9, i.Lx = 100, i.Ly = 150; }), SlabFault::TooLarge, SlabField::BuildingLoad, 0},
+        // The formulas span the slab along Lx: a long side below it is named, whatever else would run away.
         {"short side far longer than the long side", with([](SlabInput& i) { i.WL = 1e9, i.Lx = 1e9, i.Ly = 1; }),
-         SlabFault::NoResult, SlabField::LongSide, 0},
+         SlabFault::LongSideShorter, SlabField::LongSide, 0},
+        {"Lx 1e9 beside Ly 500", with([](SlabInput& i) { i.Lx = 1e9; }), SlabFault::LongSideShorter, SlabField::LongSide, 0},
+        {"Ly 1 (\"1,5\" read leniently)", with([](SlabInput& i) { i.Ly = 1; }), SlabFault::LongSideShorter, SlabField::LongSide, 0},
+        {"Ly 12 beside Lx 400", with([](SlabInput& i) { i.Ly = 12; }), SlabFault::LongSideShorter, SlabField::LongSide, 0},
+        {"Ly below Lx under the cantilever", with([](SlabInput& i) { i.condition = 10, i.Lx = 500, i.Ly = 400; }),
+         SlabFault::LongSideShorter, SlabField::LongSide, 0},
         {"a load so small the spacing runs away", with([](SlabInput& i) { i.WL = 1e-9, i.shortTerm = false; }), SlabFault::NoResult,
          SlabField::BuildingLoad, 1},
+        // A slab thicker than its span runs the spacing away with its lever arm, not with the load.
+        {"t 1e9", with([](SlabInput& i) { i.t = 1e9; }), SlabFault::TooLarge, SlabField::Thickness, 1},
+        {"t 1e9, long term only", with([](SlabInput& i) { i.t = 1e9, i.shortTerm = false; }), SlabFault::TooLarge, SlabField::Thickness, 1},
+        {"t 1e9 under opt9", with([](SlabInput& i) { i.t = 1e9, i.condition = 9; }), SlabFault::TooLarge, SlabField::Thickness, 2},
         {"d 0", with([](SlabInput& i) { i.t = 7.65; }), SlabFault::NoEffectiveDepth, SlabField::Thickness, 1},
         {"d below 0", with([](SlabInput& i) { i.bars[2].dtMm = 400; }), SlabFault::NoEffectiveDepth, SlabField::Thickness, 3},
         {"bar area 0", with([](SlabInput& i) { i.bars[1].areaCm2 = 0; }), SlabFault::ZeroBarArea, SlabField::None, 2},
@@ -237,6 +247,9 @@ TEST(SlabCalc, SlabsThatCannotBeComputedAreRefused) {
     const SlabResult big = with([](SlabInput& i) { i.WL = 1e6, i.WS = 1e6, i.Lx = 1e3, i.Ly = 1e3; });
     ASSERT_TRUE(big.ok());
     for (int p = 0; p < 4; ++p) EXPECT_LE(std::fabs(big.pos[p].s), 1e9);
+    // A square slab, and the largest sides both ways, are slabs.
+    EXPECT_TRUE(with([](SlabInput& i) { i.Ly = 400; }).ok());
+    EXPECT_TRUE(with([](SlabInput& i) { i.Lx = 1e9, i.Ly = 1e9; }).ok());
     // A horizontal load alone still gives short-term moments to reinforce.
     EXPECT_TRUE(with([](SlabInput& i) { i.WL = 0; }).ok());
     // The short-term ft only matters where the short term governs.

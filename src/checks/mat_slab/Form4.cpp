@@ -485,6 +485,7 @@ void Form4::ReportFault(const slab::SlabResult& r) {
     case slab::SlabFault::ZeroBarArea: return fail("鉄筋の種類を選択してください。", cbo(p));
     case slab::SlabFault::ZeroSteelStress: return fail("使用する鉄筋の種類を選択してください。", cbo_S);
     case slab::SlabFault::NoMoment: return fail(FaultMessage(NumberFault::Zero, kBuildingLoad), txt_W12);
+    case slab::SlabFault::LongSideShorter: return fail("長辺方向の辺長は短辺方向の辺長以上としてください。", txt_Ly);
     }
 }
 
@@ -532,11 +533,12 @@ bool Form4::SaveChecks() {
     // A slab is stored only as it was calculated: every shown position needs the window's own spacing.
     for (int p = 1; p <= 4; ++p)
         if (lbl_r(p).Visible() && !shownSpacing_[p - 1]) return fail("配筋の計算をしてください。", cmd_K);
-    // A design spacing is a bar every so many mm: 0 (or nothing) places no bar, a negative one none either.
+    // A design spacing is a bar every so many mm: 0 (or nothing, or what the sheet would print as 0)
+    // places no bar, a negative one none either.
     for (int p = 1; p <= 4; ++p) {
         if (!lbl_r(p).Visible()) continue;
         double spacing = 0;
-        if (auto r = ReadNumber(txt_r(p), positionCaption(p) + "の鉄筋の間隔", NumberRule{false, false}, spacing)) {
+        if (auto r = ReadNumber(txt_r(p), positionCaption(p) + "の鉄筋の間隔", kPrintedWholeRule, spacing)) {
             Refuse(app(), *r);
             return false;
         }

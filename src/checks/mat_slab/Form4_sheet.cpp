@@ -251,7 +251,7 @@ void Form4::DrawTable(Surface& s, double X0, bool captions) {
         const double design = f(32 + p).toNumber();
         // A design spacing the save would refuse (a file edited by hand, or one stored before the save
         // checked it) places no bar: "―", never "D13-0@".
-        if (FaultOf(design, NumberRule{false, false}) != NumberFault::None)
+        if (FaultOf(design, kPrintedWholeRule) != NumberFault::None)
             PrintAt(s, X0 + 50 + 1000 * (p - 1), T + 6050, {dash});
         else
             PrintBarCell(s, BarCell(X0, T, p, true, name, f(20 + p).toNumber(), Format(design, "0")));

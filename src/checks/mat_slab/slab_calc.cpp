@@ -105,21 +105,22 @@ SlabResult ComputeSlab(const SlabInput& in) {
     for (int p = 0; p < kPositions; ++p) typed.push_back({in.bars[p].coverMm, kNotNegative, SlabField::Cover, p + 1});
     for (const Typed& t : typed)
         if (const SlabFault f = FaultKind(FaultOf(t.v, t.rule)); f != SlabFault::None) return Fault(f, t.field, t.position);
+    // Every formula spans the slab along Lx and gives the short direction the larger share: a long side
+    // below it would make a slab these moments do not describe (and spacings of kilometres).
+    if (!NotLess(in.Ly, in.Lx)) return Fault(SlabFault::LongSideShorter, SlabField::LongSide);
 
-    // Inputs within bounds can still give results beyond them. A unit load runs away when a side is
-    // below 1 cm, otherwise with the load; a moment, whose size goes with Lx/Ly, when the long side is far
-    // shorter than the short one.
-    const SlabField smallSide = std::fabs(in.Lx) <= std::fabs(in.Ly) ? SlabField::ShortSide : SlabField::LongSide;
-    const bool sideBelow1 = std::min(std::fabs(in.Lx), std::fabs(in.Ly)) < 1;
+    // Inputs within bounds can still give results beyond them. A unit load runs away when the short side
+    // is below 1 cm, otherwise with the load. A moment, w·Lx²/k = WL·Lx/(Ly·k), stays below the load.
+    const bool sideBelow1 = in.Lx < 1;
     auto loadFault = [&](SlabField load) {
-        return sideBelow1 ? Fault(SlabFault::NoResult, smallSide) : Fault(SlabFault::TooLarge, load);
+        return sideBelow1 ? Fault(SlabFault::NoResult, SlabField::ShortSide) : Fault(SlabFault::TooLarge, load);
     };
     SlabResult r;
     const double L = in.Lx * 1e-2;
     r.w = UnitLoad(in.WL, in.Lx, in.Ly);
     if (!ResultUsable(r.w)) return loadFault(SlabField::BuildingLoad);
     r.wx = ShortDirectionLoad(r.w, in.Lx, in.Ly);
-    if (!ResultUsable(r.wx)) return Fault(SlabFault::NoResult, smallSide);
+    if (!ResultUsable(r.wx)) return Fault(SlabFault::NoResult, SlabField::ShortSide);
     r.ML = SupportMoments(in.condition, r.w, r.wx, L);
     const SlabField largerLoad = in.shortTerm && in.WS > in.WL ? SlabField::HorizontalLoad : SlabField::BuildingLoad;
     if (in.shortTerm) {
@@ -128,12 +129,12 @@ SlabResult ComputeSlab(const SlabInput& in) {
         r.wShort = r.w + r.wS;
         if (!ResultUsable(r.wShort)) return Fault(SlabFault::TooLarge, largerLoad);
         r.wxShort = ShortDirectionLoad(r.wShort, in.Lx, in.Ly);
-        if (!ResultUsable(r.wxShort)) return Fault(SlabFault::NoResult, smallSide);
+        if (!ResultUsable(r.wxShort)) return Fault(SlabFault::NoResult, SlabField::ShortSide);
         r.MS = SupportMoments(in.condition, r.wShort, r.wxShort, L);
     }
     std::array<bool, kPositions> longGoverns{};
     for (int p = 0; p < kPositions; ++p) {
-        if (!ResultUsable(r.ML[p]) || !ResultUsable(r.MS[p])) return Fault(SlabFault::NoResult, SlabField::LongSide);
+        if (!ResultUsable(r.ML[p]) || !ResultUsable(r.MS[p])) return Fault(SlabFault::TooLarge, largerLoad);
         longGoverns[p] = LongTermGoverns(r.ML[p], r.MS[p]);
         r.MD[p] = longGoverns[p] ? r.ML[p] : r.MS[p];
     }
@@ -163,8 +164,10 @@ SlabResult ComputeSlab(const SlabInput& in) {
         q.n = q.at / bar.areaCm2;
         if (!ResultUsable(q.n)) return Fault(SlabFault::TooLarge, load, position);
         q.s = BarSpacingMm(q.n);
-        // A load so small that a spacing runs away is no load to design for.
-        if (!ResultUsable(q.s) || !(q.n > 0)) return Fault(SlabFault::NoResult, load, position);
+        // A spacing runs away with a lever arm far beyond the moment. A slab thicker than its own span
+        // is no slab: its thickness is what to correct; otherwise a load so small is no load to design for.
+        if (!ResultUsable(q.s) || !(q.n > 0))
+            return in.t > in.Lx ? Fault(SlabFault::TooLarge, SlabField::Thickness, position) : Fault(SlabFault::NoResult, load, position);
         q.reinforced = true;
     }
     return r;

@@ -74,6 +74,7 @@ enum class SlabFault {
     NoEffectiveDepth, // d = t − dt/10 is 0 or less (position)
     ZeroSteelStress,  // the ft the position needs is 0 (position)
     NoMoment,         // the load leaves every position without moment: there is nothing to reinforce
+    LongSideShorter,  // Ly below Lx: the formulas take Lx as the short side, its span and its load share
 };
 
 struct PositionResult {
