@@ -228,6 +228,11 @@ TEST(FootingSlabSheet, TheSpacingIsTheOneTheWindowShows) {
     EXPECT_EQ(SpacingCaption(r.s), "145");
     FootingSlabSheetRecord rec{"F4", 100, 40, 1, 0, 60, 30, 145, "D16", 19.5};
     EXPECT_EQ(Joined(FootingSlabSheetLines(rec, &r))[12], "                   配筋 D16-145@  -----> ∴ D16-145@  とする");
+    // A stored design spacing that would print as 0 places no bar: nothing is concluded from it.
+    for (double stored : {1e-300, 0.4, 0.0}) {
+        rec.r1 = stored;
+        EXPECT_EQ(Joined(FootingSlabSheetLines(rec, &r))[12], "                   配筋 D16-―@") << stored;
+    }
 }
 
 // A stored slab that cannot be computed prints "―" in every recalculated cell, and its stored values as

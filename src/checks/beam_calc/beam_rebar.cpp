@@ -218,7 +218,8 @@ StirrupResult ComputeStirrupSpacing(double stirrupAreaCm2, StirrupArrangement ar
 std::string StirrupSpacingCaption(double spacingCm) { return Format(10 * spacingCm, "0.00"); }
 
 BeamFault CheckDesignStirrupSpacing(double designMm) {
-    return ValueFault(designMm, kDivisor, BeamInput::StirrupSpacing);
+    // Printed in whole millimetres: a spacing that would print as 0 places no stirrup either.
+    return ValueFault(designMm, kPrintedWholeRule, BeamInput::StirrupSpacing);
 }
 
 bool StirrupSpacingWithin(double designMm, double requiredCm) { return WithinAllowable(designMm, 10 * requiredCm); }

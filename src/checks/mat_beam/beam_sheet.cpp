@@ -381,7 +381,8 @@ void DrawBeamColumn(Surface& s, double dx, const BeamRecord& r, const StoredBeam
 
     // Stirrups: the design spacing as stored. This row is the last printed; the closing notes follow it.
     c.text(5050, 11850, {"0.2"});
-    const std::string spacing = SheetNumber(r.stirrupSpacing, "0");
+    const std::string spacing =
+        FaultOf(r.stirrupSpacing, kPrintedWholeRule) == NumberFault::None ? SheetNumber(r.stirrupSpacing, "0") : std::string(kDash);
     const std::string stirrup = IsStirrupBarName(r.stirrupName) ? r.stirrupName : std::string(kDash);
     if (r.singleStirrups)
         c.text(4200, 12150, {stirrup, "-", spacing, "@ (シングル)"});

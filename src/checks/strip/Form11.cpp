@@ -388,7 +388,7 @@ bool Form11::SaveChecks() {
     auto fail = [this](const std::string& message, Control& focus) { return RefuseInput(app(), message, focus); };
     if (txt_r1.Text().empty()) return fail("鉄筋間隔を入力してください。", txt_r1);
     double r1 = 0;
-    if (auto refusal = ReadNumber(txt_r1, "鉄筋間隔", NumberRule{false, false}, r1)) {
+    if (auto refusal = ReadNumber(txt_r1, "鉄筋間隔", kPrintedWholeRule, r1)) {
         Refuse(app(), *refusal);
         return false;
     }

@@ -50,7 +50,8 @@ std::vector<SheetLine> FootingSlabSheetLines(const FootingSlabSheetRecord& rec, 
     lines.push_back({});
     // The spacing before the arrow is the recalculated one in whole millimetres, rounded down as the
     // window shows it. A slab that cannot be computed has no spacing to decide on: no conclusion.
-    if (r && ResultUsable(r->s))
+    // A design spacing the save would refuse (one that prints as 0) decides nothing either.
+    if (r && ResultUsable(r->s) && FaultOf(rec.r1, kPrintedWholeRule) == NumberFault::None)
         lines.push_back({"                   配筋 ", rec.barName, "-", SpacingCaption(r->s), "@  -----> ∴ ", rec.barName, "-",
                          SheetNumber(rec.r1, "0"), "@  とする"});
     else
