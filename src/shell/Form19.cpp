@@ -81,7 +81,8 @@ size_t settleDamagedFlags(int (&flags)[8], size_t lineCount) {
         if (flags[blocks[i].mark] == 1) known += static_cast<size_t>(blocks[i].lines);
         if (flags[blocks[i].mark] == kDamagedFlag) damaged.push_back(i);
     }
-    // The marks without a block in the file cannot be told: nothing of them is saved.
+    // A damaged mark is 0 unless the count shows its block (the checks that keep no block, n3 and d2,
+    // cannot be told at all).
     for (int& f : flags)
         if (f == kDamagedFlag) f = 0;
     if (damaged.empty()) return blocks.size();
