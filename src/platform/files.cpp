@@ -215,10 +215,13 @@ bool DecodeCp932Lines(std::string_view bytes, std::vector<std::string>& utf8Line
         bytes.remove_prefix(kByteOrderMark.size());
         utf8 = IsValidUtf8(bytes);
     }
-    // Written by another system that ends its lines with LF alone: its lines are still lines.
+    // Written by another system that ends its lines with LF alone, or with CR alone: its lines are still
+    // lines. Without a single CR LF, LF ends the lines where there is one, else CR.
     const bool crlf = bytes.find("\r\n") != std::string_view::npos;
-    const std::string_view lineEnd = crlf ? "\r\n" : "\n";
-    if (!crlf && bytes.find('\n') != std::string_view::npos) clean = false;
+    const bool lf = !crlf && bytes.find('\n') != std::string_view::npos;
+    const bool cr = !crlf && !lf && bytes.find('\r') != std::string_view::npos;
+    const std::string_view lineEnd = crlf ? "\r\n" : cr ? "\r" : "\n";
+    if (lf || cr) clean = false;
     for (size_t start = 0; start < bytes.size();) {
         size_t end = bytes.find(lineEnd, start);
         if (end == std::string_view::npos) {

@@ -50,7 +50,7 @@ bool WriteCp932LinesAtomic(const path& file, const std::vector<std::string>& utf
 // so that every line returned can be written back by WriteCp932LinesAtomic:
 // - a byte that is not cp932 reads as "？", as does a character cp932 cannot hold;
 // - a CR or LF inside a line is dropped; a file without a single CR LF is taken
-//   to end its lines with LF;
+//   to end its lines with LF, or with CR when it holds no LF;
 // - a UTF-8 byte-order mark at the start is dropped, and what follows is read as
 //   UTF-8 when it is that;
 // - a last line without its CR LF counts as a line.

@@ -36,6 +36,38 @@ void ShowFormatError(App& app, const std::string& fileName) {
     ErrorBox(app, "ファイルの形式が正しくありません。\n" + fileName);
 }
 
+void ShowMissingError(App& app, const std::string& fileName) {
+    if (!app.state.ReportedFiles.insert(fileName).second) return;
+    ErrorBox(app, "ファイルが見つかりません。\n" + fileName);
+}
+
+namespace {
+
+SharedState::KnownFile onDisk(const std::filesystem::path& file) {
+    SharedState::KnownFile k;
+    k.present = FileExists(file);
+    if (k.present) k.readable = ReadFile(file, k.bytes);
+    return k;
+}
+
+}  // namespace
+
+void KnowFile(App& app, const std::filesystem::path& file) { app.state.KnownFiles[file.string()] = onDisk(file); }
+
+void KnowFile(App& app, const std::filesystem::path& file, const std::string& bytesRead) {
+    app.state.KnownFiles[file.string()] = SharedState::KnownFile{true, true, bytesRead};
+}
+
+bool FileAsKnown(App& app, const std::filesystem::path& file, const std::string& fileName) {
+    const auto it = app.state.KnownFiles.find(file.string());
+    if (it == app.state.KnownFiles.end() || onDisk(file) == it->second) return true;
+    // A folder in the file's place overwrites nothing: the write fails and says why.
+    std::error_code ec;
+    if (std::filesystem::is_directory(file, ec)) return true;
+    ErrorBox(app, "ファイルが他で変更されています。件名を開き直してください。\n" + fileName);
+    return false;
+}
+
 SlotPanel::SlotPanel(Form& form, RecordTable& table, int& currentSlot, SlotPanelSetup setup)
     : cmd_H(&form, "cmd_H", 0, 0, 0, 0, setup.saveCaption),
       cmd_I(&form, "cmd_I", 0, 0, 0, 0, "表示"),
@@ -79,6 +111,7 @@ void SlotPanel::Hyouji_1() {
     app().currentFolder = app().dataFolder();
     std::string err;
     RemoveFile(app().inCurrent(dataFileName()), err);
+    KnowFile(app(), app().inCurrent(dataFileName()));
 }
 
 void SlotPanel::MarkUnsaved() {
@@ -134,6 +167,7 @@ bool SlotPanel::Kakunou() {
         std::filesystem::create_directories(app().dataFolder(), ec);
         app().currentFolder = app().dataFolder();
         ok = WriteCp932LinesAtomic(app().inCurrent(dataFileName()), lines, err);
+        if (ok) KnowFile(app(), app().inCurrent(dataFileName()));
     }
     if (!ok) {
         table_.setRow(current_, old);
@@ -161,13 +195,40 @@ void SlotPanel::Yomitori(LineFile& file) {
 
 bool SlotPanel::ReadDataFile() {
     auto path = app().inCurrent(dataFileName());
-    if (!FileExists(path)) return false;
+    if (!FileExists(path)) {
+        KnowFile(app(), path);
+        return false;
+    }
+    std::string bytes;
     std::vector<std::string> lines;
-    bool clean = ReadCp932Lines(path, lines);
+    const bool read = ReadFile(path, bytes);
+    if (read)
+        KnowFile(app(), path, bytes);
+    else
+        KnowFile(app(), path);
+    bool clean = DecodeCp932Lines(bytes, lines) && read;
     LineFile file(std::move(lines));
     Yomitori(file);
     if (!clean || file.shortRead() || !file.atEnd()) ShowFormatError(app(), dataFileName());
     return true;
+}
+
+// The index marks slots of this check as saved, but their file is gone (or a folder stands in its
+// place): nothing of them can be shown or recalculated, so they read as empty, and the user is told once.
+void SlotPanel::ReadAsEmptyWhenMissing() {
+    bool marked = false;
+    for (int k = 1; k <= setup_.slots; ++k)
+        if (chk_h(k).Value() == 1) marked = true;
+    if (!marked || FileExists(app().dataFolder() / std::filesystem::u8path(dataFileName()))) return;
+    ShowMissingError(app(), dataFileName());
+    for (int k = 1; k <= setup_.slots; ++k) {
+        chk_h(k).assign(0);
+        opt_h(k).setCaption("");
+        table_.setRow(k, {});
+    }
+    cmd_I.setEnabled(false);
+    cmd_P.setEnabled(false);
+    cmd_P1.setEnabled(false);
 }
 
 void SlotPanel::Opn(LineFile& file) {
@@ -205,6 +266,9 @@ bool SlotPanel::filesReplaceable() const {
         ShowWriteError(app(), title, err);
         return false;
     }
+    // Another instance with the project open may have saved since: its elements would be written over.
+    if (!FileAsKnown(app(), app().dataFolder() / std::filesystem::u8path(dataFileName()), dataFileName())) return false;
+    if (!title.empty() && !FileAsKnown(app(), app().programFolder / std::filesystem::u8path(title), title)) return false;
     return true;
 }
 
@@ -235,6 +299,7 @@ void SlotPanel::restore(const Undo& u, bool filesWritten) {
         WriteFileAtomic(path, u.fileBytes, err);
     else
         RemoveFile(path, err);
+    KnowFile(app(), path);
 }
 
 bool SlotPanel::ResultsBelongToInputs(size_t stages) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -110,6 +111,9 @@ public:
     // Reads the data file of the open project into the table; false when there is none.
     // A damaged file is read as far as it goes and reported once.
     bool ReadDataFile();
+    // At the opening of the project: when the index marks slots of the check as saved but its data file
+    // is not there, says so (once per opening) and empties the slots, which hold nothing to show.
+    void ReadAsEmptyWhenMissing();
     // The rows of the open LineFile (file number 1) into the table.
     void Yomitori(LineFile& file);
 
@@ -155,5 +159,17 @@ private:
 // Shown when a file cannot be written, read or has the wrong form.
 void ShowWriteError(App& app, const std::string& fileName, const std::string& reason);
 void ShowFormatError(App& app, const std::string& fileName);
+// A data file that the index says holds saved elements is not there; reported once per opening, like
+// a damaged one.
+void ShowMissingError(App& app, const std::string& fileName);
+
+// What this instance knows of a file of the open project: it takes the file as it is on disk now (just
+// after this instance read or wrote it), or as the bytes it has just read.
+void KnowFile(App& app, const std::filesystem::path& file);
+void KnowFile(App& app, const std::filesystem::path& file, const std::string& bytesRead);
+// True when the file is still as this instance last read or wrote it (or it has not met the file in
+// this opening of the project). Otherwise another instance has changed it: the message names the file
+// and the answer is false.
+bool FileAsKnown(App& app, const std::filesystem::path& file, const std::string& fileName);
 
 }  // namespace mv

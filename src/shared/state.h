@@ -33,6 +33,15 @@ struct SharedState : BarTables, StressTables {
     TargetRef TargetObject;
     // The damaged files of the open project already reported: each is reported once per opening.
     std::set<std::string> ReportedFiles;
+    // Each file of the open project as this instance last read or wrote it (by its path): another
+    // instance may have the same project open, and what it wrote since must not be written over.
+    struct KnownFile {
+        bool present = false;   // a regular file was there
+        bool readable = false;  // and its bytes could be read
+        std::string bytes;
+        bool operator==(const KnownFile&) const = default;
+    };
+    std::map<std::string, KnownFile> KnownFiles;
 
     // Each check's own variables (Vars_b1, Vars_b2 ..., declared with the check): made on first use
     // and kept for the run, so a window that holds on to them never sees them move.
@@ -48,9 +57,10 @@ struct SharedState : BarTables, StressTables {
     }
 
     // A project starts from rows and results of its own (every check's variables start afresh, in place)
-    // and reports its damaged files afresh.
+    // and reports its damaged files and knows its files afresh.
     void resetProjectData() {
         ReportedFiles.clear();
+        KnownFiles.clear();
         for (auto& [type, held] : checkVars_) held.reset(held.vars.get());
     }
 

@@ -25,33 +25,81 @@ namespace {
 
 // The checks that keep a slot block in the index file, in file order.
 struct CheckBlock {
-    int mark;  // index into the column's marks
-    int kind;  // FoundationKind of the check
+    int mark;   // index into the column's marks
+    int kind;   // FoundationKind of the check
+    int lines;  // the block's lines: a caption and a saved flag a slot
     std::function<void(App&, LineFile&)> open;
     std::function<void(App&, std::vector<std::string>&)> save;
+    std::function<SlotPanel&(App&)> panel;
 };
 
 const std::vector<CheckBlock>& checkBlocks() {
     static const std::vector<CheckBlock> blocks = {
-        {0, 1, [](App& a, LineFile& f) { a.form3().Opn_Beta_b1(f); }, [](App& a, std::vector<std::string>& l) { a.form3().Sav_Beta_b1(l); }},
-        {1, 1, [](App& a, LineFile& f) { a.form4().Opn_Beta_b2(f); }, [](App& a, std::vector<std::string>& l) { a.form4().Sav_Beta_b2(l); }},
-        {2, 1, [](App& a, LineFile& f) { a.form8().Opn_Beta_b3(f); }, [](App& a, std::vector<std::string>& l) { a.form8().Sav_Beta_b3(l); }},
-        {3, 2, [](App& a, LineFile& f) { a.form10().Opn_Nuno_n1(f); }, [](App& a, std::vector<std::string>& l) { a.form10().Sav_Nuno_n1(l); }},
-        {4, 2, [](App& a, LineFile& f) { a.form11().Opn_Nuno_n2(f); }, [](App& a, std::vector<std::string>& l) { a.form11().Sav_Nuno_n2(l); }},
-        {6, 3, [](App& a, LineFile& f) { a.form16().Opn_Dokuritu_d1(f); }, [](App& a, std::vector<std::string>& l) { a.form16().Sav_Dokuritu_d1(l); }},
+        {0, 1, 12, [](App& a, LineFile& f) { a.form3().Opn_Beta_b1(f); }, [](App& a, std::vector<std::string>& l) { a.form3().Sav_Beta_b1(l); },
+         [](App& a) -> SlotPanel& { return a.form3().slots; }},
+        {1, 1, 12, [](App& a, LineFile& f) { a.form4().Opn_Beta_b2(f); }, [](App& a, std::vector<std::string>& l) { a.form4().Sav_Beta_b2(l); },
+         [](App& a) -> SlotPanel& { return a.form4().slots; }},
+        {2, 1, 12, [](App& a, LineFile& f) { a.form8().Opn_Beta_b3(f); }, [](App& a, std::vector<std::string>& l) { a.form8().Sav_Beta_b3(l); },
+         [](App& a) -> SlotPanel& { return a.form8().slots; }},
+        {3, 2, 8, [](App& a, LineFile& f) { a.form10().Opn_Nuno_n1(f); }, [](App& a, std::vector<std::string>& l) { a.form10().Sav_Nuno_n1(l); },
+         [](App& a) -> SlotPanel& { return a.form10().slots; }},
+        {4, 2, 12, [](App& a, LineFile& f) { a.form11().Opn_Nuno_n2(f); }, [](App& a, std::vector<std::string>& l) { a.form11().Sav_Nuno_n2(l); },
+         [](App& a) -> SlotPanel& { return a.form11().slots; }},
+        {6, 3, 12, [](App& a, LineFile& f) { a.form16().Opn_Dokuritu_d1(f); }, [](App& a, std::vector<std::string>& l) { a.form16().Sav_Dokuritu_d1(l); },
+         [](App& a) -> SlotPanel& { return a.form16().slots; }},
     };
     return blocks;
 }
 
-// A flag line: a whole number with blanks around it. Anything else marks the file damaged.
+// A flag line: 0 or 1 (or -1, also true) with blanks around it. Anything else marks the file damaged
+// and reads as kDamagedFlag; a line past the end reads as 0.
+constexpr int kDamagedFlag = 2;
 int readFlag(App& app, LineFile& file) {
     std::string line;
     bool had = file.LineInput(app, line);
     std::string t;
     for (char c : line)
         if (c != ' ' && c != '\t') t += c;
-    if (had && t != "0" && t != "1" && t != "-1") file.markDamaged();
-    return had && Val(t) != 0 ? 1 : 0;
+    if (!had) return 0;
+    if (t != "0" && t != "1" && t != "-1") {
+        file.markDamaged();
+        return kDamagedFlag;
+    }
+    return Val(t) != 0 ? 1 : 0;
+}
+
+// Whether the blocks of checks with a damaged flag stand in the file, decided from the number of lines
+// it holds: the one choice of present and absent blocks that adds up to it. The flags are settled to 0
+// or 1 in place. Where no choice, or more than one, adds up, nothing can be told: the answer is the
+// first block (in file order) whose place in the file is unknown, and it and every block after it are
+// not read; otherwise the number of blocks.
+size_t settleDamagedFlags(int (&flags)[8], size_t lineCount) {
+    const auto& blocks = checkBlocks();
+    std::vector<size_t> damaged;
+    size_t known = 8;
+    for (size_t i = 0; i < blocks.size(); ++i) {
+        if (flags[blocks[i].mark] == 1) known += static_cast<size_t>(blocks[i].lines);
+        if (flags[blocks[i].mark] == kDamagedFlag) damaged.push_back(i);
+    }
+    // A damaged mark is 0 unless the count shows its block (the checks that keep no block, n3 and d2,
+    // cannot be told at all).
+    for (int& f : flags)
+        if (f == kDamagedFlag) f = 0;
+    if (damaged.empty()) return blocks.size();
+    int matches = 0;
+    unsigned found = 0;
+    for (unsigned present = 0; present < (1u << damaged.size()); ++present) {
+        size_t total = known;
+        for (size_t j = 0; j < damaged.size(); ++j)
+            if (present & (1u << j)) total += static_cast<size_t>(blocks[damaged[j]].lines);
+        if (total == lineCount) {
+            ++matches;
+            found = present;
+        }
+    }
+    if (matches != 1) return damaged.front();
+    for (size_t j = 0; j < damaged.size(); ++j) flags[blocks[damaged[j]].mark] = (found & (1u << j)) ? 1 : 0;
+    return blocks.size();
 }
 
 std::filesystem::path under(const std::filesystem::path& folder, const std::string& name) { return folder / std::filesystem::u8path(name); }
@@ -126,6 +174,7 @@ void Form19::discardProject() {
     a.Unload("Form2");
     for (const char* n : kDesignWindows) a.Unload(n);
     windowsTitle_.clear();
+    indexJustRead_ = false;
 }
 
 // ---- modes ----
@@ -201,6 +250,10 @@ void Form19::cmd1_Click() {
             return;
         }
         discardProject();
+        // A new project: what its first save may write over is what stands under its title now (no
+        // index; a data file only where one was left behind), and nothing another instance writes later.
+        KnowFile(a, under(a.programFolder, title));
+        for (const char* suffix : kDataSuffixes) KnowFile(a, under(a.dataFolder(), title + suffix));
     }
 
     HideDesignWindows(a);
@@ -218,6 +271,13 @@ void Form19::cmd1_Click() {
         f.Move(1815, top);
         f.Show();
     };
+    // Slots the index marks as saved whose data file is gone hold nothing: said once, and emptied before
+    // any loader or choice reads them.
+    if (indexJustRead_)
+        for (const CheckBlock& b : checkBlocks())
+            if (col.mark(b.mark).Value() == 1) b.panel(a).ReadAsEmptyWhenMissing();
+    indexJustRead_ = false;
+
     if (col.opt_b1.Value())
         place(a.form3(), 0);
     else if (col.opt_b2.Value())
@@ -276,13 +336,26 @@ void Form19::readIndex(const std::string& name) {
         File1.Refresh();
         return;
     }
-    bool clean = ReadCp932Lines(path, lines);
+    std::string bytes;
+    const bool read = ReadFile(path, bytes);
+    bool clean = DecodeCp932Lines(bytes, lines) && read;
+    // What a save of this opening may write over: the index as read, the data files as they are now.
+    if (read)
+        KnowFile(a, path, bytes);
+    else
+        KnowFile(a, path);
+    for (const char* suffix : kDataSuffixes) KnowFile(a, under(a.dataFolder(), name + suffix));
+    const size_t lineCount = lines.size();
     LineFile file(std::move(lines));
 
     Form2& col = a.form2();
-    for (int i = 0; i < 8; ++i) col.mark(i).assign(readFlag(a, file));
+    int flags[8];
+    for (int& f : flags) f = readFlag(a, file);
+    const size_t readable = settleDamagedFlags(flags, lineCount);
+    for (int i = 0; i < 8; ++i) col.mark(i).assign(flags[i]);
     for (OptionButton* o : col.options()) o->setValue(false);
-    for (const CheckBlock& b : checkBlocks()) {
+    for (size_t i = 0; i < readable; ++i) {
+        const CheckBlock& b = checkBlocks()[i];
         if (col.mark(b.mark).Value() != 1) continue;
         a.state.FoundationKind = b.kind;
         b.open(a, file);
@@ -290,6 +363,7 @@ void Form19::readIndex(const std::string& name) {
     col.Hide();
     HideDesignWindows(a);
     windowsTitle_ = name;
+    indexJustRead_ = true;
     if (!clean || file.shortRead() || !file.atEnd()) ShowFormatError(a, name);
 }
 
@@ -348,11 +422,13 @@ bool Form19::FileSave() {
     for (int i = 0; i < 8; ++i) lines.push_back(col.mark(i).Value() ? " 1 " : " 0 ");
     for (const CheckBlock& b : checkBlocks())
         if (col.mark(b.mark).Value() == 1) b.save(a, lines);
+    if (!FileAsKnown(a, path, title)) return false;
     std::string err;
     if (!WriteCp932LinesAtomic(path, lines, err)) {
         ShowWriteError(a, title, err);
         return false;
     }
+    KnowFile(a, path);
     File1.Refresh();
     return true;
 }

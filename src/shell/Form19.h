@@ -56,6 +56,8 @@ private:
 
     // The title whose marks and slots the column and the design windows hold ("" when none).
     std::string windowsTitle_;
+    // A stored project's index has been read and its windows not yet opened by 計　算.
+    bool indexJustRead_ = false;
 };
 
 // The longest file name the file system takes, in bytes.

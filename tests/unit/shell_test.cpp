@@ -274,3 +274,102 @@ TEST_F(Shell, IndexFileBytes) {
 
 }  // namespace
 }  // namespace mv
+
+namespace mv {
+namespace {
+
+// One program instance on a shared program folder, driven as a user would; the messages it shows are kept.
+struct Instance {
+    HeadlessPlatform platform;
+    std::vector<std::string> messages;
+    std::unique_ptr<App> app;
+    explicit Instance(const fs::path& folder) {
+        platform.onMessage = [this](const std::string& text, int, const std::string&) {
+            messages.push_back(text);
+            return kOk;
+        };
+        app = std::make_unique<App>(platform, folder);
+        app->start();
+    }
+    Control& c(const char* form, const char* name) { return *app->formByName(form).find(name); }
+    void click(const char* form, const char* name) { ASSERT_TRUE(app->userClick(c(form, name))) << form << "." << name; }
+    void type(const char* form, const char* name, const std::string& text) {
+        ASSERT_TRUE(app->userType(c(form, name), text)) << form << "." << name;
+    }
+    void open(const std::string& title) {
+        click("Form19", "opt2");
+        auto& list = static_cast<ListBox&>(c("Form19", "File1"));
+        int index = -1;
+        for (int i = 0; i < list.ListCount(); ++i)
+            if (list.items()[static_cast<size_t>(i)] == title) index = i;
+        ASSERT_TRUE(app->userPick(list, index)) << title;
+        click("Form19", "cmd1");
+        click("Form2", "opt_b1");
+    }
+    void slab(const std::string& mark) {
+        type("Form3", "txt_S", "1");
+        type("Form3", "txt_N", mark);
+        click("Form3", "opt_l");
+        type("Form3", "txt_FE", "50");
+        click("Form3", "opt_w2");
+        type("Form3", "txt_A12", "80");
+        type("Form3", "txt_W22", "2000");
+        type("Form3", "txt_W32", "400");
+        click("Form3", "cmd1");
+    }
+};
+
+std::vector<std::string> linesOf(const fs::path& file) {
+    std::vector<std::string> lines;
+    ReadCp932Lines(file, lines);
+    return lines;
+}
+
+// Two instances with one project open: what the other saved since this one last read or wrote a file is
+// never written over; opened again, the project goes on from what is on disk.
+TEST_F(Shell, TwoInstancesNeverWriteOverEachOthersSaves) {
+    fs::create_directories(dir_ / "DataFile");
+    Instance a(dir_), b(dir_);
+    const fs::path index = dir_ / "T", data = dir_ / "DataFile" / "T_Beta_b1.text";
+    // A starts the project and saves S1.
+    a.type("Form19", "txt_Kenmei", "T");
+    a.click("Form19", "cmd1");
+    a.click("Form2", "opt_b1");
+    a.slab("S1");
+    a.click("Form3", "cmd_H");
+    // B opens it and saves S2, which goes into slot 2.
+    b.open("T");
+    b.type("Form3", "txt_N", "S2");
+    b.click("Form3", "cmd1");
+    b.click("Form3", "cmd_H");
+    ASSERT_EQ(linesOf(index).at(9), "S2");
+    std::string indexBytes, dataBytes;
+    ASSERT_TRUE(ReadFile(index, indexBytes));
+    ASSERT_TRUE(ReadFile(data, dataBytes));
+    // A saves a copy of S1: slot 2 is empty for A, not on disk. Refused, nothing written.
+    a.click("Form3", "cmd_H");
+    EXPECT_EQ(a.messages, std::vector<std::string>{"ファイルが他で変更されています。件名を開き直してください。\nT_Beta_b1.text"});
+    std::string after;
+    EXPECT_TRUE(ReadFile(index, after));
+    EXPECT_EQ(after, indexBytes);
+    EXPECT_TRUE(ReadFile(data, after));
+    EXPECT_EQ(after, dataBytes);
+    EXPECT_EQ(a.c("Form3", "chk_h2").property("Value"), "0");
+    // A opens the project again and saves the copy into slot 3; B, which has not read that, is refused.
+    a.messages.clear();
+    a.click("Form2", "cmd1");
+    a.open("T");
+    a.click("Form3", "cmd_H");
+    EXPECT_TRUE(a.messages.empty());
+    const std::vector<std::string> lines = linesOf(index);
+    ASSERT_EQ(lines.size(), 20u);
+    EXPECT_EQ(lines[8], "S1");
+    EXPECT_EQ(lines[9], "S2");
+    EXPECT_EQ(lines[10], "S1");
+    b.click("Form3", "cmd_E");
+    EXPECT_EQ(b.messages, std::vector<std::string>{"ファイルが他で変更されています。件名を開き直してください。\nT_Beta_b1.text"});
+    EXPECT_EQ(linesOf(index), lines);
+}
+
+}  // namespace
+}  // namespace mv
