@@ -32,6 +32,39 @@ StoredForces StoredMemberForces(const BeamRecord& r) {
     return out;
 }
 
+namespace {
+
+// The bond and shear checks of a stored beam read its bars on the section as computed, with the member
+// forces given; the perimeters differ between the sheet (as stored) and the window (from the lists).
+BondInput BondOf(const BeamRecord& r, const BarsResult& bars, const MemberForces& longTerm,
+                 const MemberForces& shortTerm, double perimeterLeft, double perimeterRight) {
+    BondInput bond;
+    bond.Fc = r.Fc;
+    bond.jLeft = bars.pos[kLeft].j;
+    bond.jRight = bars.pos[kRight].j;
+    bond.longTerm = longTerm;
+    bond.shortTerm = shortTerm;
+    bond.perimeterLeft = perimeterLeft;
+    bond.perimeterRight = perimeterRight;
+    bond.countLeft = r.countLeft;
+    bond.countRight = r.countRight;
+    return bond;
+}
+
+ShearInput ShearOf(const BeamRecord& r, const BarsResult& bars, const MemberForces& longTerm,
+                   const MemberForces& shortTerm) {
+    ShearInput shear;
+    shear.Fc = r.Fc;
+    shear.B = r.B;
+    shear.jLeft = bars.pos[kLeft].j;
+    shear.jRight = bars.pos[kRight].j;
+    shear.longTerm = longTerm;
+    shear.shortTerm = shortTerm;
+    return shear;
+}
+
+}  // namespace
+
 StoredReinforcement StoredBeamReinforcement(const BeamRecord& r, const MemberForces& longTerm,
                                             const MemberForces& shortTerm) {
     StoredReinforcement out;
@@ -72,30 +105,13 @@ StoredReinforcement StoredBeamReinforcement(const BeamRecord& r, const MemberFor
     }
     out.pos = bars.pos;
 
-    BondInput bond;
-    bond.Fc = r.Fc;
-    bond.jLeft = bars.pos[kLeft].j;
-    bond.jRight = bars.pos[kRight].j;
-    bond.longTerm = longTerm;
-    bond.shortTerm = shortTerm;
-    bond.perimeterLeft = r.barPerimeterLeft;
-    bond.perimeterRight = r.barPerimeterRight;
-    bond.countLeft = r.countLeft;
-    bond.countRight = r.countRight;
-    out.bond = ComputeBond(bond);
+    out.bond = ComputeBond(BondOf(r, bars, longTerm, shortTerm, r.barPerimeterLeft, r.barPerimeterRight));
     if (!out.bond.ok()) {
         out.fault = out.bond.fault;
         return out;
     }
 
-    ShearInput shear;
-    shear.Fc = r.Fc;
-    shear.B = r.B;
-    shear.jLeft = bars.pos[kLeft].j;
-    shear.jRight = bars.pos[kRight].j;
-    shear.longTerm = longTerm;
-    shear.shortTerm = shortTerm;
-    out.shear = ComputeShear(shear);
+    out.shear = ComputeShear(ShearOf(r, bars, longTerm, shortTerm));
     if (!out.shear.ok()) out.fault = out.shear.fault;
     return out;
 }
@@ -154,27 +170,11 @@ StoredResultsShown StoredResultsShownOf(const BeamRecord& r) {
                                                     {true, r.countMid, NumberRule{}, BeamInput::BarCountMid},
                                                     {true, r.countRight, NumberRule{}, BeamInput::BarCountRight}}));
         if (fc && counts) {
-            BondInput bond;
-            bond.Fc = r.Fc;
-            bond.jLeft = bars.pos[kLeft].j;
-            bond.jRight = bars.pos[kRight].j;
-            bond.longTerm = longTerm;
-            bond.shortTerm = shortTerm;
-            bond.perimeterLeft = section.bars[kLeft].perimeter;
-            bond.perimeterRight = section.bars[kRight].perimeter;
-            bond.countLeft = r.countLeft;
-            bond.countRight = r.countRight;
-            shown.bond = passes(ComputeBond(bond).fault);
+            shown.bond = passes(ComputeBond(BondOf(r, bars, longTerm, shortTerm, section.bars[kLeft].perimeter,
+                                                   section.bars[kRight].perimeter)).fault);
         }
         if (fc) {
-            ShearInput shear;
-            shear.Fc = r.Fc;
-            shear.B = r.B;
-            shear.jLeft = bars.pos[kLeft].j;
-            shear.jRight = bars.pos[kRight].j;
-            shear.longTerm = longTerm;
-            shear.shortTerm = shortTerm;
-            shown.shear = passes(ComputeShear(shear).fault);
+            shown.shear = passes(ComputeShear(ShearOf(r, bars, longTerm, shortTerm)).fault);
         }
     }
 
