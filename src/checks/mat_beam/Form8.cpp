@@ -1,5 +1,6 @@
 #include "checks/mat_beam/Form8.h"
 
+#include <cmath>
 #include <initializer_list>
 
 #include "checks/beam_calc/Form5.h"
@@ -230,6 +231,10 @@ void Form8::Hiraku() {
     b.DesignBarCountMid_b3 = r.countMid;
     b.DesignBarCountRight_b3 = r.countRight;
     b.DesignStirrupSpacing_b3 = r.stirrupSpacing;
+    // With neither arrangement chosen the window computes no spacing and shows the one it holds: for a
+    // beam chosen from its slot that is the spacing stored with it, never one left by the beam before.
+    if (!r.singleStirrups && !r.doubleStirrups)
+        b.RequiredStirrupSpacing_b3[1] = r.stirrupCaption.empty() ? std::nan("") : Val(r.stirrupCaption) / 10;
     SharedState& s = a.state;
     const size_t e = TableElement(a);
     s.BeamBarNameLeft[e] = r.barNameLeft;
