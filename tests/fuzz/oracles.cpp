@@ -86,6 +86,7 @@ const char* OracleName(Oracle o) {
     case Oracle::UnreportedLoss: return "unreported-loss";
     case Oracle::ByteOrderMark: return "byte-order-mark";
     case Oracle::Runaway: return "runaway-number";
+    case Oracle::OwnCheck: return "own-check";
     }
     return "?";
 }

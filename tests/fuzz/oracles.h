@@ -16,6 +16,8 @@ enum class Oracle {
     UnreportedLoss,  // what a reader drops or changes, it reports
     ByteOrderMark,   // a UTF-8 byte-order mark in front of a cp932 file changes nothing of what is read
     Runaway,         // no "inf", "nan" or runaway number reaches a window, a sheet or a file
+    OwnCheck,        // an element the program stored passes its own check: chosen again it is accepted
+                     // and shows what was stored, and saved again it is stored unchanged
 };
 
 const char* OracleName(Oracle o);
