@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <set>
 
 #include "platform/numbers.h"
 
@@ -102,7 +103,13 @@ void Finding(Oracle o, const std::string& what) {
         }
         std::abort();
     }
-    if (++awaitingCounts()[o] <= 3)
+    ++awaitingCounts()[o];
+    // Each kind of finding once: the same message but for its numbers is the same fault.
+    static std::set<std::string> kinds;
+    std::string kind = OracleName(o);
+    for (char c : line)
+        if (!isDigit(c)) kind += c;
+    if (kinds.size() < 100 && kinds.insert(kind).second)
         std::fprintf(stderr, "finding awaiting its mend [%s]: %s\n", OracleName(o), line.c_str());
 }
 

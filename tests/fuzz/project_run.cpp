@@ -284,6 +284,7 @@ void ProjectRun::walkChecks() {
         for (int k = 1; k <= c.slots; ++k) {
             const std::string slot = c.form + ".opt_h" + std::to_string(k);
             if (!click(slot)) continue;
+            if (Tracing()) std::fprintf(stderr, "chosen %s element %d shows: %s\n", c.tag.c_str(), k, EncodeLine(panel(c).storeRow()).c_str());
             inspectWindows(action_);
             if (click(c.form + ".cmd_I")) {
                 inspectWindows(action_);
