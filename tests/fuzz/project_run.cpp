@@ -49,6 +49,12 @@ std::string rowDifference(const std::vector<Value>& a, const std::vector<Value>&
     return out.str();
 }
 
+// MORVANE_FUZZ_TRACE=1: each message shown and each element chosen and stored is printed, to follow a run.
+bool Tracing() {
+    static const bool on = std::getenv("MORVANE_FUZZ_TRACE") != nullptr;
+    return on;
+}
+
 }  // namespace
 
 const std::vector<CheckWindow>& Checks() {
@@ -68,12 +74,6 @@ const std::vector<CheckWindow>& Checks() {
         return out;
     }();
     return checks;
-}
-
-const CheckWindow& CheckByTag(const std::string& tag) {
-    for (const CheckWindow& c : Checks())
-        if (c.tag == tag) return c;
-    throw std::logic_error("no check " + tag);
 }
 
 std::string ShortName(const std::string& name) { return name.substr(name.find('/') + 1); }
@@ -124,12 +124,6 @@ ProjectRun::ProjectRun(const std::map<std::string, std::string>& files)
     p.onMessage = [this](const std::string& text, int style, const std::string&) { return onMessage(text, style); };
     p.onPrintDialog = [](std::string&) { return PrintDialogResult::Ok; };
     p.onModal = [this](Form& f) { onModal(f); };
-}
-
-// MORVANE_FUZZ_TRACE=1: each message shown and each element stored is printed, to follow a run.
-static bool Tracing() {
-    static const bool on = std::getenv("MORVANE_FUZZ_TRACE") != nullptr;
-    return on;
 }
 
 int ProjectRun::onMessage(const std::string& text, int style) {
@@ -266,13 +260,16 @@ SlotPanel& ProjectRun::panel(const CheckWindow& c) {
 }
 
 void ProjectRun::saveSelected(const CheckWindow& c) {
+    SlotPanel& p = panel(c);
+    const int chosen = p.selected();
+    const bool captioned = chosen >= 1 && !p.opt_h(chosen).Caption().empty();
     click(c.form + ".cmd_C");
     const size_t before = messages_.size();
     if (!click(c.form + ".cmd_H") || messages_.size() != before) return;
-    SlotPanel& p = panel(c);
     const int k = p.selected();
     if (k >= 1 && p.chk_h(k).Value() == 1) {
         saved_[c.tag][k] = p.storeRow();
+        savedFrom_[c.tag][k] = captioned ? "" : " (it was saved from a slot without a caption)";
         if (Tracing()) std::fprintf(stderr, "stored %s element %d: %s\n", c.tag.c_str(), k, EncodeLine(saved_[c.tag][k]).c_str());
     }
 }
@@ -312,7 +309,7 @@ void ProjectRun::recheckSaved() {
             size_t before = messages_.size();
             if (!click(slot)) continue;
             if (Tracing()) std::fprintf(stderr, "choosing again %s element %d\n", c.tag.c_str(), k);
-            const std::string what = c.tag + " element " + std::to_string(k) + " that the program stored, chosen again";
+            const std::string what = c.tag + " element " + std::to_string(k) + savedFrom_[c.tag][k] + " that the program stored, chosen again";
             if (messages_.size() != before) {
                 Finding(Oracle::OwnCheck, what + " after the project was reopened, is refused: \"" + messages_[before] + "\"");
                 continue;

@@ -31,7 +31,6 @@ struct CheckWindow {
 };
 // The six checks b1, b2, b3, n1, n2, d1, in the order of their blocks in the index.
 const std::vector<CheckWindow>& Checks();
-const CheckWindow& CheckByTag(const std::string& tag);
 // The file's name without its folder, as the reports name it.
 std::string ShortName(const std::string& name);
 
@@ -98,6 +97,7 @@ private:
     bool writeFailed_ = false;
     std::string action_;
     std::map<std::string, std::map<int, std::vector<Value>>> saved_;  // tag -> slot -> the stored row
+    std::map<std::string, std::map<int, std::string>> savedFrom_;      // how the slot stood when it was chosen
 };
 
 // The program folder for fuzzing: memory when the machine has it, since every save flushes to disk.
