@@ -1,5 +1,6 @@
 // A check's data file: a fuzzed data file of any check under a sound index, read as the project opens,
-// its first element shown and saved again, then the project reopened and that element chosen again.
+// its first element shown, its sheet previewed and the element saved again, then the project reopened
+// and that element chosen again.
 #include <cstdint>
 #include <string>
 
@@ -43,9 +44,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         Require(lines.size() <= static_cast<size_t>(check.slots), Oracle::UnreportedLoss,
                 shortName + " has " + std::to_string(lines.size()) + " lines, read without a report");
 
-    // The check opens on its first saved element; 変更 and 保存 store it again.
+    // The check opens on its first saved element; 表示 shows it, 変更 and 保存 store it again.
     if (run.choose(check)) {
         run.inspectWindows("the check opened");
+        run.preview(check, "the first element");
         run.saveSelected(check);
         run.inspectWindows("the element was saved");
     }

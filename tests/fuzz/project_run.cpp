@@ -274,6 +274,13 @@ void ProjectRun::saveSelected(const CheckWindow& c) {
     }
 }
 
+void ProjectRun::preview(const CheckWindow& c, const std::string& what) {
+    if (!click(c.form + ".cmd_I")) return;
+    inspectWindows(action_);
+    if (const RecordingSurface* page = program_.previewPage()) inspectSurface(*page, "the preview of " + what);
+    if (Form* shown = program_.app().loaded("Form24")) program_.app().userCloseWindow(*shown);
+}
+
 void ProjectRun::walkChecks() {
     for (const CheckWindow& c : Checks()) {
         if (!choose(c)) continue;
@@ -283,11 +290,7 @@ void ProjectRun::walkChecks() {
             if (!click(slot)) continue;
             if (Tracing()) std::fprintf(stderr, "chosen %s element %d shows: %s\n", c.tag.c_str(), k, EncodeLine(panel(c).storeRow()).c_str());
             inspectWindows(action_);
-            if (click(c.form + ".cmd_I")) {
-                inspectWindows(action_);
-                if (const RecordingSurface* page = program_.previewPage()) inspectSurface(*page, "the preview of " + slot);
-                if (Form* preview = program_.app().loaded("Form24")) program_.app().userCloseWindow(*preview);
-            }
+            preview(c, slot);
             program_.forgetLastJob();
             if (click(c.form + ".cmd_P1") && program_.lastJob()) inspectSurface(*program_.lastJob(), "the shown page of " + slot);
             saveSelected(c);

@@ -61,6 +61,8 @@ public:
     void walkChecks();
     // Chooses the check as a user would (or through its handler); false when it could not be chosen.
     bool choose(const CheckWindow& c);
+    // 表示 on the check's selected slot: the windows and the preview page inspected, the preview closed.
+    void preview(const CheckWindow& c, const std::string& what);
     // 変更, then 保存 on the check's selected slot; an element that was stored is remembered for
     // recheckSaved().
     void saveSelected(const CheckWindow& c);
