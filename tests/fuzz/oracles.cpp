@@ -95,7 +95,10 @@ const char* OracleName(Oracle o) {
 void Finding(Oracle o, const std::string& what) {
     std::string line;  // one line of the log, however many lines the message shown had
     for (char c : what) line += c == '\n' ? std::string("\\n") : c == '\r' ? std::string("\\r") : std::string(1, c);
-    if (!awaitsItsMend(o)) {
+    // MORVANE_FUZZ_STOP_AT=TEXT stops at a finding whose message holds TEXT, awaited or not: one kind
+    // of finding reproduced while the others of its oracle still await their mend.
+    static const char* stopAt = std::getenv("MORVANE_FUZZ_STOP_AT");
+    if (!awaitsItsMend(o) || (stopAt && line.find(stopAt) != std::string::npos)) {
         std::fprintf(stderr, "\nFINDING [%s]: %s\n", OracleName(o), line.c_str());
         for (const std::string& folder : foldersToRemove()) {
             std::error_code ec;
