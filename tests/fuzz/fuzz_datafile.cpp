@@ -1,5 +1,6 @@
-// A check's data file: a fuzzed contact-pressure or slab data file under a sound index, read as the
-// project opens, its first slab shown and saved again, then the project reopened.
+// A check's data file: a fuzzed data file of any check under a sound index, read as the project opens,
+// its first element shown, its sheet previewed and the element saved again, then the project reopened
+// and that element chosen again.
 #include <cstdint>
 #include <string>
 
@@ -12,27 +13,26 @@ using namespace mv::fuzz;
 
 namespace {
 
-// Both mat checks marked, each with six captioned, saved slots.
-std::string soundIndex() {
-    std::string s = " 1 \r\n 1 \r\n";
-    for (int i = 0; i < 6; ++i) s += " 0 \r\n";
-    for (int block = 0; block < 2; ++block) {
-        for (int k = 1; k <= 6; ++k) s += "S" + std::to_string(k) + "\r\n";
-        for (int k = 1; k <= 6; ++k) s += " 1 \r\n";
-    }
+// The one check marked, every slot of it captioned and saved.
+std::string soundIndex(const CheckWindow& c) {
+    std::string s;
+    for (int i = 0; i < 8; ++i) s += i == c.mark ? " 1 \r\n" : " 0 \r\n";
+    for (int k = 1; k <= c.slots; ++k) s += "S" + std::to_string(k) + "\r\n";
+    for (int k = 1; k <= c.slots; ++k) s += " 1 \r\n";
     return s;
 }
 
 }  // namespace
 
-// The first byte chooses the check (even: contact pressure, odd: slab); the rest is its data file.
+// The first byte chooses the check (modulo 6: b1, b2, b3, n1, n2, d1); the rest is its data file.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 1) return 0;
-    const bool slab = data[0] & 1;
-    const std::string name = slab ? kB2Name : kB1Name;
-    const std::string shortName = name.substr(name.find('/') + 1);
+    const CheckWindow& check = Checks()[data[0] % Checks().size()];
+    const std::string& name = check.dataName;
+    const std::string shortName = ShortName(name);
     const std::string input(reinterpret_cast<const char*>(data) + 1, size - 1);
-    ProjectRun run({{kIndexName, soundIndex()}, {name, input}});
+    const std::string index = soundIndex(check);
+    ProjectRun run({{kIndexName, index}, {name, input}});
 
     run.open();
     const ProjectState opened = run.state();
@@ -41,15 +41,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::vector<std::string> lines;
     DecodeCp932Lines(input, lines);
     if (reports == 0)
-        Require(lines.size() <= 6, Oracle::UnreportedLoss, shortName + " has " + std::to_string(lines.size()) + " lines, read without a report");
+        Require(lines.size() <= static_cast<size_t>(check.slots), Oracle::UnreportedLoss,
+                shortName + " has " + std::to_string(lines.size()) + " lines, read without a report");
 
-    // The check opens on its first saved slab; 変更 and 保存 store it again.
-    const std::string form = slab ? "Form4" : "Form3";
-    if (run.click(slab ? "Form2.opt_b2" : "Form2.opt_b1")) {
+    // The check opens on its first saved element; 表示 shows it, 変更 and 保存 store it again.
+    if (run.choose(check)) {
         run.inspectWindows("the check opened");
-        run.click(form + ".cmd_C");
-        run.click(form + ".cmd_H");
-        run.inspectWindows("the slab was saved");
+        run.preview(check, "the first element");
+        run.saveSelected(check);
+        run.inspectWindows("the element was saved");
     }
     Require(run.formatReports(shortName) <= 1, Oracle::ReportOnce, shortName + " reported again while the project was open");
 
@@ -63,12 +63,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const ProjectState after = run.state();
     Require(after == before, Oracle::ReadBack, "the saved project reads back otherwise: " + before.difference(after));
     run.inspectFiles();
+    run.recheckSaved();
 
     // The same file behind a byte-order mark opens as the same project, unless the mark makes it a
     // UTF-8 file (it is one, and not all ASCII).
     const std::string bom = "\xEF\xBB\xBF";
     if (input.compare(0, bom.size(), bom) != 0 && (!IsValidUtf8(input) || ascii(input))) {
-        ProjectRun marked({{kIndexName, soundIndex()}, {name, bom + input}});
+        ProjectRun marked({{kIndexName, index}, {name, bom + input}});
         marked.open();
         const ProjectState withMark = marked.state();
         Require(withMark == opened, Oracle::ByteOrderMark, "a byte-order mark changes the project: " + opened.difference(withMark));

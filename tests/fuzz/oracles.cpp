@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <set>
 
 #include "platform/numbers.h"
 
@@ -86,6 +87,7 @@ const char* OracleName(Oracle o) {
     case Oracle::UnreportedLoss: return "unreported-loss";
     case Oracle::ByteOrderMark: return "byte-order-mark";
     case Oracle::Runaway: return "runaway-number";
+    case Oracle::OwnCheck: return "own-check";
     }
     return "?";
 }
@@ -93,7 +95,10 @@ const char* OracleName(Oracle o) {
 void Finding(Oracle o, const std::string& what) {
     std::string line;  // one line of the log, however many lines the message shown had
     for (char c : what) line += c == '\n' ? std::string("\\n") : c == '\r' ? std::string("\\r") : std::string(1, c);
-    if (!awaitsItsMend(o)) {
+    // MORVANE_FUZZ_STOP_AT=TEXT stops at a finding whose message holds TEXT, awaited or not: one kind
+    // of finding reproduced while the others of its oracle still await their mend.
+    static const char* stopAt = std::getenv("MORVANE_FUZZ_STOP_AT");
+    if (!awaitsItsMend(o) || (stopAt && line.find(stopAt) != std::string::npos)) {
         std::fprintf(stderr, "\nFINDING [%s]: %s\n", OracleName(o), line.c_str());
         for (const std::string& folder : foldersToRemove()) {
             std::error_code ec;
@@ -101,7 +106,13 @@ void Finding(Oracle o, const std::string& what) {
         }
         std::abort();
     }
-    if (++awaitingCounts()[o] <= 3)
+    ++awaitingCounts()[o];
+    // Each kind of finding once: the same message but for its numbers is the same fault.
+    static std::set<std::string> kinds;
+    std::string kind = OracleName(o);
+    for (char c : line)
+        if (!isDigit(c)) kind += c;
+    if (kinds.size() < 100 && kinds.insert(kind).second)
         std::fprintf(stderr, "finding awaiting its mend [%s]: %s\n", OracleName(o), line.c_str());
 }
 

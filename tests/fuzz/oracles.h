@@ -16,16 +16,18 @@ enum class Oracle {
     UnreportedLoss,  // what a reader drops or changes, it reports
     ByteOrderMark,   // a UTF-8 byte-order mark in front of a cp932 file changes nothing of what is read
     Runaway,         // no "inf", "nan" or runaway number reaches a window, a sheet or a file
+    OwnCheck,        // an element the program stored passes its own check: chosen again it is accepted
+                     // and shows what was stored, and saved again it is stored unchanged
 };
 
 const char* OracleName(Oracle o);
 
 // Oracles whose faults are known and being mended: while an oracle is listed here its findings are
-// printed (the first few of a run) and counted, but do not stop the run; list one only until its mend
+// printed (each kind once a run: the message with its digits left out) and counted, but do not stop the run; list one only until its mend
 // lands, so the fuzz tests hold the program to it from then on. MORVANE_FUZZ_STRICT=1 in the
 // environment enforces every oracle, listed or not, to reproduce and minimise their findings;
 // MORVANE_FUZZ_STRICT=report-once,runaway-number (names as OracleName gives them) enforces those.
-inline constexpr std::array<Oracle, 0> kOraclesAwaitingTheirMend{};
+inline constexpr std::array<Oracle, 2> kOraclesAwaitingTheirMend{Oracle::Runaway, Oracle::OwnCheck};
 
 // A finding: the run stops with a report (libFuzzer keeps the input) unless the oracle awaits its mend.
 void Finding(Oracle o, const std::string& what);

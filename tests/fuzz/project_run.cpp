@@ -1,10 +1,21 @@
 #include "fuzz/project_run.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <sstream>
 
+#include "checks/isolated/Form16.h"
+#include "checks/isolated/vars_d1.h"
+#include "checks/mat_beam/Form8.h"
+#include "checks/mat_beam/vars_b3.h"
+#include "checks/mat_contact/Form3.h"
 #include "checks/mat_contact/vars_b1.h"
+#include "checks/mat_slab/Form4.h"
 #include "checks/mat_slab/vars_b2.h"
+#include "checks/strip/Form10.h"
+#include "checks/strip/Form11.h"
+#include "checks/strip/vars_n.h"
 #include "platform/cp932.h"
 #include "platform/files.h"
 #include "shared/app.h"
@@ -17,14 +28,8 @@ namespace fs = std::filesystem;
 namespace {
 
 const std::string kFormatReport = "ファイルの形式が正しくありません。\n";
+const std::string kMissingReport = "ファイルが見つかりません。\n";
 const std::string kWriteFailure = "ファイルに書き込めません。";
-
-// The windows holding the slot blocks of the index, in the order of the column's marks they follow.
-struct SlotWindow {
-    int mark;
-    const char* form;
-};
-constexpr SlotWindow kSlotWindows[] = {{0, "Form3"}, {1, "Form4"}, {2, "Form8"}, {3, "Form10"}, {4, "Form11"}, {6, "Form16"}};
 
 std::string show(const std::vector<Value>& row) {
     std::string s = EncodeLine(row);
@@ -33,7 +38,45 @@ std::string show(const std::vector<Value>& row) {
 
 bool startsWith(const std::string& s, const std::string& prefix) { return s.compare(0, prefix.size(), prefix) == 0; }
 
+// What a window would store now, beside what it stored: the fields that differ.
+std::string rowDifference(const std::vector<Value>& a, const std::vector<Value>& b) {
+    std::ostringstream out;
+    for (size_t i = 0; i < std::max(a.size(), b.size()); ++i) {
+        const std::string x = i < a.size() ? EncodeLine({a[i]}) : "(none)";
+        const std::string y = i < b.size() ? EncodeLine({b[i]}) : "(none)";
+        if (x != y) out << "field " << i + 1 << " " << x << " shows " << y << "; ";
+    }
+    return out.str();
+}
+
+// MORVANE_FUZZ_TRACE=1: each message shown and each element chosen and stored is printed, to follow a run.
+bool Tracing() {
+    static const bool on = std::getenv("MORVANE_FUZZ_TRACE") != nullptr;
+    return on;
+}
+
 }  // namespace
+
+const std::vector<CheckWindow>& Checks() {
+    static const std::vector<CheckWindow> checks = [] {
+        const struct {
+            int mark;
+            const char *tag, *form, *chooser;
+            bool clicked;
+            int slots;
+        } t[] = {{0, "b1", "Form3", "Form2.opt_b1", true, 6},          {1, "b2", "Form4", "Form2.opt_b2", true, 6},
+                 {2, "b3", "Form8", "Form2.opt_b3", true, 6},          {3, "n1", "Form10", "Form2.opt_n1_Click", false, 4},
+                 {4, "n2", "Form11", "Form2.opt_n2_Click", false, 6}, {6, "d1", "Form16", "Form2.opt_d1_Click", false, 6}};
+        std::vector<CheckWindow> out;
+        for (size_t i = 0; i < std::size(t); ++i)
+            out.push_back({t[i].mark, t[i].tag, t[i].form, t[i].chooser, t[i].clicked,
+                           "DataFile/" + kTitle + kDataSuffixes[i], t[i].slots});
+        return out;
+    }();
+    return checks;
+}
+
+std::string ShortName(const std::string& name) { return name.substr(name.find('/') + 1); }
 
 std::string FuzzTempBase() {
     std::error_code ec;
@@ -85,6 +128,7 @@ ProjectRun::ProjectRun(const std::map<std::string, std::string>& files)
 
 int ProjectRun::onMessage(const std::string& text, int style) {
     messages_.push_back(text);
+    if (Tracing()) std::fprintf(stderr, "message after %s: %s\n", action_.c_str(), text.c_str());
     if (startsWith(text, kWriteFailure)) {
         writeFailed_ = true;
         Finding(Oracle::SaveAfterRead, "\"" + text + "\" after " + action_);
@@ -121,12 +165,14 @@ bool ProjectRun::click(const std::string& ref) {
 int ProjectRun::formatReports(const std::string& fileName) const {
     int n = 0;
     for (const std::string& m : messages_)
-        if (m == kFormatReport + fileName) ++n;
+        if (m == kFormatReport + fileName || m == kMissingReport + fileName) ++n;
     return n;
 }
 
 void ProjectRun::checkReports(const std::string& when) {
-    for (const std::string& name : {kTitle, kTitle + "_Beta_b1.text", kTitle + "_Beta_b2.text"}) {
+    std::vector<std::string> names{kTitle};
+    for (const CheckWindow& c : Checks()) names.push_back(ShortName(c.dataName));
+    for (const std::string& name : names) {
         const int n = formatReports(name);
         if (n > 1) Finding(Oracle::ReportOnce, name + " reported damaged " + std::to_string(n) + " times in one opening, " + when);
     }
@@ -158,7 +204,7 @@ ProjectState ProjectRun::state() {
     ProjectState s;
     Form& column = program_.form("Form2");
     for (int i = 0; i < 8; ++i) s.marks[static_cast<size_t>(i)] = static_cast<CheckBox*>(column.find(kCheckMarks[i]))->Value();
-    for (const SlotWindow& w : kSlotWindows) {
+    for (const CheckWindow& w : Checks()) {
         if (s.marks[static_cast<size_t>(w.mark)] != 1) continue;
         auto& slots = s.slots[w.form];
         Form* f = a.loaded(w.form);
@@ -175,6 +221,10 @@ ProjectState ProjectRun::state() {
     };
     if (s.marks[0] == 1) table("b1", a.state.vars<Vars_b1>().RecordTable_b1);
     if (s.marks[1] == 1) table("b2", a.state.vars<Vars_b2>().RecordTable_b2);
+    if (s.marks[2] == 1) table("b3", a.state.vars<Vars_b3>().RecordTable_b3);
+    if (s.marks[3] == 1) table("n1", a.state.vars<Vars_n1>().RecordTable_n1);
+    if (s.marks[4] == 1) table("n2", a.state.vars<Vars_n2>().RecordTable_n2);
+    if (s.marks[6] == 1) table("d1", a.state.vars<Vars_d1>().RecordTable_d1);
     return s;
 }
 
@@ -186,34 +236,104 @@ bool ProjectRun::saveIndex() {
     return ok;
 }
 
-void ProjectRun::walkMatChecks() {
-    struct Check {
-        const char* option;
-        std::string form;
-    };
-    for (const Check& c : {Check{"Form2.opt_b1", "Form3"}, Check{"Form2.opt_b2", "Form4"}}) {
-        if (!click(c.option)) continue;
+bool ProjectRun::choose(const CheckWindow& c) {
+    if (c.clicked) return click(c.chooser);
+    action_ = "a call of " + c.chooser;
+    App& a = program_.app();
+    if (a.ended()) return false;
+    Form* column = a.loaded("Form2");
+    if (!column || !column->Visible()) return false;
+    bool ok = false;
+    const std::string handler = c.chooser.substr(c.chooser.find('.') + 1);
+    a.event([&] { ok = column->call(handler); });
+    return ok;
+}
+
+SlotPanel& ProjectRun::panel(const CheckWindow& c) {
+    App& a = program_.app();
+    if (c.form == "Form3") return a.form3().slots;
+    if (c.form == "Form4") return a.form4().slots;
+    if (c.form == "Form8") return a.form8().slots;
+    if (c.form == "Form10") return a.form10().slots;
+    if (c.form == "Form11") return a.form11().slots;
+    return a.form16().slots;
+}
+
+void ProjectRun::saveSelected(const CheckWindow& c) {
+    SlotPanel& p = panel(c);
+    const int chosen = p.selected();
+    const bool captioned = chosen >= 1 && !p.opt_h(chosen).Caption().empty();
+    click(c.form + ".cmd_C");
+    const size_t before = messages_.size();
+    if (!click(c.form + ".cmd_H") || messages_.size() != before) return;
+    const int k = p.selected();
+    if (k >= 1 && p.chk_h(k).Value() == 1) {
+        saved_[c.tag][k] = p.storeRow();
+        savedFrom_[c.tag][k] = captioned ? "" : " (it was saved from a slot without a caption)";
+        if (Tracing()) std::fprintf(stderr, "stored %s element %d: %s\n", c.tag.c_str(), k, EncodeLine(saved_[c.tag][k]).c_str());
+    }
+}
+
+void ProjectRun::preview(const CheckWindow& c, const std::string& what) {
+    if (!click(c.form + ".cmd_I")) return;
+    inspectWindows(action_);
+    if (const RecordingSurface* page = program_.previewPage()) inspectSurface(*page, "the preview of " + what);
+    if (Form* shown = program_.app().loaded("Form24")) program_.app().userCloseWindow(*shown);
+}
+
+void ProjectRun::walkChecks() {
+    for (const CheckWindow& c : Checks()) {
+        if (!choose(c)) continue;
         inspectWindows(action_);
-        for (int k = 1; k <= 6; ++k) {
+        for (int k = 1; k <= c.slots; ++k) {
             const std::string slot = c.form + ".opt_h" + std::to_string(k);
             if (!click(slot)) continue;
+            if (Tracing()) std::fprintf(stderr, "chosen %s element %d shows: %s\n", c.tag.c_str(), k, EncodeLine(panel(c).storeRow()).c_str());
             inspectWindows(action_);
-            if (click(c.form + ".cmd_I")) {
-                inspectWindows(action_);
-                if (const RecordingSurface* page = program_.previewPage()) inspectSurface(*page, "the preview of " + slot);
-                if (Form* preview = program_.app().loaded("Form24")) program_.app().userCloseWindow(*preview);
-            }
+            preview(c, slot);
             program_.forgetLastJob();
             if (click(c.form + ".cmd_P1") && program_.lastJob()) inspectSurface(*program_.lastJob(), "the shown page of " + slot);
-            click(c.form + ".cmd_C");
-            click(c.form + ".cmd_H");
+            saveSelected(c);
             inspectWindows(action_ + " on " + slot);
             checkReports("after " + action_ + " on " + slot);
         }
         program_.forgetLastJob();
         if (click(c.form + ".cmd_P") && program_.lastJob()) inspectSurface(*program_.lastJob(), "the print-all from " + c.form);
+        checkReports("after the print-all from " + c.form);
     }
-    checkReports("walking the mat checks");
+}
+
+void ProjectRun::recheckSaved() {
+    for (const CheckWindow& c : Checks()) {
+        auto it = saved_.find(c.tag);
+        if (it == saved_.end() || !choose(c)) continue;
+        for (const auto& [k, stored] : it->second) {
+            const std::string slot = c.form + ".opt_h" + std::to_string(k);
+            size_t before = messages_.size();
+            if (!click(slot)) continue;
+            if (Tracing()) std::fprintf(stderr, "choosing again %s element %d\n", c.tag.c_str(), k);
+            const std::string what = c.tag + " element " + std::to_string(k) + savedFrom_[c.tag][k] + " that the program stored, chosen again";
+            if (messages_.size() != before) {
+                Finding(Oracle::OwnCheck, what + " after the project was reopened, is refused: \"" + messages_[before] + "\"");
+                continue;
+            }
+            SlotPanel& p = panel(c);
+            const std::vector<Value> shown = p.storeRow();
+            if (const std::string d = rowDifference(stored, shown); !d.empty()) {
+                Finding(Oracle::OwnCheck, what + " after the project was reopened, shows otherwise: " + d);
+                continue;
+            }
+            click(c.form + ".cmd_C");
+            before = messages_.size();
+            click(c.form + ".cmd_H");
+            if (messages_.size() != before)
+                Finding(Oracle::OwnCheck, what + ", is refused by its own save: \"" + messages_[before] + "\"");
+            else if (const std::string d = rowDifference(stored, p.storeRow()); !d.empty())
+                Finding(Oracle::OwnCheck, what + ", is saved again otherwise: " + d);
+            inspectWindows("saving " + slot + " again");
+        }
+    }
+    checkReports("choosing the stored elements again");
 }
 
 void ProjectRun::inspectWindows(const std::string& after) {
@@ -241,7 +361,9 @@ void ProjectRun::inspectSurface(const RecordingSurface& s, const std::string& wh
 }
 
 void ProjectRun::inspectFiles() {
-    for (const std::string& name : {kIndexName, kB1Name, kB2Name}) {
+    std::vector<std::string> names{kIndexName};
+    for (const CheckWindow& c : Checks()) names.push_back(c.dataName);
+    for (const std::string& name : names) {
         std::vector<std::string> lines;
         ReadCp932Lines(program_.file(name), lines);
         for (const std::string& line : lines)
