@@ -55,7 +55,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!run.saveIndex()) return 0;  // the write failure is a finding of its own
     std::string saved;
     ReadFile(run.program().file(kIndexName), saved);
-    if (reports == 0) {
+    // A slot the index marks saved whose data file is missing is reported by that file's name, and its
+    // caption goes with it.
+    int missing = 0;
+    for (const CheckWindow& c : Checks()) missing += run.formatReports(ShortName(c.dataName));
+    if (reports == 0 && missing == 0) {
         const std::string loss = lossBetween(decodedLines(input), decodedLines(saved));
         Require(loss.empty(), Oracle::UnreportedLoss, "the index was read without a report, but " + loss);
     }
