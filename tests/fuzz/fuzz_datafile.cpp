@@ -5,7 +5,9 @@
 #include <string>
 
 #include "fuzz/project_run.h"
+#include "platform/datafile.h"
 #include "platform/files.h"
+#include "shared/slot_panel.h"
 #include "platform/text.h"
 
 using namespace mv;
@@ -59,7 +61,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const bool rewritten = saved != input;
     const ProjectState before = run.state();
     run.open();
-    if (rewritten) Require(run.formatReports(shortName) == 0, Oracle::ReadBack, "the saved " + shortName + " is reported damaged");
+    if (rewritten && run.formatReports(shortName) != 0) {
+        // A row kept as the input held it keeps the input's bar name of no list (reported, never
+        // replaced, so that nothing of the user's is lost); that is the one report a saved file may
+        // bring. Every line the program wrote reads whole, and the element it stored is clean.
+        std::vector<std::string> savedLines;
+        DecodeCp932Lines(saved, savedLines);
+        SlotPanel& panel = run.panel(check);
+        bool explained = false;
+        for (size_t k = 0; k < savedLines.size(); ++k) {
+            std::vector<Value> row;
+            const bool whole = DecodeLine(savedLines[k], check.fields, row);
+            const bool foreignBar = panel.rowMalformed && panel.rowMalformed(row);
+            const std::string slot = shortName + " line " + std::to_string(k + 1);
+            Require(whole, Oracle::ReadBack, "the saved " + slot + " does not read whole");
+            Require(!(foreignBar && run.stored(check.tag, static_cast<int>(k) + 1)), Oracle::ReadBack,
+                    "the element the program stored as " + slot + " names a bar of no list");
+            explained = explained || foreignBar;
+        }
+        Require(explained, Oracle::ReadBack, "the saved " + shortName + " is reported damaged");
+    }
     const ProjectState after = run.state();
     Require(after == before, Oracle::ReadBack, "the saved project reads back otherwise: " + before.difference(after));
     run.inspectFiles();

@@ -63,14 +63,14 @@ const std::vector<CheckWindow>& Checks() {
             int mark;
             const char *tag, *form, *chooser;
             bool clicked;
-            int slots;
-        } t[] = {{0, "b1", "Form3", "Form2.opt_b1", true, 6},          {1, "b2", "Form4", "Form2.opt_b2", true, 6},
-                 {2, "b3", "Form8", "Form2.opt_b3", true, 6},          {3, "n1", "Form10", "Form2.opt_n1_Click", false, 4},
-                 {4, "n2", "Form11", "Form2.opt_n2_Click", false, 6}, {6, "d1", "Form16", "Form2.opt_d1_Click", false, 6}};
+            int slots, fields;
+        } t[] = {{0, "b1", "Form3", "Form2.opt_b1", true, 6, 53},          {1, "b2", "Form4", "Form2.opt_b2", true, 6, 58},
+                 {2, "b3", "Form8", "Form2.opt_b3", true, 6, 67},          {3, "n1", "Form10", "Form2.opt_n1_Click", false, 4, 20},
+                 {4, "n2", "Form11", "Form2.opt_n2_Click", false, 6, 22}, {6, "d1", "Form16", "Form2.opt_d1_Click", false, 6, 57}};
         std::vector<CheckWindow> out;
         for (size_t i = 0; i < std::size(t); ++i)
             out.push_back({t[i].mark, t[i].tag, t[i].form, t[i].chooser, t[i].clicked,
-                           "DataFile/" + kTitle + kDataSuffixes[i], t[i].slots});
+                           "DataFile/" + kTitle + kDataSuffixes[i], t[i].slots, t[i].fields});
         return out;
     }();
     return checks;

@@ -28,6 +28,7 @@ struct CheckWindow {
     bool clicked;
     std::string dataName;  // "DataFile/T_Beta_b1.text"
     int slots;
+    int fields;  // of each row
 };
 // The six checks b1, b2, b3, n1, n2, d1, in the order of their blocks in the index.
 const std::vector<CheckWindow>& Checks();
@@ -70,6 +71,11 @@ public:
     // accepts it without a word, it shows what was stored, and its own save takes it again unchanged.
     void recheckSaved();
     SlotPanel& panel(const CheckWindow& c);
+    // Whether this run stored an element of check TAG in SLOT.
+    bool stored(const std::string& tag, int slot) const {
+        auto it = saved_.find(tag);
+        return it != saved_.end() && it->second.count(slot) != 0;
+    }
 
     // Every window, the preview page and the project's files, for "inf", "nan" and runaway numbers.
     void inspectWindows(const std::string& after);
