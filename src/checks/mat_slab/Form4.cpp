@@ -165,6 +165,12 @@ Form4::Form4(App& app)
     slots.refreshTables = [this] { RefreshTables(); };
     slots.elementMark = [this] { return txt_N.Text(); };
     slots.storeRow = [this] { return StoreRow(); };
+    // The bar names of the four positions (fields 37, 41, 45, 49) must name bars of the slab's list.
+    slots.rowMalformed = [](const std::vector<Value>& row) {
+        for (int field : {37, 41, 45, 49})
+            if (IsForeignBarName(SlabBarCatalogue(), RowField(row, field).toText())) return true;
+        return false;
+    };
     slots.Hiraku = [this] { Hiraku(); };
     slots.Syoukyo = [this] { Syoukyo(); };
     slots.Hensuu = [this] {

@@ -238,7 +238,7 @@ void Form4::DrawTable(Surface& s, double X0, bool captions) {
     }
     for (int p = 1; p <= 4; ++p) {
         if (!loaded(p)) continue;
-        const std::string name = f(37 + 4 * (p - 1)).toText();
+        const std::string name = SheetBarName(SlabBarCatalogue(), f(37 + 4 * (p - 1)).toText());
         const Value& choice = f(20 + p);
         if (computed)
             PrintBarCell(s, BarCell(X0, T, p, false, name, choice.toNumber(), f(28 + p).toText()));
@@ -247,7 +247,7 @@ void Form4::DrawTable(Surface& s, double X0, bool captions) {
     }
     for (int p = 1; p <= 4; ++p) {
         if (!loaded(p)) continue;
-        const std::string name = f(37 + 4 * (p - 1)).toText();
+        const std::string name = SheetBarName(SlabBarCatalogue(), f(37 + 4 * (p - 1)).toText());
         const double design = f(32 + p).toNumber();
         // A design spacing the save would refuse (a file edited by hand, or one stored before the save
         // checked it) places no bar: "―", never "D13-0@".
