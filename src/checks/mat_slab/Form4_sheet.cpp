@@ -240,8 +240,13 @@ void Form4::DrawTable(Surface& s, double X0, bool captions) {
         if (!loaded(p)) continue;
         const std::string name = SheetBarName(SlabBarCatalogue(), f(37 + 4 * (p - 1)).toText());
         const Value& choice = f(20 + p);
-        if (computed)
-            PrintBarCell(s, BarCell(X0, T, p, false, name, choice.toNumber(), f(28 + p).toText()));
+        // The spacing the window showed is printed as it was stored: a whole number of millimetres. A text
+        // no window shows (a file edited by hand) prints "―", never a runaway number.
+        const std::string spacing = f(28 + p).toText();
+        const bool shown = !spacing.empty() && spacing.find_first_not_of("0123456789.") == std::string::npos &&
+                           ResultUsable(Val(spacing));
+        if (computed && shown)
+            PrintBarCell(s, BarCell(X0, T, p, false, name, choice.toNumber(), spacing));
         else
             PrintAt(s, X0 + 50 + 1000 * (p - 1), T + 5550, {dash});
     }
