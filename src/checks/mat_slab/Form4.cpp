@@ -461,7 +461,7 @@ std::string Form4::positionCaption(int p) {
     return (p <= 2 ? lbl9 : lbl10).Caption() + lblPlace(p).Caption();
 }
 
-void Form4::ReportFault(const slab::SlabResult& r) {
+Refusal Form4::FaultRefusal(const slab::SlabResult& r) {
     using slab::SlabField;
     const int p = std::clamp(r.faultPosition, 1, 4);
     // The field that causes the fault and its caption in the messages.
@@ -476,10 +476,9 @@ void Form4::ReportFault(const slab::SlabResult& r) {
     case SlabField::Thickness: box = &txt_D, caption = "スラブ厚"; break;
     case SlabField::Cover: box = &txt_T(p), caption = positionCaption(p) + "の鉄筋かぶり厚"; break;
     }
-    // The value refused is selected whole: the correction typed replaces it.
-    auto fail = [this](const std::string& message, Control& focus) { Refuse(app(), Refusal{message, &focus}); };
+    auto fail = [](const std::string& message, Control& focus) { return Refusal{message, &focus}; };
     switch (r.fault) {
-    case slab::SlabFault::None: return;
+    case slab::SlabFault::None: break;
     case slab::SlabFault::NoCondition: return fail("スラブの支持条件を選択してください。", opt1);
     case slab::SlabFault::Zero: return fail(FaultMessage(NumberFault::Zero, caption), *box);
     case slab::SlabFault::Negative: return fail(FaultMessage(NumberFault::Negative, caption), *box);
@@ -493,28 +492,36 @@ void Form4::ReportFault(const slab::SlabResult& r) {
     case slab::SlabFault::NoMoment: return fail(FaultMessage(NumberFault::Zero, kBuildingLoad), txt_W12);
     case slab::SlabFault::LongSideShorter: return fail("長辺方向の辺長は短辺方向の辺長以上としてください。", txt_Ly);
     }
+    return Refusal{};
 }
 
-std::function<void()> Form4::Calculate() {
+std::optional<Form4::CalcRefusal> Form4::Calculate() {
     Hensuu1();
-    if (auto r = InputRefusal()) return [this, r = *r] { RefuseInput(app(), r.message, *r.field); };
+    if (auto r = InputRefusal()) return CalcRefusal{*r, false};
     // No formula takes Fc, but the slab is stored as designed for it.
     double fc = 0;
-    if (auto r = ReadNumber(txt_Fc, "コンクリートの設計基準強度", NumberRule{false, false}, fc))
-        return [this, r = *r] { Refuse(app(), r); };
+    if (auto r = ReadNumber(txt_Fc, "コンクリートの設計基準強度", NumberRule{false, false}, fc)) return CalcRefusal{*r, true};
     const slab::SlabResult probe = slab::ComputeSlab(WindowInput());
-    if (!probe.ok()) return [this, probe] { ReportFault(probe); };
+    if (!probe.ok()) return CalcRefusal{FaultRefusal(probe), true};
     Vars_b2& b = v();
     for (int p = 1; p <= 4; ++p) {
         b.LongTermMoment(p)[1] = 0;
         b.ShortTermMoment(p)[1] = 0;
     }
     Keisan();
-    return {};
+    return std::nullopt;
 }
 
 void Form4::cmd_K_Click() {
-    if (const std::function<void()> refusal = Calculate()) return refusal();
+    if (const std::optional<CalcRefusal> r = Calculate()) {
+        // A value refused is selected whole, so the correction typed replaces it; a box left empty or a
+        // choice not made simply takes the focus.
+        if (r->selectWhole)
+            Refuse(app(), r->refusal);
+        else
+            RefuseInput(app(), r->refusal.message, *r->refusal.field);
+        return;
+    }
     if (txt_r1.Visible())
         MoveTo(txt_r1);
     else if (txt_r2.Visible())

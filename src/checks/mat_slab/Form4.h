@@ -4,7 +4,6 @@
 #pragma once
 
 #include <array>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -189,13 +188,17 @@ private:
     void RefreshTables();  // TargetObject := Form4, Tekkin_b1 with the window's covers, Ouryokudo_b1
     void Apply(const slab::SlabResult& r);
     // The message and focus of a slab that cannot be computed.
-    void ReportFault(const slab::SlabResult& r);
+    Refusal FaultRefusal(const slab::SlabResult& r);  // the message and box of a slab that cannot be computed
     // The heading and place caption of position p, as the messages name its boxes.
     std::string positionCaption(int p);
     std::optional<Refusal> InputRefusal();  // the check command's InputCheckChain: its first refusal
-    // 配筋計算 on the window as it stands, showing the spacings and nothing else: a refusal comes back as
-    // the step that shows it (empty when the spacings are shown), for the command to run.
-    std::function<void()> Calculate();
+    // 配筋計算 on the window as it stands, showing the spacings and nothing else; a refusal comes back for
+    // the command to show (nothing is shown then).
+    struct CalcRefusal {
+        Refusal refusal;
+        bool selectWhole;  // a value refused, rather than a box left empty or a choice not made
+    };
+    std::optional<CalcRefusal> Calculate();
     bool SaveChecks();
     std::vector<Value> StoreRow();
     void Layout(int condition);
