@@ -381,15 +381,19 @@ std::optional<Refusal> Form5::ValueChecks() {
     return Refusal{fault.message(), FieldOf(fault.input)};
 }
 
-void Form5::RefuseHere(const Refusal& r) {
-    ErrorBox(app(), r.message);
-    // The input window may lie under the later windows: the box is corrected here.
+void Form5::ComeIntoView() {
     if (!Visible() || (app().loaded("Form6") && app().form6().Visible()) || (app().loaded("Form7") && app().form7().Visible())) {
         if (Form* f = app().loaded("Form7")) f->Hide();
         if (Form* f = app().loaded("Form6")) f->Hide();
         Move(1815, 0);
         Show();
     }
+}
+
+void Form5::RefuseHere(const Refusal& r) {
+    ErrorBox(app(), r.message);
+    // The input window may lie under the later windows: the box is corrected here.
+    ComeIntoView();
     if (r.field) MoveTo(*r.field);
 }
 

@@ -115,6 +115,8 @@ public:
     // What the numbers typed here must satisfy before anything is computed with them: the first refusal,
     // naming the box and with the focus to go there. The shared variables must hold the window (Hensuu).
     std::optional<Refusal> ValueChecks();
+    // On top of the later windows, where a box of it is to be corrected.
+    void ComeIntoView();
     // The refusal shown, with this window brought back into view when a later window covers it.
     void RefuseHere(const Refusal& refusal);
 

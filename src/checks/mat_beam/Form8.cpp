@@ -296,14 +296,17 @@ void Form8::Hiraku() {
 
 // ---- the save's checks ----
 
-bool Form8::refuseOnForm7(const std::string& message, Control& focus) {
+void Form8::showForm7() {
     Form7& f7 = app().form7();
+    if (f7.Visible()) return;
+    f7.Move(1815, 0);
+    f7.Show();
+}
+
+bool Form8::refuseOnForm7(const std::string& message, Control& focus) {
     ErrorBox(app(), message);
     // The check concerns the reinforcement window: it comes into view to be corrected.
-    if (!f7.Visible()) {
-        f7.Move(1815, 0);
-        f7.Show();
-    }
+    showForm7();
     FocusForCorrection(focus);
     return false;
 }
@@ -378,22 +381,13 @@ std::vector<SlotPanel::ResultStage> Form8::ResultStages() {
     Form6& f6 = a.form6();
     Form7& f7 = a.form7();
     // Each window is corrected where it lies under the others.
-    auto reveal5 = [&a, &f5] {
-        if (Form* f = a.loaded("Form7")) f->Hide();
-        if (Form* f = a.loaded("Form6")) f->Hide();
-        f5.Move(1815, 0);
-        f5.Show();
-    };
+    auto reveal5 = [&f5] { f5.ComeIntoView(); };
     auto reveal6 = [&a, &f6] {
         if (Form* f = a.loaded("Form7")) f->Hide();
         f6.Move(1815, 0);
         f6.Show();
     };
-    auto reveal7 = [&f7] {
-        if (f7.Visible()) return;
-        f7.Move(1815, 0);
-        f7.Show();
-    };
+    auto reveal7 = [this] { showForm7(); };
     auto fields = [](int first, int last) {
         std::vector<int> f;
         for (int k = first; k <= last; ++k) f.push_back(k);

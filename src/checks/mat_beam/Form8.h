@@ -95,6 +95,7 @@ private:
     int selectedBeam() const;
     // A refused save: the message, and the reinforcement window in view with the focus where to correct.
     bool refuseOnForm7(const std::string& message, Control& focus);
+    void showForm7();  // the reinforcement window in view, where it was not
     // The save's recalculation of the beam from the three windows as they stand, command by command.
     std::vector<SlotPanel::ResultStage> ResultStages();
 
