@@ -131,13 +131,6 @@ void FillStirrupBar(BarTables& t, int element, int listIndex) {
     t.StirrupBarArea[i] = bar.area;
 }
 
-bool IsForeignBarName(std::span<const BarCatalogueEntry> catalogue, std::string_view name) {
-    if (name.empty()) return false;
-    for (const BarCatalogueEntry& e : catalogue)
-        if (e.name == name) return false;
-    return true;
-}
-
 std::string SheetBarName(std::span<const BarCatalogueEntry> catalogue, const std::string& name) {
     return IsForeignBarName(catalogue, name) ? "―" : name;
 }

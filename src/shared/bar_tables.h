@@ -53,7 +53,12 @@ std::span<const StirrupCatalogueEntry> StirrupBarCatalogue();
 
 // A stored bar name that names no bar of its catalogue (a data file edited by hand: "1E+300", any
 // other text). An empty name is no name at all, not a foreign one.
-bool IsForeignBarName(std::span<const BarCatalogueEntry> catalogue, std::string_view name);
+template <class Entry> bool IsForeignBarName(std::span<const Entry> catalogue, std::string_view name) {
+    if (name.empty()) return false;
+    for (const Entry& e : catalogue)
+        if (e.name == name) return false;
+    return true;
+}
 // The bar name as a sheet prints it: "―" for a foreign name, else the name itself.
 std::string SheetBarName(std::span<const BarCatalogueEntry> catalogue, const std::string& name);
 

@@ -172,17 +172,9 @@ std::vector<Value> BeamRecordToRow(const BeamRecord& r) {
     return v;
 }
 
-bool IsBeamBarName(const std::string& name) {
-    for (const BarCatalogueEntry& e : BeamBarCatalogue())
-        if (name == e.name) return true;
-    return false;
-}
+bool IsBeamBarName(const std::string& name) { return !name.empty() && !IsForeignBarName(BeamBarCatalogue(), name); }
 
-bool IsStirrupBarName(const std::string& name) {
-    for (const StirrupCatalogueEntry& e : StirrupBarCatalogue())
-        if (name == e.name) return true;
-    return false;
-}
+bool IsStirrupBarName(const std::string& name) { return !name.empty() && !IsForeignBarName(StirrupBarCatalogue(), name); }
 
 bool BeamRowMalformed(const std::vector<Value>& row) {
     auto damaged = [&row](int field, bool (*known)(const std::string&)) {
