@@ -31,15 +31,19 @@ void ShowWriteError(App& app, const std::string& fileName, const std::string& re
     ErrorBox(app, msg);
 }
 
-void ShowFormatError(App& app, const std::string& fileName) {
+namespace {
+
+// A file of the open project is reported once per opening, whatever is wrong with it.
+void ReportOnce(App& app, const std::string& message, const std::string& fileName) {
     if (!app.state.ReportedFiles.insert(fileName).second) return;
-    ErrorBox(app, "ファイルの形式が正しくありません。\n" + fileName);
+    ErrorBox(app, message + "\n" + fileName);
 }
 
-void ShowMissingError(App& app, const std::string& fileName) {
-    if (!app.state.ReportedFiles.insert(fileName).second) return;
-    ErrorBox(app, "ファイルが見つかりません。\n" + fileName);
-}
+}  // namespace
+
+void ShowFormatError(App& app, const std::string& fileName) { ReportOnce(app, "ファイルの形式が正しくありません。", fileName); }
+
+void ShowMissingError(App& app, const std::string& fileName) { ReportOnce(app, "ファイルが見つかりません。", fileName); }
 
 namespace {
 
@@ -54,8 +58,15 @@ SharedState::KnownFile onDisk(const std::filesystem::path& file) {
 
 void KnowFile(App& app, const std::filesystem::path& file) { app.state.KnownFiles[file.string()] = onDisk(file); }
 
-void KnowFile(App& app, const std::filesystem::path& file, const std::string& bytesRead) {
-    app.state.KnownFiles[file.string()] = SharedState::KnownFile{true, true, bytesRead};
+bool ReadKnownLines(App& app, const std::filesystem::path& file, std::vector<std::string>& lines) {
+    std::string bytes;
+    const bool read = ReadFile(file, bytes);
+    // Known as the bytes read, not as a second look at the disk might find them.
+    if (read)
+        app.state.KnownFiles[file.string()] = SharedState::KnownFile{true, true, bytes};
+    else
+        KnowFile(app, file);
+    return DecodeCp932Lines(bytes, lines) && read;
 }
 
 bool FileAsKnown(App& app, const std::filesystem::path& file, const std::string& fileName) {
@@ -199,14 +210,8 @@ bool SlotPanel::ReadDataFile() {
         KnowFile(app(), path);
         return false;
     }
-    std::string bytes;
     std::vector<std::string> lines;
-    const bool read = ReadFile(path, bytes);
-    if (read)
-        KnowFile(app(), path, bytes);
-    else
-        KnowFile(app(), path);
-    bool clean = DecodeCp932Lines(bytes, lines) && read;
+    const bool clean = ReadKnownLines(app(), path, lines);
     LineFile file(std::move(lines));
     Yomitori(file);
     if (!clean || file.shortRead() || !file.atEnd()) ShowFormatError(app(), dataFileName());

@@ -164,9 +164,11 @@ void ShowFormatError(App& app, const std::string& fileName);
 void ShowMissingError(App& app, const std::string& fileName);
 
 // What this instance knows of a file of the open project: it takes the file as it is on disk now (just
-// after this instance read or wrote it), or as the bytes it has just read.
+// after this instance wrote or removed it).
 void KnowFile(App& app, const std::filesystem::path& file);
-void KnowFile(App& app, const std::filesystem::path& file, const std::string& bytesRead);
+// Reads a file of the open project as lines (DecodeCp932Lines) and knows it as read; false when it could
+// not be read or is not clean.
+bool ReadKnownLines(App& app, const std::filesystem::path& file, std::vector<std::string>& lines);
 // True when the file is still as this instance last read or wrote it (or it has not met the file in
 // this opening of the project). Otherwise another instance has changed it: the message names the file
 // and the answer is false.

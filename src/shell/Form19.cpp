@@ -336,14 +336,8 @@ void Form19::readIndex(const std::string& name) {
         File1.Refresh();
         return;
     }
-    std::string bytes;
-    const bool read = ReadFile(path, bytes);
-    bool clean = DecodeCp932Lines(bytes, lines) && read;
     // What a save of this opening may write over: the index as read, the data files as they are now.
-    if (read)
-        KnowFile(a, path, bytes);
-    else
-        KnowFile(a, path);
+    const bool clean = ReadKnownLines(a, path, lines);
     for (const char* suffix : kDataSuffixes) KnowFile(a, under(a.dataFolder(), name + suffix));
     const size_t lineCount = lines.size();
     LineFile file(std::move(lines));
