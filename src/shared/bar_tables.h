@@ -10,9 +10,13 @@
 #pragma once
 
 #include <array>
+#include <initializer_list>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "shared/record_table.h"
 
 namespace mv {
 
@@ -58,6 +62,14 @@ template <class Entry> bool IsForeignBarName(std::span<const Entry> catalogue, s
     for (const Entry& e : catalogue)
         if (e.name == name) return false;
     return true;
+}
+// Whether one of the given fields (1-based) of a stored row holds a foreign name of the catalogue: the
+// row is then read as damaged.
+template <class Entry>
+bool HoldsForeignBarName(const std::vector<Value>& row, std::span<const Entry> catalogue, std::initializer_list<int> fields) {
+    for (int field : fields)
+        if (IsForeignBarName(catalogue, RowField(row, field).toText())) return true;
+    return false;
 }
 // The bar name as a sheet prints it: "―" for a foreign name, else the name itself.
 std::string SheetBarName(std::span<const BarCatalogueEntry> catalogue, const std::string& name);

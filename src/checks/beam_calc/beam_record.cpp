@@ -177,12 +177,7 @@ bool IsBeamBarName(const std::string& name) { return !name.empty() && !IsForeign
 bool IsStirrupBarName(const std::string& name) { return !name.empty() && !IsForeignBarName(StirrupBarCatalogue(), name); }
 
 bool BeamRowMalformed(const std::vector<Value>& row) {
-    auto damaged = [&row](int field, bool (*known)(const std::string&)) {
-        const std::string name = RowField(row, field).toText();
-        return !name.empty() && !known(name);
-    };
-    return damaged(46, IsBeamBarName) || damaged(50, IsBeamBarName) || damaged(54, IsBeamBarName) ||
-           damaged(58, IsStirrupBarName);
+    return HoldsForeignBarName(row, BeamBarCatalogue(), {46, 50, 54}) || HoldsForeignBarName(row, StirrupBarCatalogue(), {58});
 }
 
 }  // namespace mv::beam

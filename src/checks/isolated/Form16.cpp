@@ -138,11 +138,7 @@ Form16::Form16(App& app)
         {[this] { return slabAgain(); }, {40, 41, 44, 45}, "配筋の計算をしてください。", &cmd2},
     };
     // The bar names of both directions (fields 46, 47) must name bars of the footing's lists.
-    slots.rowMalformed = [](const std::vector<Value>& row) {
-        for (size_t field : {46u, 47u})
-            if (row.size() >= field && IsForeignBarName(BeamBarCatalogue(), row[field - 1].toText())) return true;
-        return false;
-    };
+    slots.rowMalformed = [](const std::vector<Value>& row) { return HoldsForeignBarName(row, BeamBarCatalogue(), {46, 47}); };
 }
 
 Vars_d1& Form16::vars() const { return app().state.vars<Vars_d1>(); }

@@ -167,9 +167,7 @@ Form4::Form4(App& app)
     slots.storeRow = [this] { return StoreRow(); };
     // The bar names of the four positions (fields 37, 41, 45, 49) must name bars of the slab's list.
     slots.rowMalformed = [](const std::vector<Value>& row) {
-        for (int field : {37, 41, 45, 49})
-            if (IsForeignBarName(SlabBarCatalogue(), RowField(row, field).toText())) return true;
-        return false;
+        return HoldsForeignBarName(row, SlabBarCatalogue(), {37, 41, 45, 49});
     };
     slots.Hiraku = [this] { Hiraku(); };
     slots.Syoukyo = [this] { Syoukyo(); };

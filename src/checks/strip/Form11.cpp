@@ -123,12 +123,10 @@ Form11::Form11(App& app)
         Hensuu2();
         RefreshTables();
     };
+    // The stored bar name (field 15) must name a bar of the window's list.
+    slots.rowMalformed = [](const std::vector<Value>& row) { return HoldsForeignBarName(row, SlabBarCatalogue(), {15}); };
     // A slab brought back into the window is recalculated before its slot is ticked, so a ticked slot
     // always shows the spacing of what it stores; an empty slot has nothing to calculate.
-    // The stored bar name (field 15) must name a bar of the window's list.
-    slots.rowMalformed = [](const std::vector<Value>& row) {
-        return row.size() >= 15 && IsForeignBarName(SlabBarCatalogue(), row[14].toText());
-    };
     slots.recalcWhen = SlotPanel::Recalc::BeforeTickAlways;
     slots.recalcOnSelect = [this] {
         const int k = v().CurrentSlot_n2;
