@@ -3,6 +3,9 @@
 // refuses the same values with the same words.
 #pragma once
 
+#include <cmath>
+#include <initializer_list>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -60,6 +63,34 @@ struct Refusal {
 // Reads a box with the lenient reader and checks it against the rule. On a fault returns the
 // refusal naming the box (caption) and leaves value untouched.
 std::optional<Refusal> ReadNumber(TextBox& box, const std::string& caption, NumberRule rule, double& value);
+// One input a result that runs away may be laid to, with the fault that names its box either way.
+template <class Fault> struct Suspect {
+    double value;
+    double ordinary;  // its value in an ordinary element
+    int sense;        // +1: the result grows with it; -1: it shrinks
+    Fault ifLarge, ifSmall;
+};
+// A result that is a product of powers of several inputs has no single cause in the arithmetic when it
+// runs too large (up) or too small (down). The input furthest from its ordinary value, in orders of
+// magnitude and in the sense that drives the result that way, is named (a 0 is infinitely far); the
+// first of equals wins (the window's order). Never a box that holds an ordinary value beside it.
+template <class Fault> Fault Culprit(std::initializer_list<Suspect<Fault>> suspects, bool up = true) {
+    const Suspect<Fault>* named = nullptr;
+    double furthest = -std::numeric_limits<double>::infinity();
+    double namedShift = 0;
+    for (const Suspect<Fault>& s : suspects) {
+        const double shift = std::log10(s.value / s.ordinary);  // -inf for 0
+        const double drive = (up ? s.sense : -s.sense) * shift;
+        if (!named || drive > furthest) {
+            named = &s;
+            furthest = drive;
+            namedShift = shift;
+        }
+    }
+    if (!named) return Fault{};
+    return namedShift > 0 ? named->ifLarge : named->ifSmall;
+}
+
 // A computed result (a derived depth, a moment) beyond kLargestValue or not finite.
 bool ResultUsable(double value);
 

@@ -2,8 +2,6 @@
 
 #include <array>
 #include <cmath>
-#include <initializer_list>
-#include <limits>
 
 #include "checks/isolated/footing_geometry.h"
 #include "checks/isolated/footing_pressure.h"
@@ -56,29 +54,6 @@ void PressureSide(SlabTermResult& t, double Lcm, double acm) {
     }
     t.QF = ((t.alphaPrime / 2) * (1 - (1.0 / 4.0) * c / t.Xn) * (c / L)) * t.Nprime;
     t.MF = (t.alphaPrime / 8) * ((c * c) / L) * (1 - (1.0 / 6.0) * c / t.Xn) * t.Nprime;
-}
-
-// One input a runaway result may be laid to.
-struct Suspect {
-    double value;
-    double ordinary;  // its value in an ordinary footing
-    int sense;        // +1: the result grows with it; -1: it shrinks
-    FootingFault ifLarge, ifSmall;
-};
-
-// The input that drives a result too large: the one furthest from its ordinary value, in orders of
-// magnitude, in the sense that makes the result grow (a 0 is infinitely far). The first of equals wins.
-FootingFault Culprit(std::initializer_list<Suspect> suspects) {
-    FootingFault fault;
-    double furthest = -std::numeric_limits<double>::infinity();
-    for (const Suspect& s : suspects) {
-        const double shift = std::log10(s.value / s.ordinary);
-        if (!fault || s.sense * shift > furthest) {
-            furthest = s.sense * shift;
-            fault = shift > 0 ? s.ifLarge : s.ifSmall;
-        }
-    }
-    return fault;
 }
 
 }  // namespace
@@ -179,7 +154,7 @@ FootingSlabResult ComputeFootingSlab(const FootingSlabInput& in) {
                 if (!ResultUsable(t.QP))
                     // A punching area beyond the footing's: a depth out of all proportion, or a footing
                     // so small it has no area.
-                    return fail(Culprit({{in.Lx, 200, -1, {FaultKind::TooLarge, FootingInput::Lx}, {FaultKind::Zero, FootingInput::Lx}},
+                    return fail(Culprit<FootingFault>({{in.Lx, 200, -1, {FaultKind::TooLarge, FootingInput::Lx}, {FaultKind::Zero, FootingInput::Lx}},
                                          {in.Ly, 200, -1, {FaultKind::TooLarge, FootingInput::Ly}, {FaultKind::Zero, FootingInput::Ly}},
                                          {in.D, 50, +1, {FaultKind::TooLarge, FootingInput::D}, {FaultKind::Zero, FootingInput::D}}}));
                 // QF never exceeds N' and MF never N'·L/2 (a resultant closer to the edge than the

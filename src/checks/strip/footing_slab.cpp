@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <initializer_list>
-#include <limits>
 
 #include "shared/judgement.h"
 #include "shared/reinforcement.h"
@@ -21,30 +19,7 @@ FootingSlabResult Fault(FootingSlabFault f) {
 
 bool Usable(double v) { return ResultUsable(v) && v >= 0; }
 
-// One input a runaway result may be laid to.
-struct Suspect {
-    double value;
-    double ordinary;  // its value in an ordinary footing slab
-    int sense;        // +1: the results grow with it; -1: they shrink
-    FootingSlabFault ifLarge, ifSmall;
-};
-
-// The input that drives a result too large (up) or too small (down): the one furthest from its ordinary
-// value, in orders of magnitude, in the sense that drives the result that way. A 0 is infinitely far.
-// The first of equals wins (the window's order).
-FootingSlabFault Culprit(std::initializer_list<Suspect> suspects, bool up) {
-    FootingSlabFault fault = FootingSlabFault::None;
-    double furthest = -std::numeric_limits<double>::infinity();
-    for (const Suspect& s : suspects) {
-        const double shift = std::log10(s.value / s.ordinary);  // -inf for 0
-        const double drive = (up ? s.sense : -s.sense) * shift;
-        if (fault == FootingSlabFault::None || drive > furthest) {
-            furthest = drive;
-            fault = shift > 0 ? s.ifLarge : s.ifSmall;
-        }
-    }
-    return fault;
-}
+using Suspect = mv::Suspect<FootingSlabFault>;
 
 }  // namespace
 
