@@ -232,17 +232,15 @@ bool Form6::RefuseHorizontal(const beam::MemberForces& horizontal) {
     return true;
 }
 
-std::function<void()> Form6::ShortTerm() {
+bool Form6::ShortTerm() {
     Hensuu();
-    const beam::MemberForces horizontal = Horizontal();
-    if (!beam::CheckHorizontalForces(LongTerm(), horizontal).ok())
-        return [this, horizontal] { RefuseHorizontal(horizontal); };
+    if (!beam::CheckHorizontalForces(LongTerm(), Horizontal()).ok()) return false;
     Keisan();
-    return {};
+    return true;
 }
 
 void Form6::cmd1_Click() {
-    if (const std::function<void()> refusal = ShortTerm()) refusal();
+    if (!ShortTerm()) RefuseHorizontal(Horizontal());
 }
 
 void Form6::cmd2_Click() {

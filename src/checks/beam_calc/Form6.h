@@ -4,7 +4,6 @@
 #pragma once
 
 #include <array>
-#include <functional>
 #include <string>
 
 #include "checks/beam_calc/beam_forces.h"
@@ -113,9 +112,9 @@ public:
     void Hensuu();
     // Short term = long term + horizontal, stored and shown (nothing without a beam mark).
     void Keisan();
-    // 短期の計算 on the horizontal boxes as they stand, showing the short term and nothing else: a refusal
-    // comes back as the step that shows it (empty when the short term is shown), for the command to run.
-    std::function<void()> ShortTerm();
+    // 短期の計算 on the horizontal boxes as they stand, showing the short term and nothing else; false, with
+    // nothing shown, where the forces are refused (RefuseHorizontal says why).
+    bool ShortTerm();
     // Keeps the reinforcement window's result rows in view.
     void Gamen1();
     // The short-term captions emptied, the reinforcement results cleared, the beam unmarked.

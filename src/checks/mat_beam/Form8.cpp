@@ -418,7 +418,7 @@ std::vector<SlotPanel::ResultStage> Form8::ResultStages() {
                       },
                       fields(19, 28), kCalculateFirst, &f5.cmd1, reveal5});
     // The short term of the horizontal forces as typed.
-    stages.push_back({[&f5, &f6] { return !(f5.opt_ls.Value() && f5.opt_s1.Value()) || !f6.ShortTerm(); },
+    stages.push_back({[&f5, &f6] { return !(f5.opt_ls.Value() && f5.opt_s1.Value()) || f6.ShortTerm(); },
                       fields(24, 28), "短期の計算をしてください。", &f6.cmd1, reveal6});
     // The required bar counts, to the last digit: the counts used were checked against them.
     stages.push_back({[this, &f7] {
