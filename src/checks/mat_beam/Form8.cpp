@@ -62,8 +62,9 @@ Form8::Form8(App& app)
     // A bar name of the file that names no bar of its list is reported with the file.
     slots.rowMalformed = [](const std::vector<Value>& row) { return beam::BeamRowMalformed(row); };
     slots.saveChecks = [this] {
-        // The stages name commands of the three beam windows, which exist by the time a beam is saved.
-        if (slots.resultStages.empty()) slots.resultStages = ResultStages();
+        // The stages name commands of the three beam windows as they are now: a window discarded since
+        // the last save is made afresh, so they are never kept from one save to the next.
+        slots.resultStages = ResultStages();
         return SaveChecks();
     };
     // The bar and stress values stored with the beam are those of its own choices on the reinforcement
