@@ -1,6 +1,7 @@
 #include "platform/datafile.h"
 
 #include <cmath>
+#include <limits>
 
 #include "platform/cp932.h"
 #include "platform/numbers.h"
@@ -165,7 +166,13 @@ bool DecodeLine(std::string_view line, int F, std::vector<Value>& out) {
             } else if (sameIgnoringCase(token, "#FALSE#")) {
                 v = Value::Bool(false);
             } else if (isNumberToken(token)) {
-                v = Value::Num(Val(token));
+                // A number beyond the range of a double was written by no program: it would come back as
+                // the largest double, and be written so.
+                const double d = Val(token);
+                if (std::isfinite(d) && std::fabs(d) < std::numeric_limits<double>::max())
+                    v = Value::Num(d);
+                else
+                    ok = false;
             } else {
                 ok = false;
             }

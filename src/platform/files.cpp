@@ -205,9 +205,10 @@ std::string holdable(const std::string& line) {
 
 }  // namespace
 
-bool DecodeCp932Lines(std::string_view bytes, std::vector<std::string>& utf8Lines) {
+bool DecodeCp932Lines(std::string_view bytes, std::vector<std::string>& utf8Lines, bool* linesBroken) {
     utf8Lines.clear();
     bool clean = true;
+    bool broken = false;
     bool utf8 = false;
     static constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
     if (bytes.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
@@ -219,23 +220,8 @@ bool DecodeCp932Lines(std::string_view bytes, std::vector<std::string>& utf8Line
     // lines. Without a single CR LF, LF ends the lines where there is one, else CR.
     const bool crlf = bytes.find("\r\n") != std::string_view::npos;
     const bool lf = !crlf && bytes.find('\n') != std::string_view::npos;
-    const bool cr = !crlf && !lf && bytes.find('\r') != std::string_view::npos;
-    const std::string_view lineEnd = crlf ? "\r\n" : cr ? "\r" : "\n";
-    if (lf || cr) clean = false;
-    for (size_t start = 0; start < bytes.size();) {
-        size_t end = bytes.find(lineEnd, start);
-        if (end == std::string_view::npos) {
-            clean = false;  // the last line lacks its end: the file was cut short
-            end = bytes.size();
-        }
-        std::string raw(bytes.substr(start, end - start));
-        start = std::min(bytes.size(), end + lineEnd.size());
-        // A line break inside a line cannot be written back as one line. cp932 trail bytes are never
-        // CR or LF, so they can go before decoding.
-        if (raw.find_first_of("\r\n") != std::string::npos) {
-            clean = false;
-            std::erase_if(raw, [](char c) { return c == '\r' || c == '\n'; });
-        }
+    const char usualEnd = lf ? '\n' : '\r';  // of a file without CR LF
+    auto finish = [&](std::string& raw) {
         std::string line;
         if (utf8) {
             line = std::move(raw);
@@ -248,7 +234,49 @@ bool DecodeCp932Lines(std::string_view bytes, std::vector<std::string>& utf8Line
             line = holdable(line);
         }
         utf8Lines.push_back(std::move(line));
+        raw.clear();
+    };
+    std::string raw;
+    bool inLine = false;  // bytes read since the last line end
+    bool quoted = false;  // inside a text between double quotes
+    for (size_t i = 0; i < bytes.size(); ++i) {
+        const char c = bytes[i];
+        if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') {
+            ++i;
+            finish(raw);
+            inLine = quoted = false;
+            continue;
+        }
+        if (c == '\r' || c == '\n') {
+            clean = false;  // only CR LF ends the lines of these files
+            // A line end inside a text cannot be written back as one line: the text keeps its two parts
+            // together. Anywhere else it ends the line, as a lone LF or CR left by another tool does, so
+            // that no line takes the next one into it. cp932 trail bytes are never CR, LF or a quote.
+            if (quoted) {
+                inLine = true;
+                continue;
+            }
+            if (crlf || c != usualEnd) broken = true;
+            finish(raw);
+            inLine = quoted = false;
+            continue;
+        }
+        inLine = true;
+        // A NUL byte holds no character any file of these can keep.
+        if (c == '\0') {
+            clean = false;
+            continue;
+        }
+        if (c == '"') quoted = !quoted;
+        raw += c;
     }
+    if (inLine) {
+        // The last line lacks its end: the file was cut short.
+        clean = false;
+        broken = true;
+        finish(raw);
+    }
+    if (linesBroken) *linesBroken = broken;
     return clean;
 }
 

@@ -49,12 +49,16 @@ bool WriteCp932LinesAtomic(const path& file, const std::vector<std::string>& utf
 // are not such a file; what they hold is then read as far as it goes and cleaned,
 // so that every line returned can be written back by WriteCp932LinesAtomic:
 // - a byte that is not cp932 reads as "？", as does a character cp932 cannot hold;
-// - a CR or LF inside a line is dropped; a file without a single CR LF is taken
+// - a lone CR or LF ends its line, as CR LF does, except inside a text between
+//   double quotes, where it is dropped; a file without a single CR LF is taken
 //   to end its lines with LF, or with CR when it holds no LF;
+// - a NUL byte is dropped;
 // - a UTF-8 byte-order mark at the start is dropped, and what follows is read as
 //   UTF-8 when it is that;
 // - a last line without its CR LF counts as a line.
-bool DecodeCp932Lines(std::string_view bytes, std::vector<std::string>& utf8Lines);
+// linesBroken, when given, tells whether the lines themselves are in doubt: a line
+// ended otherwise than the file's lines are, or a last line cut short.
+bool DecodeCp932Lines(std::string_view bytes, std::vector<std::string>& utf8Lines, bool* linesBroken = nullptr);
 // False when the file cannot be read (no lines) or DecodeCp932Lines finds it damaged.
 bool ReadCp932Lines(const path& file, std::vector<std::string>& utf8Lines);
 

@@ -1,5 +1,6 @@
 #include "shared/slot_panel.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <system_error>
 
@@ -13,7 +14,7 @@ namespace mv {
 
 bool LineFile::LineInput(App& app, std::string& line) {
     if (pos_ >= lines_.size()) {
-        short_ = true;
+        short_ = pastEnd_ = true;
         line.clear();
         app.state.LineInputBuffer.clear();
         app.state.LineInputCopy.clear();
@@ -23,6 +24,12 @@ bool LineFile::LineInput(App& app, std::string& line) {
     app.state.LineInputCopy = app.state.LineInputBuffer;
     line = app.state.LineInputCopy;
     return true;
+}
+
+std::vector<std::string> LineFile::Rest() {
+    std::vector<std::string> rest(lines_.begin() + static_cast<std::ptrdiff_t>(std::min(pos_, lines_.size())), lines_.end());
+    pos_ = lines_.size();
+    return rest;
 }
 
 void ShowWriteError(App& app, const std::string& fileName, const std::string& reason) {
@@ -58,7 +65,7 @@ SharedState::KnownFile onDisk(const std::filesystem::path& file) {
 
 void KnowFile(App& app, const std::filesystem::path& file) { app.state.KnownFiles[file.string()] = onDisk(file); }
 
-bool ReadKnownLines(App& app, const std::filesystem::path& file, std::vector<std::string>& lines) {
+bool ReadKnownLines(App& app, const std::filesystem::path& file, std::vector<std::string>& lines, bool* linesBroken) {
     std::string bytes;
     const bool read = ReadFile(file, bytes);
     // Known as the bytes read, not as a second look at the disk might find them.
@@ -66,7 +73,7 @@ bool ReadKnownLines(App& app, const std::filesystem::path& file, std::vector<std
         app.state.KnownFiles[file.string()] = SharedState::KnownFile{true, true, bytes};
     else
         KnowFile(app, file);
-    return DecodeCp932Lines(bytes, lines) && read;
+    return DecodeCp932Lines(bytes, lines, linesBroken) && read;
 }
 
 bool FileAsKnown(App& app, const std::filesystem::path& file, const std::string& fileName) {
@@ -189,19 +196,100 @@ bool SlotPanel::Kakunou() {
     return true;
 }
 
+std::string SlotPanel::markOf(const std::vector<Value>& row) const { return RowField(row, setup_.markField).toText(); }
+
+// A row stands in its slot when it holds no element (no mark) or the element of the slot's caption, which
+// is how every save and delete leaves them. Otherwise a line was lost, doubled or cut on the way, and the rows
+// go by their marks, so that no element is shown under another's caption or written over as if its slot
+// were free: each caption takes the first row not yet placed that carries it (copies of one element keep
+// a row each); a row left over that repeats a placed one is the doubled line and goes; any other element
+// left over takes the first slot with neither caption nor element; a caption no row carries is emptied.
+bool SlotPanel::PlaceRows(const std::vector<std::vector<Value>>& rows) {
+    const int n = setup_.slots;
+    bool inPlace = rows.size() == static_cast<size_t>(n);
+    for (int k = 1; k <= n && inPlace; ++k) {
+        const std::string mark = markOf(rows[static_cast<size_t>(k - 1)]);
+        inPlace = mark.empty() || mark == opt_h(k).Caption();
+    }
+    if (inPlace) {
+        for (int k = 1; k <= n; ++k) table_.setRow(k, rows[static_cast<size_t>(k - 1)]);
+        return true;
+    }
+    std::vector<const std::vector<Value>*> at(static_cast<size_t>(n) + 1, nullptr);
+    std::vector<bool> placed(rows.size(), false);
+    for (int k = 1; k <= n; ++k) {
+        const std::string caption = opt_h(k).Caption();
+        if (caption.empty()) continue;
+        for (size_t i = 0; i < rows.size() && !at[k]; ++i) {
+            if (placed[i] || markOf(rows[i]) != caption) continue;
+            placed[i] = true;
+            at[k] = &rows[i];
+        }
+        if (!at[k]) {
+            opt_h(k).setCaption("");
+            chk_h(k).assign(0);
+        }
+    }
+    for (size_t i = 0; i < rows.size(); ++i) {
+        if (placed[i] || markOf(rows[i]).empty()) continue;
+        bool repeat = false;
+        for (size_t j = 0; j < rows.size() && !repeat; ++j) repeat = placed[j] && rows[j] == rows[i];
+        if (repeat) continue;
+        for (int k = 1; k <= n; ++k) {
+            if (at[k] || !opt_h(k).Caption().empty()) continue;
+            placed[i] = true;
+            at[k] = &rows[i];
+            opt_h(k).setCaption(markOf(rows[i]));
+            chk_h(k).assign(1);
+            break;
+        }
+    }
+    for (int k = 1; k <= n; ++k) table_.setRow(k, at[k] ? *at[k] : std::vector<Value>{});
+    return false;
+}
+
 void SlotPanel::Yomitori(LineFile& file) {
     const int n = setup_.slots;
-    for (current_ = 1; current_ <= n; ++current_) {
-        std::string line;
+    std::vector<std::vector<Value>> rows;
+    for (const std::string& line : file.Rest()) {
+        app().state.LineInputBuffer = line;
+        app().state.LineInputCopy = line;
         std::vector<Value> row;
-        if (!file.LineInput(app(), line)) {
-            table_.setRow(current_, {});
-            continue;
-        }
         if (!DecodeLine(line, table_.fields(), row)) file.markDamaged();
         if (rowMalformed && rowMalformed(row)) file.markDamaged();
-        table_.setRow(current_, row);
+        rows.push_back(std::move(row));
     }
+    if (!PlaceRows(rows)) file.markDamaged();
+    current_ = n + 1;
+}
+
+bool SlotPanel::TakeSlotsFromDataFile(const std::string& title) {
+    const int n = setup_.slots;
+    for (int k = 1; k <= n; ++k) {
+        opt_h(k).setCaption("");
+        chk_h(k).assign(0);
+    }
+    const auto path = app().dataFolder() / std::filesystem::u8path(title + setup_.suffix);
+    if (!FileExists(path)) return false;
+    std::vector<std::string> lines;
+    ReadKnownLines(app(), path, lines);
+    std::vector<std::vector<Value>> rows;
+    for (const std::string& line : lines) {
+        rows.emplace_back();
+        DecodeLine(line, table_.fields(), rows.back());
+    }
+    // A whole file says it slot by slot; otherwise its elements are placed as they come.
+    if (rows.size() == static_cast<size_t>(n)) {
+        for (int k = 1; k <= n; ++k) {
+            const std::string mark = markOf(rows[static_cast<size_t>(k - 1)]);
+            opt_h(k).setCaption(mark);
+            chk_h(k).assign(mark.empty() ? 0 : 1);
+        }
+    }
+    PlaceRows(rows);
+    for (int k = 1; k <= n; ++k)
+        if (!opt_h(k).Caption().empty()) return true;
+    return false;
 }
 
 bool SlotPanel::ReadDataFile() {
@@ -214,7 +302,7 @@ bool SlotPanel::ReadDataFile() {
     const bool clean = ReadKnownLines(app(), path, lines);
     LineFile file(std::move(lines));
     Yomitori(file);
-    if (!clean || file.shortRead() || !file.atEnd()) ShowFormatError(app(), dataFileName());
+    if (!clean || file.shortRead()) ShowFormatError(app(), dataFileName());
     return true;
 }
 

@@ -24,6 +24,7 @@ struct SlotPanelSetup {
     std::string markName;        // the check's saved mark on the column: "chk_b1"
     std::string saveCaption;     // cmd_H
     std::string printCaption = "印　刷";
+    int markField = 1;           // the record's field that holds the element's mark
 };
 
 // The lines of the file open as file number 1 (the project index or a data file), read one by one.
@@ -34,13 +35,17 @@ public:
     // Reads the next line through LineInputBuffer and LineInputCopy; false (and "" given) past the end.
     bool LineInput(App& app, std::string& line);
     bool atEnd() const { return pos_ >= lines_.size(); }
+    // The lines not read yet, all at once (reaching the end of them is no short read).
+    std::vector<std::string> Rest();
     bool shortRead() const { return short_; }
+    bool readPastEnd() const { return pastEnd_; }  // a line was wanted after the last one
     void markDamaged() { short_ = true; }
 
 private:
     std::vector<std::string> lines_;
     size_t pos_ = 0;
     bool short_ = false;
+    bool pastEnd_ = false;
 };
 
 class SlotPanel {
@@ -114,8 +119,14 @@ public:
     // At the opening of the project: when the index marks slots of the check as saved but its data file
     // is not there, says so (once per opening) and empties the slots, which hold nothing to show.
     void ReadAsEmptyWhenMissing();
-    // The rows of the open LineFile (file number 1) into the table.
+    // The rows of the open LineFile (file number 1) into the table. Each row carries its element's mark:
+    // where the rows do not stand in the slots the captions give them, each is placed by its mark, and
+    // the file is marked damaged.
     void Yomitori(LineFile& file);
+    // Where the project index cannot be trusted to say which slots hold elements: the check's data file
+    // (of project `title`) says it, each slot taking the element its row holds under that row's mark,
+    // saved. True when the file holds an element.
+    bool TakeSlotsFromDataFile(const std::string& title);
 
     // The check's block of the project index file.
     void Opn(LineFile& file);
@@ -145,6 +156,8 @@ private:
         std::string fileBytes;
     };
     bool filesReplaceable() const;
+    std::string markOf(const std::vector<Value>& row) const;
+    bool PlaceRows(const std::vector<std::vector<Value>>& rows);
     Undo remember(int k) const;
     void restore(const Undo& undo, bool filesWritten);
 
@@ -168,7 +181,8 @@ void ShowMissingError(App& app, const std::string& fileName);
 void KnowFile(App& app, const std::filesystem::path& file);
 // Reads a file of the open project as lines (DecodeCp932Lines) and knows it as read; false when it could
 // not be read or is not clean.
-bool ReadKnownLines(App& app, const std::filesystem::path& file, std::vector<std::string>& lines);
+// linesBroken as DecodeCp932Lines gives it.
+bool ReadKnownLines(App& app, const std::filesystem::path& file, std::vector<std::string>& lines, bool* linesBroken = nullptr);
 // True when the file is still as this instance last read or wrote it (or it has not met the file in
 // this opening of the project). Otherwise another instance has changed it: the message names the file
 // and the answer is false.

@@ -337,7 +337,8 @@ void Form19::readIndex(const std::string& name) {
         return;
     }
     // What a save of this opening may write over: the index as read, the data files as they are now.
-    const bool clean = ReadKnownLines(a, path, lines);
+    bool linesBroken = false;
+    const bool clean = ReadKnownLines(a, path, lines, &linesBroken);
     for (const char* suffix : kDataSuffixes) KnowFile(a, under(a.dataFolder(), name + suffix));
     const size_t lineCount = lines.size();
     LineFile file(std::move(lines));
@@ -354,11 +355,26 @@ void Form19::readIndex(const std::string& name) {
         a.state.FoundationKind = b.kind;
         b.open(a, file);
     }
+    // Where a line of the index was lost, doubled, cut or broken, its blocks may stand a line off, and a
+    // caption or flag read from them may belong to another slot: the data files, each row carrying its
+    // element's mark, say which slots hold elements. A data file holding elements of a check the index
+    // does not list (the index was not written after them) says so too.
+    const bool doubtful = linesBroken || readable < checkBlocks().size() || file.readPastEnd() || !file.atEnd();
+    bool unlisted = false;
+    for (size_t i = 0; i < checkBlocks().size(); ++i) {
+        const CheckBlock& b = checkBlocks()[i];
+        const bool listed = col.mark(b.mark).Value() == 1;
+        if (!doubtful && listed) continue;
+        if (!listed && !FileExists(under(a.dataFolder(), name + kDataSuffixes[i]))) continue;
+        const bool holds = b.panel(a).TakeSlotsFromDataFile(name);
+        if (!doubtful && holds) unlisted = true;
+        col.mark(b.mark).assign(holds ? 1 : 0);
+    }
     col.Hide();
     HideDesignWindows(a);
     windowsTitle_ = name;
     indexJustRead_ = true;
-    if (!clean || file.shortRead() || !file.atEnd()) ShowFormatError(a, name);
+    if (!clean || file.shortRead() || !file.atEnd() || unlisted) ShowFormatError(a, name);
 }
 
 void Form19::deleteProject(const std::string& title) {

@@ -112,7 +112,7 @@ TEST(DataLine, ReadsTheFormsOtherWritersUse) {
 
 TEST(DataLine, MalformedLinesKeepWhatCouldBeRead) {
     struct Case {
-        const char* line;
+        std::string line;
         int fields;
         std::vector<Value> kept;
     };
@@ -125,6 +125,9 @@ TEST(DataLine, MalformedLinesKeepWhatCouldBeRead) {
         {"1,#TRUE,3", 3, {Value::Num(1), Value(), Value::Num(3)}},
         {"1,2", 4, {Value::Num(1), Value::Num(2), Value(), Value()}},    // short line
         {"", 3, {Value(), Value(), Value()}},
+        {"1,1e400,3", 3, {Value::Num(1), Value(), Value::Num(3)}},       // beyond any double
+        {"-1D400,2", 2, {Value(), Value::Num(2)}},
+        {std::string(1000, '9') + ",2", 2, {Value(), Value::Num(2)}},
     };
     for (const Case& c : cases) {
         std::vector<Value> v;

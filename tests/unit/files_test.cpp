@@ -132,26 +132,33 @@ TEST_F(Files, DamagedLinesAreReadCleanedAndCanBeWrittenBack) {
         std::string bytes;
         L lines;
         bool clean;
+        bool linesBroken;  // a line may have been lost, doubled, cut or joined to the next
     };
     const Case cases[] = {
-        {"the program's own file", " 1 \r\n 0 \r\n\r\n", L{" 1 ", " 0 ", ""}, true},
-        {"an empty file", "", L{}, true},
-        {"a lone CR in a caption", " 1 \r\nS1\rX\r\n", L{" 1 ", "S1X"}, false},
-        {"a lone LF in a caption", " 1 \r\nS1\nX\r\n", L{" 1 ", "S1X"}, false},
-        {"a lone CR in a text of a data file", "\"S1\rX\",12\r\n", L{"\"S1X\",12"}, false},
-        {"lines ended by LF alone", " 1 \n 0 \n", L{" 1 ", " 0 "}, false},
-        {"lines ended by CR alone", " 1 \r 0 \r", L{" 1 ", " 0 "}, false},
-        {"CR alone, empty lines and a last line without its end", "S1\r\r\x8A\xEE\r 1 ", L{"S1", "", "基", " 1 "}, false},
-        {"LF alone with a lone CR in a caption", " 1 \nS1\rX\n", L{" 1 ", "S1X"}, false},
-        {"a last line without its end", " 1 \r\n 0 ", L{" 1 ", " 0 "}, false},
-        {"a UTF-8 byte-order mark", "\xEF\xBB\xBF 1 \r\n 0 \r\n", L{" 1 ", " 0 "}, false},
-        {"a byte-order mark before UTF-8 text", "\xEF\xBB\xBF" "基礎１\r\n😀\r\n", L{"基礎１", "？"}, false},
-        {"a byte-order mark before cp932 text", "\xEF\xBB\xBF\x8A\xEE\r\n", L{"基"}, false},
-        {"bytes that are not cp932", "ok\r\n\x81\r\n", L{"ok", "？"}, false},
+        {"the program's own file", " 1 \r\n 0 \r\n\r\n", L{" 1 ", " 0 ", ""}, true, false},
+        {"an empty file", "", L{}, true, false},
+        {"a caption line ended by CR alone", " 1 \r\nS1\rX\r\n", L{" 1 ", "S1", "X"}, false, true},
+        {"a caption line ended by LF alone", " 1 \r\nS1\nX\r\n", L{" 1 ", "S1", "X"}, false, true},
+        {"a data row ended by LF alone", "\"S1\",12\n\"S2\",13\r\n", L{"\"S1\",12", "\"S2\",13"}, false, true},
+        {"a lone CR in a text of a data file", "\"S1\rX\",12\r\n", L{"\"S1X\",12"}, false, false},
+        {"a lone LF in a text of a data file", "\"S1\nX\",\"\"\r\n", L{"\"S1X\",\"\""}, false, false},
+        {"lines ended by LF alone", " 1 \n 0 \n", L{" 1 ", " 0 "}, false, false},
+        {"lines ended by CR alone", " 1 \r 0 \r", L{" 1 ", " 0 "}, false, false},
+        {"CR alone, empty lines and a last line without its end", "S1\r\r\x8A\xEE\r 1 ", L{"S1", "", "基", " 1 "}, false, true},
+        {"LF alone with a CR alone ending a caption", " 1 \nS1\rX\n", L{" 1 ", "S1", "X"}, false, true},
+        {"a last line without its end", " 1 \r\n 0 ", L{" 1 ", " 0 "}, false, true},
+        {"a UTF-8 byte-order mark", "\xEF\xBB\xBF 1 \r\n 0 \r\n", L{" 1 ", " 0 "}, false, false},
+        {"a byte-order mark before UTF-8 text", "\xEF\xBB\xBF" "基礎１\r\n😀\r\n", L{"基礎１", "？"}, false, false},
+        {"a byte-order mark before cp932 text", "\xEF\xBB\xBF\x8A\xEE\r\n", L{"基"}, false, false},
+        {"bytes that are not cp932", "ok\r\n\x81\r\n", L{"ok", "？"}, false, false},
+        {"a NUL byte in a caption", std::string(" 1 \r\nS\0" "1\r\n", 10), L{" 1 ", "S1"}, false, false},
+        {"a NUL byte in a text of a data file", std::string("\"S\0\",12\r\n", 9), L{"\"S\",12"}, false, false},
     };
     for (const Case& c : cases) {
         L lines{"stale"};
-        EXPECT_EQ(DecodeCp932Lines(c.bytes, lines), c.clean) << c.what;
+        bool broken = !c.linesBroken;
+        EXPECT_EQ(DecodeCp932Lines(c.bytes, lines, &broken), c.clean) << c.what;
+        EXPECT_EQ(broken, c.linesBroken) << c.what;
         EXPECT_EQ(lines, c.lines) << c.what;
         std::string error;
         ASSERT_TRUE(WriteCp932LinesAtomic(dir_ / "back", lines, error)) << c.what << ": " << error;

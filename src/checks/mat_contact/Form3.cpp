@@ -27,7 +27,7 @@ const std::vector<int> kResultFields = {42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 
 Form3::Form3(App& app)
     : Form(app, "Form3", 9105, 7350, ""),
       slots(*this, app.state.vars<Vars_b1>().RecordTable_b1, app.state.vars<Vars_b1>().CurrentSlot_b1,
-            SlotPanelSetup{6, kSuffix, "chk_b1", "計算結果の保存"}) {
+            SlotPanelSetup{6, kSuffix, "chk_b1", "計算結果の保存", "印　刷", 2}) {
     FontName = "ＭＳ ゴシック";
     FontSize = 9;
     showThicknessRow(false);

@@ -23,7 +23,7 @@ constexpr const char* kTitleKind = "（布基礎）";
 
 Form10::Form10(App& app)
     : Form(app, "Form10", 9105, 7350, ""),
-      slots(*this, app.state.vars<Vars_n1>().RecordTable_n1, app.state.vars<Vars_n1>().CurrentSlot_n1, SlotPanelSetup{4, kSuffix, "chk_n1", "接地圧の検討の保存"}) {
+      slots(*this, app.state.vars<Vars_n1>().RecordTable_n1, app.state.vars<Vars_n1>().CurrentSlot_n1, SlotPanelSetup{4, kSuffix, "chk_n1", "接地圧の検討の保存", "印　刷", 6}) {
     slots.placeCommands({{{2520, 5700, 2055, 375}, {4560, 5700, 675, 375}, {5220, 5700, 675, 375},
                           {5880, 5700, 675, 375}, {6960, 6360, 915, 375}, {7860, 6360, 1095, 375}}});
     for (int k = 1; k <= 4; ++k) {
