@@ -57,6 +57,7 @@ public:
     CheckBox& chk_h(int k) { return *chks_.at(k - 1); }
     CommandButton cmd_H, cmd_I, cmd_C, cmd_E, cmd_P, cmd_P1;
     int slots() const { return setup_.slots; }
+    const RecordTable& table() const { return table_; }
     const SlotPanelSetup& setup() const { return setup_; }
 
     // What the window supplies.

@@ -1,5 +1,6 @@
 #include "shell/Form19.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string_view>
@@ -361,6 +362,11 @@ void Form19::readIndex(const std::string& name) {
     // does not list (the index was not written after them) says so too.
     const bool doubtful = linesBroken || readable < checkBlocks().size() || file.readPastEnd() || !file.atEnd();
     bool unlisted = false;
+    // The checks that keep no block have no data file either: nothing says they hold anything.
+    if (doubtful)
+        for (int i = 0; i < 8; ++i)
+            if (std::none_of(checkBlocks().begin(), checkBlocks().end(), [i](const CheckBlock& b) { return b.mark == i; }))
+                col.mark(i).assign(0);
     for (size_t i = 0; i < checkBlocks().size(); ++i) {
         const CheckBlock& b = checkBlocks()[i];
         const bool listed = col.mark(b.mark).Value() == 1;
