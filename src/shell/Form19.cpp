@@ -363,10 +363,12 @@ void Form19::readIndex(const std::string& name) {
     const bool doubtful = linesBroken || readable < checkBlocks().size() || file.readPastEnd() || !file.atEnd();
     bool unlisted = false;
     // The checks that keep no block have no data file either: nothing says they hold anything.
-    if (doubtful)
+    if (doubtful) {
+        a.state.FoundationKind = 0;
         for (int i = 0; i < 8; ++i)
             if (std::none_of(checkBlocks().begin(), checkBlocks().end(), [i](const CheckBlock& b) { return b.mark == i; }))
                 col.mark(i).assign(0);
+    }
     for (size_t i = 0; i < checkBlocks().size(); ++i) {
         const CheckBlock& b = checkBlocks()[i];
         const bool listed = col.mark(b.mark).Value() == 1;
@@ -375,6 +377,7 @@ void Form19::readIndex(const std::string& name) {
         const bool holds = b.panel(a).TakeSlotsFromDataFile(name);
         if (!doubtful && holds) unlisted = true;
         col.mark(b.mark).assign(holds ? 1 : 0);
+        if (holds) a.state.FoundationKind = b.kind;
     }
     col.Hide();
     HideDesignWindows(a);
