@@ -369,6 +369,11 @@ bool Form8::SaveChecks() {
     // The spacing typed is compared with one calculated for the beam as it stands: with the stirrup bar
     // emptied by an edit, what the window holds is the spacing of an earlier calculation.
     if (f7.cbo_St1.ListIndex() < 0) return refuseOnForm7("鉄筋の種類を選択してください。", f7.cbo_St1);
+    // A beam whose stirrup spacing cannot be calculated has none to store: the input that prevents it is named.
+    if (const std::function<void()> refusal = f7.StirrupSpacing()) {
+        refusal();
+        return false;
+    }
     if (!beam::StirrupSpacingWithin(b.DesignStirrupSpacing_b3, b.RequiredStirrupSpacing_b3[1]))
         return refuseOnForm7("鉄筋の間隔を計算値よりも小さくしてください。", f7.txt_Sr1);
     return true;
