@@ -321,10 +321,11 @@ bool Form8::SaveChecks() {
     f7.Hensuu3();
     if (!b.BeamMark_b3.empty()) f7.Keisan_St1();
 
-    // The beam whose reinforcement was calculated, under the mark the input window shows.
+    // The beam whose reinforcement was calculated, under the mark the input window shows; without it the
+    // calculation starts again from the input window's command.
     const std::string mark = f7.lbl_N1.Caption();
     if (mark.empty()) {
-        ErrorBox(a, kCalculateFirst);
+        f5.RefuseHere(Refusal{kCalculateFirst, &f5.cmd1});
         return false;
     }
     if (f5.txt_N1.Text().empty()) {
@@ -332,7 +333,7 @@ bool Form8::SaveChecks() {
         return false;
     }
     if (f5.txt_N1.Text() != mark) {
-        ErrorBox(a, kCalculateFirst);
+        f5.RefuseHere(Refusal{kCalculateFirst, &f5.cmd1});
         return false;
     }
     if (!StorableText(mark)) {
