@@ -323,8 +323,14 @@ TEST(BeamForceFaults, EachRefusalNamesItsBox) {
         {"uniform trapezoid over L/2", {3, StateC, true, 6, 4, 1, 10, 10, 5}, F, BeamProblem::LongerThanHalfSpan, BeamInput::LoadWidth1, "a1はL/2以下としてください。"},
         {"uniform zero L'", {3, StateA, true, 6, 3, 3, 10, 10, 0}, F, BeamProblem::Zero, BeamInput::ColumnSpan, "計算に用いる長さL'に0以外の値を入力してください。"},
         {"uniform negative L'", {3, StateA, true, 6, 3, 3, 10, 10, -5}, F, BeamProblem::Negative, BeamInput::ColumnSpan, "計算に用いる長さL'に負の値は入力できません。"},
-        {"runaway moment", {3, StateD, false, 1e5, 5e4, 0, 1e6, 0, 0}, F, BeamProblem::NoResult, BeamInput::FloorLoad1, "計算結果の値が大きすぎます。梁の長さ、寸法又は荷重を見直してください。"},
-        {"runaway load 2", {0, StateA, false, 1e4, 1, 5e3, 1, 1e8, 0}, F, BeamProblem::NoResult, BeamInput::FloorLoad2, "計算結果の値が大きすぎます。梁の長さ、寸法又は荷重を見直してください。"},
+        // A runaway force names the input that drives it, never one holding a sound value beside it.
+        {"runaway moment", {3, StateD, false, 1e5, 5e4, 0, 1e6, 0, 0}, F, BeamProblem::TooLarge, BeamInput::FloorLoad1, "荷重W1の値が大きすぎます。"},
+        {"runaway load 2", {0, StateA, false, 1e4, 1, 5e3, 1, 1e8, 0}, F, BeamProblem::TooLarge, BeamInput::FloorLoad2, "荷重W2の値が大きすぎます。"},
+        {"runaway span", {3, StateD, false, 1e9, 2, 0, 10, 0, 0}, F, BeamProblem::TooLarge, BeamInput::Length, "梁の長さＬの値が大きすぎます。"},
+        {"runaway span, unit loads", {0, StateE, false, 1e9, 2, 0, -3, 0, 0}, H, BeamProblem::TooLarge, BeamInput::Length, "梁の長さＬの値が大きすぎます。"},
+        {"runaway L', the span only spreading the load", {3, StateD, true, 6, 3, 0, 10, 0, 1e9}, F, BeamProblem::TooLarge, BeamInput::ColumnSpan, "計算に用いる長さL'の値が大きすぎます。"},
+        // Each load within 10^9 (MA 6e8 each), not their sum.
+        {"two loads together", {3, StateA, false, 1e4, 1, 1, 115.2, 115.2, 0}, F, BeamProblem::TooLarge, BeamInput::Length, "梁の長さＬの値が大きすぎます。"},
     };
     for (const FaultCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -385,7 +391,7 @@ TEST(BeamForceFaults, InputWindowChecksInTheOrderOfItsChain) {
         {"a2 over L/2", [](BeamInputs& i) { i.a2 = 3.2; }, BeamProblem::LongerThanHalfSpan, BeamInput::LoadWidth2},
         {"wh1 read with unit loads", [](BeamInputs& i) { i.unitLoads = true; i.wh1 = 2e9; }, BeamProblem::TooLarge, BeamInput::HorizontalUnitLoad1},
         {"L' read in the uniform mode", [](BeamInputs& i) { i.uniformMode = true; }, BeamProblem::Zero, BeamInput::ColumnSpan},
-        {"horizontal runaway", [](BeamInputs& i) { i.unitLoads = true; i.L = 100; i.a1 = 50; i.a2 = 1; i.wh1 = 1e9; }, BeamProblem::NoResult, BeamInput::HorizontalUnitLoad1},
+        {"horizontal runaway", [](BeamInputs& i) { i.unitLoads = true; i.L = 100; i.a1 = 50; i.a2 = 1; i.wh1 = 1e9; }, BeamProblem::TooLarge, BeamInput::HorizontalUnitLoad1},
         {"no support", [](BeamInputs& i) { i.support = -1; i.D = 0; }, BeamProblem::NoChoice, BeamInput::Support},
         // Each block stays within 10^9 (MA 7.5e8 each); their short-term sum does not.
         {"short-term sum runaway", [](BeamInputs& i) { i.loadState = StateD; i.L = 12; i.a1 = 6; i.W1 = 7.5e8 / 45; i.unitLoads = true; i.wh1 = i.W1; }, BeamProblem::NoResult, BeamInput::HorizontalUnitLoad1},

@@ -263,6 +263,8 @@ TEST(BeamStirrups, SpacingInCmShownInMm) {
     EXPECT_TRUE(r.ok());
     EXPECT_FALSE(r.computed);
     EXPECT_EQ(ComputeStirrupSpacing(0.71, StirrupArrangement::Single, 0).fault.input, BeamInput::Width);
+    // A width so small that the spacing runs away is no width: the message says so, not "too large".
+    EXPECT_EQ(ComputeStirrupSpacing(0.71, StirrupArrangement::Single, 1e-300).fault.message(), "梁の巾Ｂに0以外の値を入力してください。");
     EXPECT_EQ(ComputeStirrupSpacing(0.71, StirrupArrangement::Single, -30).fault.problem, BeamProblem::Negative);
     EXPECT_EQ(ComputeStirrupSpacing(0, StirrupArrangement::Double, 30).fault.message(), "鉄筋の種類を選択してください。");
 }

@@ -133,6 +133,9 @@ TEST(FootingSlab, FaultsStopTheCalculation) {
         {"Fc 0", [](FootingSlabInput& i) { i.Fc = 0; }, F::ZeroStrength},
         {"d exactly 0", [](FootingSlabInput& i) { i.D = 5.65; }, F::NoEffectiveDepth},
         {"d below 0", [](FootingSlabInput& i) { i.D = 3; }, F::NoEffectiveDepth},
+        // The cover, not the slab, is out of the ordinary: it is the one named.
+        {"a cover of 10^9 mm under a slab of 30 cm", [](FootingSlabInput& i) { i.dtMm = 1e9 + 6.5; }, F::CoverTooDeep},
+        {"a cover of 30 cm in a slab of 30 cm", [](FootingSlabInput& i) { i.dtMm = 306.5; }, F::CoverTooDeep},
         {"no grade", [](FootingSlabInput& i) { i.ft = 0; }, F::ZeroSteelStress},
         {"no bar", [](FootingSlabInput& i) { i.Aw = 0, i.phi = 0; }, F::ZeroBar},
         {"a stored mode other than 0 or 1", [](FootingSlabInput& i) { i.averaging = 2; }, F::NoMode},

@@ -318,7 +318,7 @@ void Form7::Keisan_fsBj1() {
     ShowVerdict(lbl_fsBj13, r.B.ok);
 }
 
-void Form7::Keisan_St1() {
+beam::StirrupResult Form7::Keisan_St1() {
     App& a = app();
     a.state.TargetObject = TargetRef{this, nullptr};
     a.mdiForm1().Tekkin_St();
@@ -329,12 +329,13 @@ void Form7::Keisan_St1() {
         beam::ComputeStirrupSpacing(StirrupBarFor(cbo_St1.ListIndex()).area, arrangement, a.state.vars<Vars_b3>().BeamWidth_b3);
     if (!r.ok()) {
         lbl_Sr1.setCaption("");
-        return;
+        return r;
     }
     TableArray<double>& spacing = a.state.vars<Vars_b3>().RequiredStirrupSpacing_b3;
     if (r.computed) spacing[1] = r.spacingCm;
     // With neither arrangement chosen the spacing stays as it was and is shown again.
     lbl_Sr1.setCaption(ResultUsable(spacing[1]) ? beam::StirrupSpacingCaption(spacing[1]) : std::string());
+    return r;
 }
 
 // ---- refusals ----
@@ -470,13 +471,14 @@ void Form7::cmd_fsBj1_KeyPress(int& key) {
     cbo_St1.SetFocus();
 }
 
+std::function<void()> Form7::StirrupSpacing() {
+    if (cbo_St1.ListIndex() < 0) return InputRefusal(app(), "鉄筋の種類を選択してください。", cbo_St1);
+    if (const beam::StirrupResult r = Keisan_St1(); !r.ok()) return [this, fault = r.fault] { Refuse(fault); };
+    return {};
+}
+
 void Form7::cmd_St1_Click() {
-    if (cbo_St1.ListIndex() < 0) {
-        ErrorBox(app(), "鉄筋の種類を選択してください。");
-        cbo_St1.SetFocus();
-        return;
-    }
-    Keisan_St1();
+    if (const std::function<void()> refusal = StirrupSpacing()) refusal();
 }
 
 void Form7::cmd_St1_KeyPress(int& key) {

@@ -107,15 +107,17 @@ public:
     void Keisan_Qfaj1();
     void Sendan();
     void Keisan_fsBj1();
-    void Keisan_St1();
+    // The spacing's result: a refusal leaves lbl_Sr1 empty.
+    beam::StirrupResult Keisan_St1();
     // The five choice lists, each holding its items once; the grade is chosen only when the lists are new.
     void cbo_List1();
-    // The commands 計算 (bar counts), 判定 (Q/faj) and 判定 (fsBj) on the three windows as they stand,
-    // showing their results and nothing else: a refusal comes back as the step that shows it (empty when
-    // the results are shown), for the command to run.
+    // The commands 計算 (bar counts), 判定 (Q/faj), 判定 (fsBj) and 計算 (stirrups) on the three windows
+    // as they stand, showing their results and nothing else: a refusal comes back as the step that shows
+    // it (empty when the results are shown), for the command to run.
     std::function<void()> BarCounts();
     std::function<void()> BondJudgement();
     std::function<void()> ShearJudgement();
+    std::function<void()> StirrupSpacing();
 
     // ---- handlers ----
     void cmd_K1_Click();

@@ -199,12 +199,15 @@ MemberForceResult ComputeMemberForces(const BeamLoading& in, LoadSource source) 
 
     const LoadShare s1 = ShareOf(in, ShapeOfLoad1(in.loadState), in.W1, in.a1);
     const LoadShare s2 = ShareOf(in, ShapeOfLoad2(in.loadState), in.W2, in.a2);
+    // Every force is a product of the load, its width and powers of the span that carries it: L, or L'
+    // in the uniform-load mode, where L only spreads the load. A force that runs away names the largest.
+    const Factor span = in.uniformMode ? Factor{in.Lp, BeamInput::ColumnSpan} : Factor{in.L, BeamInput::Length};
     if (!ShareUsable(s1)) {
-        r.fault = Fault(BeamProblem::NoResult, boxes.load1);
+        r.fault = RunawayProductFault({span, {in.a1, BeamInput::LoadWidth1}, {in.W1, boxes.load1}});
         return r;
     }
     if (!ShareUsable(s2)) {
-        r.fault = Fault(BeamProblem::NoResult, boxes.load2);
+        r.fault = RunawayProductFault({span, {in.a2, BeamInput::LoadWidth2}, {in.W2, boxes.load2}});
         return r;
     }
 
@@ -252,7 +255,8 @@ MemberForceResult ComputeMemberForces(const BeamLoading& in, LoadSource source) 
     f.QB = p.ShearBSum;
     for (double v : {f.MA, f.MB, f.M0, f.QA, f.QB})
         if (!ResultUsable(v)) {
-            r.fault = Fault(BeamProblem::NoResult, boxes.load1);
+            r.fault = RunawayProductFault({span, {in.a1, BeamInput::LoadWidth1}, {in.a2, BeamInput::LoadWidth2},
+                                           {in.W1, boxes.load1}, {in.W2, boxes.load2}});
             return r;
         }
     return r;

@@ -74,7 +74,9 @@ struct MemberForceResult {
 // The closed forms of one block. Refuses, in this order: no support (shaped mode) or no load state;
 // a typed value beyond 10^9; a span L of 0 or below; a negative load width; a negative floor load
 // (FloorLoads only); in the uniform-load mode an L' of 0 or below; a trapezoid with a > L/2; a result
-// beyond 10^9. A load of intensity 0 contributes 0 everywhere (no zero-shear point is formed for it).
+// beyond 10^9, as too large a value of the span (L, or L' in the uniform-load mode), a load width or a
+// load, whichever is largest. A load of intensity 0 contributes 0 everywhere (no zero-shear point is
+// formed for it).
 MemberForceResult ComputeMemberForces(const BeamLoading& loading, LoadSource source = LoadSource::FloorLoads);
 
 // What Form5.Hensuu reads, with the choices the calculation needs.

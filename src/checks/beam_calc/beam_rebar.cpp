@@ -207,8 +207,10 @@ StirrupResult ComputeStirrupSpacing(double stirrupAreaCm2, StirrupArrangement ar
     // 0.002: the stirrup ratio pw of 0.2 %.
     const double legs = arrangement == StirrupArrangement::Double ? 2 : 1;
     r.spacingCm = legs * stirrupAreaCm2 / (0.002 * B);
+    // The bar's area is a catalogue value: only a width all but 0 can drive the spacing away, and such a
+    // width counts as none.
     if (!ResultUsable(10 * r.spacingCm)) {
-        r.fault = Fault(BeamProblem::NoResult, BeamInput::Width);
+        r.fault = Fault(BeamProblem::Zero, BeamInput::Width);
         return r;
     }
     r.computed = true;

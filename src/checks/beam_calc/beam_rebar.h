@@ -139,7 +139,8 @@ struct StirrupResult {
     bool ok() const { return fault.ok(); }
 };
 
-// Refuses: no stirrup bar (area 0: Stirrup); B of 0 or below (Width).
+// Refuses: no stirrup bar (area 0: Stirrup); B of 0 or below, or so small that the spacing runs
+// beyond 10^9 mm (Width).
 StirrupResult ComputeStirrupSpacing(double stirrupAreaCm2, StirrupArrangement arrangement, double B);
 // The caption of lbl_Sr1: the spacing in mm (10 × cm), "0.00".
 std::string StirrupSpacingCaption(double spacingCm);

@@ -321,10 +321,11 @@ bool Form8::SaveChecks() {
     f7.Hensuu3();
     if (!b.BeamMark_b3.empty()) f7.Keisan_St1();
 
-    // The beam whose reinforcement was calculated, under the mark the input window shows.
+    // The beam whose reinforcement was calculated, under the mark the input window shows; without it the
+    // calculation starts again from the input window's command.
     const std::string mark = f7.lbl_N1.Caption();
     if (mark.empty()) {
-        ErrorBox(a, kCalculateFirst);
+        f5.RefuseHere(Refusal{kCalculateFirst, &f5.cmd1});
         return false;
     }
     if (f5.txt_N1.Text().empty()) {
@@ -332,7 +333,7 @@ bool Form8::SaveChecks() {
         return false;
     }
     if (f5.txt_N1.Text() != mark) {
-        ErrorBox(a, kCalculateFirst);
+        f5.RefuseHere(Refusal{kCalculateFirst, &f5.cmd1});
         return false;
     }
     if (!StorableText(mark)) {
@@ -369,6 +370,11 @@ bool Form8::SaveChecks() {
     // The spacing typed is compared with one calculated for the beam as it stands: with the stirrup bar
     // emptied by an edit, what the window holds is the spacing of an earlier calculation.
     if (f7.cbo_St1.ListIndex() < 0) return refuseOnForm7("鉄筋の種類を選択してください。", f7.cbo_St1);
+    // A beam whose stirrup spacing cannot be calculated has none to store: the input that prevents it is named.
+    if (const std::function<void()> refusal = f7.StirrupSpacing()) {
+        refusal();
+        return false;
+    }
     if (!beam::StirrupSpacingWithin(b.DesignStirrupSpacing_b3, b.RequiredStirrupSpacing_b3[1]))
         return refuseOnForm7("鉄筋の間隔を計算値よりも小さくしてください。", f7.txt_Sr1);
     return true;

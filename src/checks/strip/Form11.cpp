@@ -355,6 +355,7 @@ void Form11::ReportFault(FootingSlabFault fault) {
     case FootingSlabFault::MomentTooLarge: return refuse(FaultMessage(NumberFault::TooLarge, "長さ"), txt_Lx);
     case FootingSlabFault::ZeroStrength: return refuse(FaultMessage(NumberFault::Zero, "コンクリートの設計基準強度"), txt_Fc);
     case FootingSlabFault::NoEffectiveDepth: return refuse("有効せいが0以下になります。" + depth, txt_D);
+    case FootingSlabFault::CoverTooDeep: return refuse("有効せいが0以下になります。" + depth, txt_T1);
     case FootingSlabFault::DepthTooSmall: return refuse("有効せいが小さすぎます。" + depth, txt_D);
     case FootingSlabFault::SlabTooThick: return refuse(FaultMessage(NumberFault::TooLarge, "スラブ厚"), txt_D);
     case FootingSlabFault::ZeroSteelStress: return refuse("使用する鉄筋の種類を選択してください。", cbo_S);

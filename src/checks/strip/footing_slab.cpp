@@ -26,8 +26,11 @@ using Suspect = mv::Suspect<FootingSlabFault>;
 FootingSlabResult ComputeFootingSlab(const FootingSlabInput& in) {
     using F = FootingSlabFault;
     if (in.averaging != 0 && in.averaging != 1) return Fault(F::NoMode);
-    for (double v : {in.W2, in.A, in.a, in.D, in.dtMm, in.Aw, in.phi, in.ft, in.Fc})
+    for (double v : {in.W2, in.A, in.a, in.D, in.Aw, in.phi, in.ft, in.Fc})
         if (!Usable(v)) return Fault(F::NotUsable);
+    // dt is derived, not typed: the largest cover the box takes (10^9 mm) plus half a bar lies beyond
+    // 10^9 and is still a cover to compute with. Where it leaves no effective depth it is named below.
+    if (!std::isfinite(in.dtMm) || in.dtMm < 0) return Fault(F::NotUsable);
     if (in.averaging == 0 && !Usable(in.W1)) return Fault(F::NotUsable);
 
     FootingSlabResult r;
@@ -51,7 +54,11 @@ FootingSlabResult ComputeFootingSlab(const FootingSlabInput& in) {
     r.fa = BondAllowLongFor(in.Fc);
     // 6. Depths.
     r.d = EffectiveDepthCm(in.D, in.dtMm);
-    if (!(r.d > 0)) return Fault(F::NoEffectiveDepth);
+    if (!(r.d > 0)) {
+        const Suspect thickness{in.D, 30, +1, F::NoEffectiveDepth, F::NoEffectiveDepth};
+        const Suspect cover{in.dtMm, 50, -1, F::CoverTooDeep, F::CoverTooDeep};
+        return Fault(Culprit({thickness, cover}, false));
+    }
     r.j = LeverArmCm(r.d);
     if (in.ft == 0) return Fault(F::ZeroSteelStress);
     if (in.Aw == 0 || in.phi == 0) return Fault(F::ZeroBar);

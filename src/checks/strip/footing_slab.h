@@ -36,7 +36,8 @@ enum class FootingSlabFault {
     ZeroLength,        // ａ = 0, or so short that the spacing runs away
     MomentTooLarge,    // ａ so long that M, Q or the steel runs away
     ZeroStrength,      // Fc = 0, or so small that the perimeter the bond needs runs away
-    NoEffectiveDepth,  // d = D − dt/10 is 0 or less
+    NoEffectiveDepth,  // d = D − dt/10 is 0 or less, the slab too thin for an ordinary cover
+    CoverTooDeep,      // d = D − dt/10 is 0 or less, the cover too deep for an ordinary slab
     DepthTooSmall,     // d so small that the steel area or the perimeter runs away
     SlabTooThick,      // D so large that the spacing runs away
     ZeroSteelStress,   // ft = 0
@@ -67,6 +68,7 @@ struct FootingSlabResult {
 // so a result out of range has no single cause in the arithmetic. The fault names the input furthest
 // from an ordinary footing slab (100 kN on 1 m2, ａ 50 cm, d 25 cm, Fc 21), in orders of magnitude and
 // in the sense that drives the result where it went: an area of 1e9 m2 rather than loads of 150 kN.
+// An effective depth of 0 or less is laid the same way to the thickness or to the cover (D 30 cm, dt 50 mm).
 FootingSlabResult ComputeFootingSlab(const FootingSlabInput& in);
 
 }  // namespace mv::strip
