@@ -1,6 +1,7 @@
 // The comma-separated line of a check's data file: DecodeLine and EncodeLine.
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -31,7 +32,10 @@ bool numberItem(const std::string& t) {
         while (i < t.size() && isDigit(t[i])) ++i;
         if (i == start) return false;
     }
-    return i == t.size();
+    if (i != t.size()) return false;
+    // A number beyond the range of a double (the largest one stands for an overflow) is no number.
+    const double v = Val(t);
+    return std::isfinite(v) && std::fabs(v) < std::numeric_limits<double>::max();
 }
 
 // The line's grammar, told apart from the reader: exactly `fields` items between commas outside
