@@ -432,9 +432,11 @@ void SlotPanel::Save() {
     bool moved = false;
     for (int k = 1; k <= n && !target; ++k)
         if (opt_h(k).Value() && chk_h(k).Value() == 0) target = k;
+    // Otherwise a slot that holds no element: an element left changed (its caption kept, unticked) in a
+    // slot not chosen is not given up to another.
     if (!target) {
         for (int k = 1; k <= n && !target; ++k)
-            if (chk_h(k).Value() == 0) target = k;
+            if (chk_h(k).Value() == 0 && opt_h(k).Caption().empty()) target = k;
         moved = target != 0;
     }
     if (!target) {
