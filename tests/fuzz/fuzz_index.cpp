@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "fuzz/line_mutator.h"
 #include "fuzz/project_run.h"
 #include "platform/files.h"
 #include "platform/text.h"
@@ -43,6 +44,10 @@ std::string lossBetween(const std::vector<std::string>& read, const std::vector<
 }
 
 }  // namespace
+
+extern "C" size_t LLVMFuzzerCustomMutator(uint8_t* data, size_t size, size_t maxSize, unsigned seed) {
+    return MutateLines(data, size, maxSize, seed, FileLayout::OneFile);
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string input(reinterpret_cast<const char*>(data), size);
