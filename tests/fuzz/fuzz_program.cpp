@@ -1,6 +1,7 @@
 // The whole program on a fuzzed project: the index and the data files of every check, reopened
-// through the project screen; every slot of every check selected, shown, printed and saved; the
-// print-all run; the project saved and reopened; and every element the walk stored chosen again.
+// through the project screen; in every check a copy of a saved element saved and deleted again, every
+// slot selected, shown, printed and saved; the print-all run; the project saved and reopened; and every
+// element the walk stored chosen again.
 #include <cstdint>
 #include <map>
 #include <string>
