@@ -1,14 +1,21 @@
 // The whole program on a fuzzed project: the index and the data files of every check, reopened
-// through the project screen; every slot of every check selected, shown, printed and saved; the
-// print-all run; the project saved and reopened; and every element the walk stored chosen again.
+// through the project screen; in every check a copy of a saved element saved and deleted again, every
+// slot selected, shown, printed and saved; the print-all run; the project saved and reopened; and every
+// element the walk stored chosen again.
 #include <cstdint>
 #include <map>
 #include <string>
 
+#include "fuzz/line_mutator.h"
 #include "fuzz/project_run.h"
 
 using namespace mv;
 using namespace mv::fuzz;
+
+// Lines of one file at a time: the index or a data file, the NULs between them kept.
+extern "C" size_t LLVMFuzzerCustomMutator(uint8_t* data, size_t size, size_t maxSize, unsigned seed) {
+    return MutateLines(data, size, maxSize, seed, FileLayout::FilesAfterNul);
+}
 
 // The input is the index, then after a NUL byte each the data files of b1, b2, b3, n1, n2 and d1 in
 // turn; a data file that is empty or left out is not written.

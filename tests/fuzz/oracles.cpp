@@ -88,6 +88,7 @@ const char* OracleName(Oracle o) {
     case Oracle::ByteOrderMark: return "byte-order-mark";
     case Oracle::Runaway: return "runaway-number";
     case Oracle::OwnCheck: return "own-check";
+    case Oracle::RowsKept: return "rows-kept";
     }
     return "?";
 }

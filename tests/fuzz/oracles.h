@@ -18,6 +18,8 @@ enum class Oracle {
     Runaway,         // no "inf", "nan" or runaway number reaches a window, a sheet or a file
     OwnCheck,        // an element the program stored passes its own check: chosen again it is accepted
                      // and shows what was stored, and saved again it is stored unchanged
+    RowsKept,        // an element row that a data file held whole is still in it after a save or a delete,
+                     // but for the row of the slot the user changed and saved, or deleted
 };
 
 const char* OracleName(Oracle o);
@@ -27,7 +29,11 @@ const char* OracleName(Oracle o);
 // lands, so the fuzz tests hold the program to it from then on. MORVANE_FUZZ_STRICT=1 in the
 // environment enforces every oracle, listed or not, to reproduce and minimise their findings;
 // MORVANE_FUZZ_STRICT=report-once,runaway-number (names as OracleName gives them) enforces those.
-inline constexpr std::array<Oracle, 0> kOraclesAwaitingTheirMend{};
+inline constexpr std::array<Oracle, 1> kOraclesAwaitingTheirMend{
+    // A data file or an index damaged line by line still shifts elements into other slots, where the
+    // next save writes over them.
+    Oracle::RowsKept,
+};
 
 // A finding: the run stops with a report (libFuzzer keeps the input) unless the oracle awaits its mend.
 void Finding(Oracle o, const std::string& what);

@@ -1,5 +1,6 @@
 #include "fuzz/project_run.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -18,6 +19,7 @@
 #include "checks/strip/vars_n.h"
 #include "platform/cp932.h"
 #include "platform/files.h"
+#include "platform/text.h"
 #include "shared/app.h"
 #include "shell/Form19.h"
 
@@ -63,14 +65,14 @@ const std::vector<CheckWindow>& Checks() {
             int mark;
             const char *tag, *form, *chooser;
             bool clicked;
-            int slots, fields;
-        } t[] = {{0, "b1", "Form3", "Form2.opt_b1", true, 6, 53},          {1, "b2", "Form4", "Form2.opt_b2", true, 6, 58},
-                 {2, "b3", "Form8", "Form2.opt_b3", true, 6, 67},          {3, "n1", "Form10", "Form2.opt_n1_Click", false, 4, 20},
-                 {4, "n2", "Form11", "Form2.opt_n2_Click", false, 6, 22}, {6, "d1", "Form16", "Form2.opt_d1_Click", false, 6, 57}};
+            int slots, fields, markField;
+        } t[] = {{0, "b1", "Form3", "Form2.opt_b1", true, 6, 53, 2},          {1, "b2", "Form4", "Form2.opt_b2", true, 6, 58, 1},
+                 {2, "b3", "Form8", "Form2.opt_b3", true, 6, 67, 1},          {3, "n1", "Form10", "Form2.opt_n1_Click", false, 4, 20, 6},
+                 {4, "n2", "Form11", "Form2.opt_n2_Click", false, 6, 22, 1}, {6, "d1", "Form16", "Form2.opt_d1_Click", false, 6, 57, 2}};
         std::vector<CheckWindow> out;
         for (size_t i = 0; i < std::size(t); ++i)
             out.push_back({t[i].mark, t[i].tag, t[i].form, t[i].chooser, t[i].clicked,
-                           "DataFile/" + kTitle + kDataSuffixes[i], t[i].slots, t[i].fields});
+                           "DataFile/" + kTitle + kDataSuffixes[i], t[i].slots, t[i].fields, t[i].markField});
         return out;
     }();
     return checks;
@@ -215,17 +217,23 @@ ProjectState ProjectRun::state() {
             slots.emplace_back(caption->Caption(), flag->Value());
         }
     }
-    auto table = [&](const char* check, const RecordTable& t) {
-        auto& rows = s.rows[check];
+    for (const CheckWindow& w : Checks()) {
+        if (s.marks[static_cast<size_t>(w.mark)] != 1) continue;
+        const RecordTable& t = table(w);
+        auto& rows = s.rows[w.tag];
         for (int k = 1; k <= t.slots(); ++k) rows.push_back(t.row(k));
-    };
-    if (s.marks[0] == 1) table("b1", a.state.vars<Vars_b1>().RecordTable_b1);
-    if (s.marks[1] == 1) table("b2", a.state.vars<Vars_b2>().RecordTable_b2);
-    if (s.marks[2] == 1) table("b3", a.state.vars<Vars_b3>().RecordTable_b3);
-    if (s.marks[3] == 1) table("n1", a.state.vars<Vars_n1>().RecordTable_n1);
-    if (s.marks[4] == 1) table("n2", a.state.vars<Vars_n2>().RecordTable_n2);
-    if (s.marks[6] == 1) table("d1", a.state.vars<Vars_d1>().RecordTable_d1);
+    }
     return s;
+}
+
+const RecordTable& ProjectRun::table(const CheckWindow& c) {
+    App& a = program_.app();
+    if (c.tag == "b1") return a.state.vars<Vars_b1>().RecordTable_b1;
+    if (c.tag == "b2") return a.state.vars<Vars_b2>().RecordTable_b2;
+    if (c.tag == "b3") return a.state.vars<Vars_b3>().RecordTable_b3;
+    if (c.tag == "n1") return a.state.vars<Vars_n1>().RecordTable_n1;
+    if (c.tag == "n2") return a.state.vars<Vars_n2>().RecordTable_n2;
+    return a.state.vars<Vars_d1>().RecordTable_d1;
 }
 
 bool ProjectRun::saveIndex() {
@@ -264,14 +272,162 @@ void ProjectRun::saveSelected(const CheckWindow& c) {
     const int chosen = p.selected();
     const bool captioned = chosen >= 1 && !p.opt_h(chosen).Caption().empty();
     click(c.form + ".cmd_C");
+    // Where 変更 took, the save goes into the chosen slot and may replace what it held; otherwise it
+    // stores a copy in a free slot, and replaces nothing.
+    const bool changed = chosen >= 1 && p.selected() == chosen && p.chk_h(chosen).Value() == 0;
     const size_t before = messages_.size();
-    if (!click(c.form + ".cmd_H") || messages_.size() != before) return;
+    const bool clicked = clickSave(c, changed ? chosen : 0, std::string(changed ? "変更 and " : "") + "保存 on " + c.form + ".opt_h" + std::to_string(chosen));
+    if (!clicked || messages_.size() != before) return;
     const int k = p.selected();
     if (k >= 1 && p.chk_h(k).Value() == 1) {
         saved_[c.tag][k] = p.storeRow();
         savedFrom_[c.tag][k] = captioned ? "" : " (it was saved from a slot without a caption)";
         if (Tracing()) std::fprintf(stderr, "stored %s element %d: %s\n", c.tag.c_str(), k, EncodeLine(saved_[c.tag][k]).c_str());
     }
+}
+
+int ProjectRun::saveCopy(const CheckWindow& c) {
+    SlotPanel& p = panel(c);
+    int from = 0;
+    for (int k = 1; k <= c.slots && !from; ++k)
+        if (p.chk_h(k).Value() == 1 && !p.opt_h(k).Caption().empty()) from = k;
+    const std::string slot = c.form + ".opt_h" + std::to_string(from);
+    if (!from || !click(slot) || p.chk_h(from).Value() != 1) return 0;
+    inspectWindows(action_);
+    const size_t before = messages_.size();
+    const bool clicked = clickSave(c, 0, "保存 of a copy of " + slot);
+    inspectWindows("保存 of a copy of " + slot);
+    if (!clicked || messages_.size() != before) return 0;
+    const int k = p.selected();
+    if (k < 1 || k == from || p.chk_h(k).Value() != 1) return 0;
+    saved_[c.tag][k] = p.storeRow();
+    savedFrom_[c.tag][k] = " (a copy of the one in slot " + std::to_string(from) + ")";
+    if (Tracing()) std::fprintf(stderr, "stored %s element %d as a copy of %d\n", c.tag.c_str(), k, from);
+    return k;
+}
+
+void ProjectRun::deleteSlot(const CheckWindow& c, int k) {
+    const std::string slot = c.form + ".opt_h" + std::to_string(k);
+    if (!click(slot)) return;
+    inspectWindows(action_);
+    SlotPanel& p = panel(c);
+    const RowsBefore rows = rowsBefore(c, p.selected() == k ? k : 0);
+    click(c.form + ".cmd_E");
+    requireRowsKept(c, rows, "削除 on " + slot);
+    inspectWindows("削除 on " + slot);
+    if (p.opt_h(k).Caption().empty()) {
+        saved_[c.tag].erase(k);
+        savedFrom_[c.tag].erase(k);
+    }
+    checkReports("after 削除 on " + slot);
+}
+
+std::vector<ElementRow> ElementRowsReadWhole(const CheckWindow& c, std::string_view bytes,
+                                             const std::function<bool(const std::vector<Value>&)>& malformed) {
+    std::vector<std::string> lines;
+    DecodeCp932Lines(bytes, lines);
+    // The same lines split off again, each told whole or not, as the reader splits them.
+    static constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    const bool marked = bytes.substr(0, kByteOrderMark.size()) == kByteOrderMark;
+    if (marked) bytes.remove_prefix(kByteOrderMark.size());
+    const bool utf8 = marked && IsValidUtf8(bytes);
+    const bool crlf = bytes.find("\r\n") != std::string_view::npos;
+    const bool lf = !crlf && bytes.find('\n') != std::string_view::npos;
+    const bool cr = !crlf && !lf && bytes.find('\r') != std::string_view::npos;
+    const std::string_view lineEnd = crlf ? "\r\n" : cr ? "\r" : "\n";
+    std::vector<bool> whole;
+    for (size_t start = 0; start < bytes.size();) {
+        size_t end = bytes.find(lineEnd, start);
+        bool ok = end != std::string_view::npos;
+        if (!ok) end = bytes.size();
+        const std::string_view raw = bytes.substr(start, end - start);
+        start = std::min(bytes.size(), end + lineEnd.size());
+        ok = ok && raw.find_first_of("\r\n") == std::string_view::npos;
+        if (utf8) {
+            ok = ok && Cp932CanHold(raw);
+        } else {
+            std::string text;
+            ok = ok && Cp932ToUtf8(raw, text) && Cp932CanHold(text);
+        }
+        whole.push_back(ok && !(marked && whole.empty()));
+    }
+    std::vector<ElementRow> out;
+    if (whole.size() != lines.size()) return out;  // split otherwise than the reader does: nothing is told whole
+    for (size_t i = 0; i < lines.size(); ++i) {
+        std::vector<Value> row;
+        if (!whole[i] || !DecodeLine(lines[i], c.fields, row) || (malformed && malformed(row))) continue;
+        const Value& mark = row[static_cast<size_t>(c.markField - 1)];
+        if (mark.kind != Value::Kind::Text || mark.text.find_first_not_of(" \t") == std::string::npos) continue;
+        out.push_back({row, mark.text, static_cast<int>(i + 1)});
+    }
+    return out;
+}
+
+bool ProjectRun::clickSave(const CheckWindow& c, int replacedSlot, const std::string& action) {
+    const RowsBefore rows = rowsBefore(c, replacedSlot);
+    const bool clicked = click(c.form + ".cmd_H");
+    requireRowsKept(c, rows, action);
+    return clicked;
+}
+
+ProjectRun::RowsBefore ProjectRun::rowsBefore(const CheckWindow& c, int replacedSlot) {
+    SlotPanel& p = panel(c);
+    RowsBefore b;
+    std::string bytes;
+    if (ReadFile(program_.file(c.dataName), bytes)) b.rows = ElementRowsReadWhole(c, bytes, p.rowMalformed);
+    for (int k = 1; k <= c.slots; ++k) b.captions.push_back(p.opt_h(k).Caption());
+    b.replaces = replacedSlot >= 1;
+    if (b.replaces) b.replaced = table(c).row(replacedSlot);
+    b.room = c.slots - (b.replaces ? 1 : 0);
+    return b;
+}
+
+void ProjectRun::requireRowsKept(const CheckWindow& c, const RowsBefore& b, const std::string& action) {
+    if (b.rows.empty()) return;
+    std::string bytes;
+    const bool present = ReadFile(program_.file(c.dataName), bytes);  // a file removed holds no row
+    std::vector<std::string> lines;
+    DecodeCp932Lines(bytes, lines);
+    std::vector<std::vector<Value>> after;
+    for (const std::string& line : lines) {
+        std::vector<Value> row;
+        if (DecodeLine(line, c.fields, row)) after.push_back(std::move(row));
+    }
+    // Identical rows are copies of one element (saved again unchanged) where as many slots carry its
+    // mark, and each copy is kept; beyond that a row repeats a line doubled by the damage, and one of
+    // them is enough.
+    struct Element {
+        const ElementRow* first;
+        int rows = 0;
+        int needed = 0;
+    };
+    std::vector<Element> elements;
+    for (const ElementRow& r : b.rows) {
+        auto it = std::find_if(elements.begin(), elements.end(), [&](const Element& e) { return e.first->values == r.values; });
+        if (it == elements.end()) it = elements.insert(elements.end(), Element{&r});
+        ++it->rows;
+    }
+    int needed = 0;
+    for (Element& e : elements) {
+        const int captions = static_cast<int>(std::count(b.captions.begin(), b.captions.end(), e.first->mark));
+        e.needed = std::min(e.rows, std::max(1, captions));
+        if (b.replaces && e.first->values == b.replaced) --e.needed;
+        needed += std::max(0, e.needed);
+    }
+    // More elements than the slots can hold: which ones the file keeps cannot be told.
+    if (needed > b.room) return;
+    std::string lost;
+    for (const Element& e : elements) {
+        if (e.needed <= 0) continue;
+        const int kept = static_cast<int>(std::count(after.begin(), after.end(), e.first->values));
+        if (kept >= e.needed) continue;
+        lost += "; line " + std::to_string(e.first->line) + ", element \"" + e.first->mark + "\"";
+        if (e.needed > 1) lost += " (" + std::to_string(e.needed) + " copies, " + std::to_string(kept) + " kept)";
+        lost += ": " + show(e.first->values);
+    }
+    Require(lost.empty(), Oracle::RowsKept,
+            action + " wrote over or dropped what " + ShortName(c.dataName) + " held whole" +
+                (present ? "" : " (the file is gone)") + lost);
 }
 
 void ProjectRun::preview(const CheckWindow& c, const std::string& what) {
@@ -285,6 +441,9 @@ void ProjectRun::walkChecks() {
     for (const CheckWindow& c : Checks()) {
         if (!choose(c)) continue;
         inspectWindows(action_);
+        // While the slots stand as read: a copy of a saved element goes into a free slot, and is
+        // deleted again.
+        if (const int copy = saveCopy(c)) deleteSlot(c, copy);
         for (int k = 1; k <= c.slots; ++k) {
             const std::string slot = c.form + ".opt_h" + std::to_string(k);
             if (!click(slot)) continue;
@@ -324,8 +483,9 @@ void ProjectRun::recheckSaved() {
                 continue;
             }
             click(c.form + ".cmd_C");
+            const bool changed = p.selected() == k && p.chk_h(k).Value() == 0;
             before = messages_.size();
-            click(c.form + ".cmd_H");
+            clickSave(c, changed ? k : 0, std::string(changed ? "変更 and " : "") + "保存 on " + slot + " again");
             if (messages_.size() != before)
                 Finding(Oracle::OwnCheck, what + ", is refused by its own save: \"" + messages_[before] + "\"");
             else if (const std::string d = rowDifference(stored, p.storeRow()); !d.empty())

@@ -3,9 +3,11 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "fuzz/oracles.h"
@@ -28,7 +30,8 @@ struct CheckWindow {
     bool clicked;
     std::string dataName;  // "DataFile/T_Beta_b1.text"
     int slots;
-    int fields;  // of each row
+    int fields;     // of each row
+    int markField;  // the field (1-based) of a row that holds the element's mark, its slot's caption
 };
 // The six checks b1, b2, b3, n1, n2, d1, in the order of their blocks in the index.
 const std::vector<CheckWindow>& Checks();
@@ -45,6 +48,19 @@ struct ProjectState {
     std::string difference(const ProjectState& other) const;
 };
 
+// An element row of a check's data file as the program decodes it: a line that splits off and decodes
+// into exactly the check's fields with no fault of its own (no line break inside it, its line end
+// there, every byte a character of the code page, no bar name of no list, not the line behind a
+// byte-order mark), and that holds a mark.
+struct ElementRow {
+    std::vector<Value> values;
+    std::string mark;
+    int line;  // 1-based
+};
+// MALFORMED is the check's own test of a row it cannot hold as it stands (a bar name of no list).
+std::vector<ElementRow> ElementRowsReadWhole(const CheckWindow& c, std::string_view bytes,
+                                             const std::function<bool(const std::vector<Value>&)>& malformed);
+
 class ProjectRun {
 public:
     // The files of the program folder (name -> bytes) before the program starts.
@@ -57,8 +73,9 @@ public:
     ProjectState state();
     // Writes the index as the saves of every check do; false (reported) when it could not.
     bool saveIndex();
-    // Opens each check and selects each of its slots: shows the sheet of each stored element, prints
-    // the shown page, saves the element again (変更, then 保存) and runs the print-all.
+    // Opens each check, saves a copy of its first saved element and deletes the copy, then selects
+    // each of its slots: shows the sheet of each stored element, prints the shown page, saves the
+    // element again (変更, then 保存) and runs the print-all.
     void walkChecks();
     // Chooses the check as a user would (or through its handler); false when it could not be chosen.
     bool choose(const CheckWindow& c);
@@ -67,10 +84,16 @@ public:
     // 変更, then 保存 on the check's selected slot; an element that was stored is remembered for
     // recheckSaved().
     void saveSelected(const CheckWindow& c);
+    // 保存 on the check's first saved element without 変更, which stores a copy of it in the first
+    // unsaved slot: that slot, or 0 when nothing was stored.
+    int saveCopy(const CheckWindow& c);
+    // 削除 on slot K of the check.
+    void deleteSlot(const CheckWindow& c, int k);
     // Every element this run saved, chosen again after the project was reopened: its recalculation
     // accepts it without a word, it shows what was stored, and its own save takes it again unchanged.
     void recheckSaved();
     SlotPanel& panel(const CheckWindow& c);
+    const RecordTable& table(const CheckWindow& c);
     // Whether this run stored an element of check TAG in SLOT.
     bool stored(const std::string& tag, int slot) const {
         auto it = saved_.find(tag);
@@ -94,6 +117,22 @@ public:
     const Echoes& echoes() const { return echoes_; }
 
 private:
+    // The element rows a check's data file holds whole before a save or a delete, which every save and
+    // delete must leave in it: all but the row of the one slot it may replace, where the user changed
+    // the element and saved it, or deleted it.
+    struct RowsBefore {
+        std::vector<ElementRow> rows;
+        std::vector<std::string> captions;  // of the slots, as the window shows them
+        bool replaces = false;
+        std::vector<Value> replaced;  // the row the program held in that slot
+        int room = 0;                 // slots for the rows read whole, the slot replaced not counted
+    };
+    RowsBefore rowsBefore(const CheckWindow& c, int replacedSlot);
+    // 保存 on the check's window, held to the rows of its data file; REPLACEDSLOT is the slot changed by
+    // 変更 just before, which the save goes into (0 for none). False when it could not be clicked.
+    bool clickSave(const CheckWindow& c, int replacedSlot, const std::string& action);
+    void requireRowsKept(const CheckWindow& c, const RowsBefore& before, const std::string& action);
+
     int onMessage(const std::string& text, int style);
     void onModal(Form& f);
     void checkReports(const std::string& when);

@@ -1,0 +1,102 @@
+#include "fuzz/line_mutator.h"
+
+#include <cstring>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+extern "C" size_t LLVMFuzzerMutate(uint8_t* data, size_t size, size_t maxSize);
+
+namespace mv::fuzz {
+
+namespace {
+
+// The lines of a file, each with its end as it stands: CR LF, a lone LF or a lone CR; the last one may
+// have none.
+std::vector<std::string> linesWithEnds(std::string_view file) {
+    std::vector<std::string> lines;
+    size_t start = 0;
+    for (size_t i = 0; i < file.size(); ++i) {
+        if (file[i] == '\r' && i + 1 < file.size() && file[i + 1] == '\n')
+            ++i;
+        else if (file[i] != '\r' && file[i] != '\n')
+            continue;
+        lines.emplace_back(file.substr(start, i + 1 - start));
+        start = i + 1;
+    }
+    if (start < file.size()) lines.emplace_back(file.substr(start));
+    return lines;
+}
+
+bool endsInCrLf(const std::string& line) { return line.size() >= 2 && line.compare(line.size() - 2, 2, "\r\n") == 0; }
+
+}  // namespace
+
+std::string MutateOneLine(const std::string& file, std::minstd_rand& random) {
+    std::vector<std::string> lines = linesWithEnds(file);
+    if (lines.empty()) return file;
+    auto draw = [&](size_t n) { return static_cast<size_t>(random() % n); };
+    const size_t i = draw(lines.size());
+    const auto at = [&](size_t k) { return lines.begin() + static_cast<std::ptrdiff_t>(k); };
+    switch (draw(7)) {
+    case 0:  // removed
+        lines.erase(at(i));
+        break;
+    case 1:  // doubled
+        lines.insert(at(i), lines[i]);
+        break;
+    case 2:  // the file cut after it
+        lines.resize(i + 1);
+        break;
+    case 3:  // the file cut inside it (between its CR and LF too)
+        lines[i].resize(lines[i].size() > 1 ? 1 + draw(lines[i].size() - 1) : 0);
+        lines.resize(i + 1);
+        break;
+    case 4: {  // moved
+        std::string moved = std::move(lines[i]);
+        lines.erase(at(i));
+        lines.insert(at(draw(lines.size() + 1)), std::move(moved));
+        break;
+    }
+    default: {  // its CR LF turned into a lone LF or a lone CR
+        std::vector<size_t> ended;
+        for (size_t k = 0; k < lines.size(); ++k)
+            if (endsInCrLf(lines[k])) ended.push_back(k);
+        if (ended.empty()) return file;
+        std::string& line = lines[ended[draw(ended.size())]];
+        line.erase(line.size() - (draw(2) == 0 ? 2 : 1), 1);
+        break;
+    }
+    }
+    std::string out;
+    for (const std::string& line : lines) out += line;
+    return out;
+}
+
+size_t MutateLines(uint8_t* data, size_t size, size_t maxSize, unsigned seed, FileLayout layout) {
+    std::minstd_rand random(seed);
+    if (random() % 3 == 0) {
+        const std::string input(reinterpret_cast<const char*>(data), size);
+        std::vector<std::pair<size_t, size_t>> files;  // [begin, end) of each file that holds something
+        for (size_t begin = 0;;) {
+            const size_t nul = layout == FileLayout::FilesAfterNul ? input.find('\0', begin) : std::string::npos;
+            const size_t end = nul == std::string::npos ? size : nul;
+            if (end > begin) files.emplace_back(begin, end);
+            if (nul == std::string::npos) break;
+            begin = nul + 1;
+        }
+        if (!files.empty()) {
+            const auto [begin, end] = files[random() % files.size()];
+            const std::string file = input.substr(begin, end - begin);
+            const std::string mutated = MutateOneLine(file, random);
+            if (mutated != file && size - file.size() + mutated.size() <= maxSize) {
+                const std::string out = input.substr(0, begin) + mutated + input.substr(end);
+                std::memcpy(data, out.data(), out.size());
+                return out.size();
+            }
+        }
+    }
+    return LLVMFuzzerMutate(data, size, maxSize);
+}
+
+}  // namespace mv::fuzz
