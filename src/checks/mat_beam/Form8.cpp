@@ -35,7 +35,12 @@ size_t TableElement(const App& app) {
 }
 
 // A stored number as a box shows it: nothing for a field never stored.
-std::string BoxNumber(const Value& v) { return v.isEmpty() ? std::string() : NumberToText(v.toNumber()); }
+// A stored number as its box shows it; a text where a number belongs goes back as it stands, as a typed
+// one would stand, never as the number the lenient reading makes of it (" 1 D22" is not 1E+22).
+std::string BoxNumber(const Value& v) {
+    if (v.kind == Value::Kind::Text) return v.text;
+    return v.isEmpty() ? std::string() : NumberToText(v.toNumber());
+}
 
 }  // namespace
 
