@@ -205,10 +205,11 @@ std::string holdable(const std::string& line) {
 
 }  // namespace
 
-bool DecodeCp932Lines(std::string_view bytes, std::vector<std::string>& utf8Lines, bool* linesBroken) {
+bool DecodeCp932Lines(std::string_view bytes, std::vector<std::string>& utf8Lines, LineDamage* damage) {
     utf8Lines.clear();
+    if (damage) *damage = LineDamage();
     bool clean = true;
-    bool broken = false;
+    bool lineClean = true;  // of the line being read
     bool utf8 = false;
     static constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
     if (bytes.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
@@ -226,14 +227,17 @@ bool DecodeCp932Lines(std::string_view bytes, std::vector<std::string>& utf8Line
         if (utf8) {
             line = std::move(raw);
         } else if (!Cp932ToUtf8(raw, line)) {
-            clean = false;
+            lineClean = false;
             // The decoder marks a bad byte with U+FFFD, which cp932 cannot hold: holdable() shows it as "？".
         }
         if (!Cp932CanHold(line)) {
-            clean = false;
+            lineClean = false;
             line = holdable(line);
         }
         utf8Lines.push_back(std::move(line));
+        if (damage) damage->damaged.push_back(!lineClean);
+        clean = clean && lineClean;
+        lineClean = true;
         raw.clear();
     };
     std::string raw;
@@ -254,9 +258,10 @@ bool DecodeCp932Lines(std::string_view bytes, std::vector<std::string>& utf8Line
             // that no line takes the next one into it. cp932 trail bytes are never CR, LF or a quote.
             if (quoted) {
                 inLine = true;
+                lineClean = false;
                 continue;
             }
-            if (crlf || c != usualEnd) broken = true;
+            if (damage && (crlf || c != usualEnd)) damage->linesBroken = true;
             finish(raw);
             inLine = quoted = false;
             continue;
@@ -264,7 +269,7 @@ bool DecodeCp932Lines(std::string_view bytes, std::vector<std::string>& utf8Line
         inLine = true;
         // A NUL byte holds no character any file of these can keep.
         if (c == '\0') {
-            clean = false;
+            lineClean = false;
             continue;
         }
         if (c == '"') quoted = !quoted;
@@ -272,11 +277,10 @@ bool DecodeCp932Lines(std::string_view bytes, std::vector<std::string>& utf8Line
     }
     if (inLine) {
         // The last line lacks its end: the file was cut short.
-        clean = false;
-        broken = true;
+        clean = lineClean = false;
+        if (damage) damage->linesBroken = true;
         finish(raw);
     }
-    if (linesBroken) *linesBroken = broken;
     return clean;
 }
 

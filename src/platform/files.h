@@ -56,9 +56,16 @@ bool WriteCp932LinesAtomic(const path& file, const std::vector<std::string>& utf
 // - a UTF-8 byte-order mark at the start is dropped, and what follows is read as
 //   UTF-8 when it is that;
 // - a last line without its CR LF counts as a line.
-// linesBroken, when given, tells whether the lines themselves are in doubt: a line
-// ended otherwise than the file's lines are, or a last line cut short.
-bool DecodeCp932Lines(std::string_view bytes, std::vector<std::string>& utf8Lines, bool* linesBroken = nullptr);
+// What DecodeCp932Lines can tell of the damage, where the caller asks.
+struct LineDamage {
+    // The lines themselves are in doubt: a line ended otherwise than the file's lines
+    // are, or a last line cut short.
+    bool linesBroken = false;
+    // Line by line: not read as it was written (a byte replaced or dropped, a line end
+    // inside it, cut short).
+    std::vector<bool> damaged;
+};
+bool DecodeCp932Lines(std::string_view bytes, std::vector<std::string>& utf8Lines, LineDamage* damage = nullptr);
 // False when the file cannot be read (no lines) or DecodeCp932Lines finds it damaged.
 bool ReadCp932Lines(const path& file, std::vector<std::string>& utf8Lines);
 

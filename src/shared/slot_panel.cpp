@@ -26,9 +26,9 @@ bool LineFile::LineInput(App& app, std::string& line) {
     return true;
 }
 
-std::vector<std::string> LineFile::Rest() {
-    std::vector<std::string> rest(lines_.begin() + static_cast<std::ptrdiff_t>(std::min(pos_, lines_.size())), lines_.end());
-    pos_ = lines_.size();
+std::vector<LineFile::Line> LineFile::Rest() {
+    std::vector<Line> rest;
+    for (; pos_ < lines_.size(); ++pos_) rest.push_back({lines_[pos_], pos_ < damaged_.size() && damaged_[pos_]});
     return rest;
 }
 
@@ -65,7 +65,7 @@ SharedState::KnownFile onDisk(const std::filesystem::path& file) {
 
 void KnowFile(App& app, const std::filesystem::path& file) { app.state.KnownFiles[file.string()] = onDisk(file); }
 
-bool ReadKnownLines(App& app, const std::filesystem::path& file, std::vector<std::string>& lines, bool* linesBroken) {
+bool ReadKnownLines(App& app, const std::filesystem::path& file, std::vector<std::string>& lines, LineDamage* damage) {
     std::string bytes;
     const bool read = ReadFile(file, bytes);
     // Known as the bytes read, not as a second look at the disk might find them.
@@ -73,7 +73,7 @@ bool ReadKnownLines(App& app, const std::filesystem::path& file, std::vector<std
         app.state.KnownFiles[file.string()] = SharedState::KnownFile{true, true, bytes};
     else
         KnowFile(app, file);
-    return DecodeCp932Lines(bytes, lines, linesBroken) && read;
+    return DecodeCp932Lines(bytes, lines, damage) && read;
 }
 
 bool FileAsKnown(App& app, const std::filesystem::path& file, const std::string& fileName) {
@@ -198,21 +198,30 @@ bool SlotPanel::Kakunou() {
 
 std::string SlotPanel::markOf(const std::vector<Value>& row) const { return RowField(row, setup_.markField).toText(); }
 
+SlotPanel::ReadRow SlotPanel::readRow(const LineFile::Line& line) const {
+    ReadRow r;
+    r.whole = DecodeLine(line.text, table_.fields(), r.values) && !line.damaged;
+    if (rowMalformed && rowMalformed(r.values)) r.whole = false;
+    return r;
+}
+
 // A row stands in its slot when it holds no element (no mark) or the element of the slot's caption, which
 // is how every save and delete leaves them. Otherwise a line was lost, doubled or cut on the way, and the rows
 // go by their marks, so that no element is shown under another's caption or written over as if its slot
 // were free: each caption takes the first row not yet placed that carries it (copies of one element keep
 // a row each); a row left over that repeats a placed one is the doubled line and goes; any other element
 // left over takes the first slot with neither caption nor element; a caption no row carries is emptied.
-bool SlotPanel::PlaceRows(const std::vector<std::vector<Value>>& rows) {
+// A row read whole goes before a damaged one with the same mark, so that where slots run short it is a
+// damaged row that is left out.
+bool SlotPanel::PlaceRows(const std::vector<ReadRow>& rows) {
     const int n = setup_.slots;
     bool inPlace = rows.size() == static_cast<size_t>(n);
     for (int k = 1; k <= n && inPlace; ++k) {
-        const std::string mark = markOf(rows[static_cast<size_t>(k - 1)]);
+        const std::string mark = markOf(rows[static_cast<size_t>(k - 1)].values);
         inPlace = mark.empty() || mark == opt_h(k).Caption();
     }
     if (inPlace) {
-        for (int k = 1; k <= n; ++k) table_.setRow(k, rows[static_cast<size_t>(k - 1)]);
+        for (int k = 1; k <= n; ++k) table_.setRow(k, rows[static_cast<size_t>(k - 1)].values);
         return true;
     }
     std::vector<const std::vector<Value>*> at(static_cast<size_t>(n) + 1, nullptr);
@@ -220,44 +229,44 @@ bool SlotPanel::PlaceRows(const std::vector<std::vector<Value>>& rows) {
     for (int k = 1; k <= n; ++k) {
         const std::string caption = opt_h(k).Caption();
         if (caption.empty()) continue;
-        for (size_t i = 0; i < rows.size() && !at[k]; ++i) {
-            if (placed[i] || markOf(rows[i]) != caption) continue;
-            placed[i] = true;
-            at[k] = &rows[i];
-        }
+        for (bool wholeOnly : {true, false})
+            for (size_t i = 0; i < rows.size() && !at[k]; ++i) {
+                if (placed[i] || (wholeOnly && !rows[i].whole) || markOf(rows[i].values) != caption) continue;
+                placed[i] = true;
+                at[k] = &rows[i].values;
+            }
         if (!at[k]) {
             opt_h(k).setCaption("");
             chk_h(k).assign(0);
         }
     }
-    for (size_t i = 0; i < rows.size(); ++i) {
-        if (placed[i] || markOf(rows[i]).empty()) continue;
-        bool repeat = false;
-        for (size_t j = 0; j < rows.size() && !repeat; ++j) repeat = placed[j] && rows[j] == rows[i];
-        if (repeat) continue;
-        for (int k = 1; k <= n; ++k) {
-            if (at[k] || !opt_h(k).Caption().empty()) continue;
-            placed[i] = true;
-            at[k] = &rows[i];
-            opt_h(k).setCaption(markOf(rows[i]));
-            chk_h(k).assign(1);
-            break;
+    for (bool wholeOnly : {true, false})
+        for (size_t i = 0; i < rows.size(); ++i) {
+            if (placed[i] || (wholeOnly && !rows[i].whole) || markOf(rows[i].values).empty()) continue;
+            bool repeat = false;
+            for (size_t j = 0; j < rows.size() && !repeat; ++j) repeat = placed[j] && rows[j].values == rows[i].values;
+            if (repeat) continue;
+            for (int k = 1; k <= n; ++k) {
+                if (at[k] || !opt_h(k).Caption().empty()) continue;
+                placed[i] = true;
+                at[k] = &rows[i].values;
+                opt_h(k).setCaption(markOf(rows[i].values));
+                chk_h(k).assign(1);
+                break;
+            }
         }
-    }
     for (int k = 1; k <= n; ++k) table_.setRow(k, at[k] ? *at[k] : std::vector<Value>{});
     return false;
 }
 
 void SlotPanel::Yomitori(LineFile& file) {
     const int n = setup_.slots;
-    std::vector<std::vector<Value>> rows;
-    for (const std::string& line : file.Rest()) {
-        app().state.LineInputBuffer = line;
-        app().state.LineInputCopy = line;
-        std::vector<Value> row;
-        if (!DecodeLine(line, table_.fields(), row)) file.markDamaged();
-        if (rowMalformed && rowMalformed(row)) file.markDamaged();
-        rows.push_back(std::move(row));
+    std::vector<ReadRow> rows;
+    for (const LineFile::Line& line : file.Rest()) {
+        app().state.LineInputBuffer = line.text;
+        app().state.LineInputCopy = line.text;
+        rows.push_back(readRow(line));
+        if (!rows.back().whole) file.markDamaged();
     }
     if (!PlaceRows(rows)) file.markDamaged();
     current_ = n + 1;
@@ -272,16 +281,15 @@ bool SlotPanel::TakeSlotsFromDataFile(const std::string& title) {
     const auto path = app().dataFolder() / std::filesystem::u8path(title + setup_.suffix);
     if (!FileExists(path)) return false;
     std::vector<std::string> lines;
-    ReadKnownLines(app(), path, lines);
-    std::vector<std::vector<Value>> rows;
-    for (const std::string& line : lines) {
-        rows.emplace_back();
-        DecodeLine(line, table_.fields(), rows.back());
-    }
+    LineDamage damage;
+    ReadKnownLines(app(), path, lines, &damage);
+    LineFile file(std::move(lines), std::move(damage.damaged));
+    std::vector<ReadRow> rows;
+    for (const LineFile::Line& line : file.Rest()) rows.push_back(readRow(line));
     // A whole file says it slot by slot; otherwise its elements are placed as they come.
     if (rows.size() == static_cast<size_t>(n)) {
         for (int k = 1; k <= n; ++k) {
-            const std::string mark = markOf(rows[static_cast<size_t>(k - 1)]);
+            const std::string mark = markOf(rows[static_cast<size_t>(k - 1)].values);
             opt_h(k).setCaption(mark);
             chk_h(k).assign(mark.empty() ? 0 : 1);
         }
@@ -299,8 +307,9 @@ bool SlotPanel::ReadDataFile() {
         return false;
     }
     std::vector<std::string> lines;
-    const bool clean = ReadKnownLines(app(), path, lines);
-    LineFile file(std::move(lines));
+    LineDamage damage;
+    const bool clean = ReadKnownLines(app(), path, lines, &damage);
+    LineFile file(std::move(lines), std::move(damage.damaged));
     Yomitori(file);
     if (!clean || file.shortRead()) ShowFormatError(app(), dataFileName());
     return true;

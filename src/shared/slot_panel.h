@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/controls.h"
+#include "platform/files.h"
 #include "shared/record_table.h"
 
 namespace mv {
@@ -31,21 +32,33 @@ struct SlotPanelSetup {
 class LineFile {
 public:
     LineFile() = default;
-    explicit LineFile(std::vector<std::string> lines) : lines_(std::move(lines)) {}
+    // damaged: line by line, not read as it was written (LineDamage); none when not given.
+    explicit LineFile(std::vector<std::string> lines, std::vector<bool> damaged = {})
+        : lines_(std::move(lines)), damaged_(std::move(damaged)) {}
     // Reads the next line through LineInputBuffer and LineInputCopy; false (and "" given) past the end.
     bool LineInput(App& app, std::string& line);
     bool atEnd() const { return pos_ >= lines_.size(); }
     // The lines not read yet, all at once (reaching the end of them is no short read).
-    std::vector<std::string> Rest();
+    struct Line {
+        std::string text;
+        bool damaged = false;
+    };
+    std::vector<Line> Rest();
     bool shortRead() const { return short_; }
     bool readPastEnd() const { return pastEnd_; }  // a line was wanted after the last one
-    void markDamaged() { short_ = true; }
+    void markDamaged() {
+        short_ = true;
+        ++damaged_lines_;
+    }
+    int damagedLines() const { return damaged_lines_; }  // marked damaged so far
 
 private:
     std::vector<std::string> lines_;
+    std::vector<bool> damaged_;
     size_t pos_ = 0;
     bool short_ = false;
     bool pastEnd_ = false;
+    int damaged_lines_ = 0;
 };
 
 class SlotPanel {
@@ -158,7 +171,13 @@ private:
     };
     bool filesReplaceable() const;
     std::string markOf(const std::vector<Value>& row) const;
-    bool PlaceRows(const std::vector<std::vector<Value>>& rows);
+    // A row of the data file as read: whole when nothing of it was lost or replaced on the way.
+    struct ReadRow {
+        std::vector<Value> values;
+        bool whole = true;
+    };
+    ReadRow readRow(const LineFile::Line& line) const;
+    bool PlaceRows(const std::vector<ReadRow>& rows);
     Undo remember(int k) const;
     void restore(const Undo& undo, bool filesWritten);
 
@@ -182,8 +201,8 @@ void ShowMissingError(App& app, const std::string& fileName);
 void KnowFile(App& app, const std::filesystem::path& file);
 // Reads a file of the open project as lines (DecodeCp932Lines) and knows it as read; false when it could
 // not be read or is not clean.
-// linesBroken as DecodeCp932Lines gives it.
-bool ReadKnownLines(App& app, const std::filesystem::path& file, std::vector<std::string>& lines, bool* linesBroken = nullptr);
+// damage as DecodeCp932Lines gives it.
+bool ReadKnownLines(App& app, const std::filesystem::path& file, std::vector<std::string>& lines, LineDamage* damage = nullptr);
 // True when the file is still as this instance last read or wrote it (or it has not met the file in
 // this opening of the project). Otherwise another instance has changed it: the message names the file
 // and the answer is false.

@@ -338,8 +338,8 @@ void Form19::readIndex(const std::string& name) {
         return;
     }
     // What a save of this opening may write over: the index as read, the data files as they are now.
-    bool linesBroken = false;
-    const bool clean = ReadKnownLines(a, path, lines, &linesBroken);
+    LineDamage damage;
+    const bool clean = ReadKnownLines(a, path, lines, &damage);
     for (const char* suffix : kDataSuffixes) KnowFile(a, under(a.dataFolder(), name + suffix));
     const size_t lineCount = lines.size();
     LineFile file(std::move(lines));
@@ -347,20 +347,31 @@ void Form19::readIndex(const std::string& name) {
     Form2& col = a.form2();
     int flags[8];
     for (int& f : flags) f = readFlag(a, file);
+    // A check that keeps no block has no count to settle its flag: a line that is no flag there means
+    // the lines around it are in doubt.
+    bool flagOfNoBlock = false;
+    for (int i = 0; i < 8; ++i)
+        if (flags[i] == kDamagedFlag &&
+            std::none_of(checkBlocks().begin(), checkBlocks().end(), [i](const CheckBlock& b) { return b.mark == i; }))
+            flagOfNoBlock = true;
     const size_t readable = settleDamagedFlags(flags, lineCount);
     for (int i = 0; i < 8; ++i) col.mark(i).assign(flags[i]);
     for (OptionButton* o : col.options()) o->setValue(false);
+    const int damagedFlags = file.damagedLines();
     for (size_t i = 0; i < readable; ++i) {
         const CheckBlock& b = checkBlocks()[i];
         if (col.mark(b.mark).Value() != 1) continue;
         a.state.FoundationKind = b.kind;
         b.open(a, file);
     }
+    // A saved-slot flag that is no flag: the block stands where its captions and flags do not.
+    const bool slotFlagDamaged = file.damagedLines() > damagedFlags;
     // Where a line of the index was lost, doubled, cut or broken, its blocks may stand a line off, and a
     // caption or flag read from them may belong to another slot: the data files, each row carrying its
     // element's mark, say which slots hold elements. A data file holding elements of a check the index
     // does not list (the index was not written after them) says so too.
-    const bool doubtful = linesBroken || readable < checkBlocks().size() || file.readPastEnd() || !file.atEnd();
+    const bool doubtful = damage.linesBroken || readable < checkBlocks().size() || file.readPastEnd() || !file.atEnd() ||
+                          flagOfNoBlock || slotFlagDamaged;
     bool unlisted = false;
     // The checks that keep no block have no data file either: nothing says they hold anything.
     if (doubtful) {

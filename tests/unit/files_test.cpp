@@ -156,15 +156,37 @@ TEST_F(Files, DamagedLinesAreReadCleanedAndCanBeWrittenBack) {
     };
     for (const Case& c : cases) {
         L lines{"stale"};
-        bool broken = !c.linesBroken;
-        EXPECT_EQ(DecodeCp932Lines(c.bytes, lines, &broken), c.clean) << c.what;
-        EXPECT_EQ(broken, c.linesBroken) << c.what;
+        LineDamage damage;
+        damage.linesBroken = !c.linesBroken;
+        EXPECT_EQ(DecodeCp932Lines(c.bytes, lines, &damage), c.clean) << c.what;
+        EXPECT_EQ(damage.linesBroken, c.linesBroken) << c.what;
+        EXPECT_EQ(damage.damaged.size(), lines.size()) << c.what;
         EXPECT_EQ(lines, c.lines) << c.what;
         std::string error;
         ASSERT_TRUE(WriteCp932LinesAtomic(dir_ / "back", lines, error)) << c.what << ": " << error;
         L again;
         EXPECT_TRUE(ReadCp932Lines(dir_ / "back", again)) << c.what;
         EXPECT_EQ(again, lines) << c.what;
+    }
+}
+
+// Which lines were not read as written: a row with a byte lost or replaced is told from the rows beside
+// it, which a line ended by LF or CR alone leaves whole.
+TEST_F(Files, EachDamagedLineIsToldApart) {
+    using D = std::vector<bool>;
+    const std::pair<std::string, D> cases[] = {
+        {"a\r\nb\r\n", D{false, false}},
+        {"a\r\n\x81\r\nc\r\n", D{false, true, false}},
+        {std::string("a\0\r\nb\r\n", 6), D{true, false}},
+        {"\"S\r1\",2\r\nb\r\n", D{true, false}},
+        {"a\nb\r\nc\rd\r\n", D{false, false, false, false}},
+        {"a\r\nbc", D{false, true}},
+    };
+    for (const auto& [bytes, damaged] : cases) {
+        std::vector<std::string> lines;
+        LineDamage damage;
+        DecodeCp932Lines(bytes, lines, &damage);
+        EXPECT_EQ(damage.damaged, damaged) << bytes;
     }
 }
 
