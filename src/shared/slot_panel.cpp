@@ -14,7 +14,7 @@ namespace mv {
 
 bool LineFile::LineInput(App& app, std::string& line) {
     if (pos_ >= lines_.size()) {
-        short_ = pastEnd_ = true;
+        pastEnd_ = true;
         line.clear();
         app.state.LineInputBuffer.clear();
         app.state.LineInputCopy.clear();
@@ -198,11 +198,25 @@ bool SlotPanel::Kakunou() {
 
 std::string SlotPanel::markOf(const std::vector<Value>& row) const { return RowField(row, setup_.markField).toText(); }
 
-SlotPanel::ReadRow SlotPanel::readRow(const LineFile::Line& line) const {
-    ReadRow r;
-    r.whole = DecodeLine(line.text, table_.fields(), r.values) && !line.damaged;
-    if (rowMalformed && rowMalformed(r.values)) r.whole = false;
-    return r;
+LineFile SlotPanel::dataLines(const std::filesystem::path& file, bool& clean) const {
+    std::vector<std::string> lines;
+    LineDamage damage;
+    clean = ReadKnownLines(app(), file, lines, &damage);
+    return LineFile(std::move(lines), std::move(damage.damaged));
+}
+
+std::vector<SlotPanel::ReadRow> SlotPanel::readRows(LineFile& file) const {
+    std::vector<ReadRow> rows;
+    for (const LineFile::Line& line : file.Rest()) {
+        app().state.LineInputBuffer = line.text;
+        app().state.LineInputCopy = line.text;
+        ReadRow r;
+        r.whole = DecodeLine(line.text, table_.fields(), r.values) && !line.damaged;
+        if (rowMalformed && rowMalformed(r.values)) r.whole = false;
+        if (!r.whole) file.markDamaged();
+        rows.push_back(std::move(r));
+    }
+    return rows;
 }
 
 // A row stands in its slot when it holds no element (no mark) or the element of the slot's caption, which
@@ -260,16 +274,8 @@ bool SlotPanel::PlaceRows(const std::vector<ReadRow>& rows) {
 }
 
 void SlotPanel::Yomitori(LineFile& file) {
-    const int n = setup_.slots;
-    std::vector<ReadRow> rows;
-    for (const LineFile::Line& line : file.Rest()) {
-        app().state.LineInputBuffer = line.text;
-        app().state.LineInputCopy = line.text;
-        rows.push_back(readRow(line));
-        if (!rows.back().whole) file.markDamaged();
-    }
-    if (!PlaceRows(rows)) file.markDamaged();
-    current_ = n + 1;
+    if (!PlaceRows(readRows(file))) file.markDamaged();
+    current_ = setup_.slots + 1;
 }
 
 bool SlotPanel::TakeSlotsFromDataFile(const std::string& title) {
@@ -280,12 +286,9 @@ bool SlotPanel::TakeSlotsFromDataFile(const std::string& title) {
     }
     const auto path = app().dataFolder() / std::filesystem::u8path(title + setup_.suffix);
     if (!FileExists(path)) return false;
-    std::vector<std::string> lines;
-    LineDamage damage;
-    ReadKnownLines(app(), path, lines, &damage);
-    LineFile file(std::move(lines), std::move(damage.damaged));
-    std::vector<ReadRow> rows;
-    for (const LineFile::Line& line : file.Rest()) rows.push_back(readRow(line));
+    bool clean = false;
+    LineFile file = dataLines(path, clean);
+    const std::vector<ReadRow> rows = readRows(file);
     // A whole file says it slot by slot; otherwise its elements are placed as they come.
     if (rows.size() == static_cast<size_t>(n)) {
         for (int k = 1; k <= n; ++k) {
@@ -306,10 +309,8 @@ bool SlotPanel::ReadDataFile() {
         KnowFile(app(), path);
         return false;
     }
-    std::vector<std::string> lines;
-    LineDamage damage;
-    const bool clean = ReadKnownLines(app(), path, lines, &damage);
-    LineFile file(std::move(lines), std::move(damage.damaged));
+    bool clean = false;
+    LineFile file = dataLines(path, clean);
     Yomitori(file);
     if (!clean || file.shortRead()) ShowFormatError(app(), dataFileName());
     return true;

@@ -44,21 +44,18 @@ public:
         bool damaged = false;
     };
     std::vector<Line> Rest();
-    bool shortRead() const { return short_; }
+    // A line was wanted after the last one, or one read was damaged.
+    bool shortRead() const { return pastEnd_ || damagedLines_ > 0; }
     bool readPastEnd() const { return pastEnd_; }  // a line was wanted after the last one
-    void markDamaged() {
-        short_ = true;
-        ++damaged_lines_;
-    }
-    int damagedLines() const { return damaged_lines_; }  // marked damaged so far
+    void markDamaged() { ++damagedLines_; }
+    int damagedLines() const { return damagedLines_; }  // marked damaged so far
 
 private:
     std::vector<std::string> lines_;
     std::vector<bool> damaged_;
     size_t pos_ = 0;
-    bool short_ = false;
     bool pastEnd_ = false;
-    int damaged_lines_ = 0;
+    int damagedLines_ = 0;
 };
 
 class SlotPanel {
@@ -176,7 +173,10 @@ private:
         std::vector<Value> values;
         bool whole = true;
     };
-    ReadRow readRow(const LineFile::Line& line) const;
+    // A data file of the open project as lines; clean as ReadKnownLines gives it.
+    LineFile dataLines(const std::filesystem::path& file, bool& clean) const;
+    // The rows of the lines not read yet; a row not read whole marks the file damaged.
+    std::vector<ReadRow> readRows(LineFile& file) const;
     bool PlaceRows(const std::vector<ReadRow>& rows);
     Undo remember(int k) const;
     void restore(const Undo& undo, bool filesWritten);

@@ -52,6 +52,11 @@ const std::vector<CheckBlock>& checkBlocks() {
     return blocks;
 }
 
+// Whether a check (by its mark on the column) keeps a block in the index: n3 and d2 keep none.
+bool keepsBlock(int mark) {
+    return std::any_of(checkBlocks().begin(), checkBlocks().end(), [mark](const CheckBlock& b) { return b.mark == mark; });
+}
+
 // A flag line: 0 or 1 (or -1, also true) with blanks around it. Anything else marks the file damaged
 // and reads as kDamagedFlag; a line past the end reads as 0.
 constexpr int kDamagedFlag = 2;
@@ -351,9 +356,7 @@ void Form19::readIndex(const std::string& name) {
     // the lines around it are in doubt.
     bool flagOfNoBlock = false;
     for (int i = 0; i < 8; ++i)
-        if (flags[i] == kDamagedFlag &&
-            std::none_of(checkBlocks().begin(), checkBlocks().end(), [i](const CheckBlock& b) { return b.mark == i; }))
-            flagOfNoBlock = true;
+        if (flags[i] == kDamagedFlag && !keepsBlock(i)) flagOfNoBlock = true;
     const size_t readable = settleDamagedFlags(flags, lineCount);
     for (int i = 0; i < 8; ++i) col.mark(i).assign(flags[i]);
     for (OptionButton* o : col.options()) o->setValue(false);
@@ -377,8 +380,7 @@ void Form19::readIndex(const std::string& name) {
     if (doubtful) {
         a.state.FoundationKind = 0;
         for (int i = 0; i < 8; ++i)
-            if (std::none_of(checkBlocks().begin(), checkBlocks().end(), [i](const CheckBlock& b) { return b.mark == i; }))
-                col.mark(i).assign(0);
+            if (!keepsBlock(i)) col.mark(i).assign(0);
     }
     for (size_t i = 0; i < checkBlocks().size(); ++i) {
         const CheckBlock& b = checkBlocks()[i];

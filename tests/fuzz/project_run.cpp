@@ -19,7 +19,6 @@
 #include "checks/strip/vars_n.h"
 #include "platform/cp932.h"
 #include "platform/files.h"
-#include "platform/text.h"
 #include "shared/app.h"
 #include "shell/Form19.h"
 
@@ -325,37 +324,16 @@ void ProjectRun::deleteSlot(const CheckWindow& c, int k) {
 std::vector<ElementRow> ElementRowsReadWhole(const CheckWindow& c, std::string_view bytes,
                                              const std::function<bool(const std::vector<Value>&)>& malformed) {
     std::vector<std::string> lines;
-    DecodeCp932Lines(bytes, lines);
-    // The same lines split off again, each told whole or not, as the reader splits them.
+    LineDamage damage;
+    DecodeCp932Lines(bytes, lines, &damage);
+    // The line behind a byte-order mark is not taken as whole: what it was written as cannot be told.
     static constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
     const bool marked = bytes.substr(0, kByteOrderMark.size()) == kByteOrderMark;
-    if (marked) bytes.remove_prefix(kByteOrderMark.size());
-    const bool utf8 = marked && IsValidUtf8(bytes);
-    const bool crlf = bytes.find("\r\n") != std::string_view::npos;
-    const bool lf = !crlf && bytes.find('\n') != std::string_view::npos;
-    const bool cr = !crlf && !lf && bytes.find('\r') != std::string_view::npos;
-    const std::string_view lineEnd = crlf ? "\r\n" : cr ? "\r" : "\n";
-    std::vector<bool> whole;
-    for (size_t start = 0; start < bytes.size();) {
-        size_t end = bytes.find(lineEnd, start);
-        bool ok = end != std::string_view::npos;
-        if (!ok) end = bytes.size();
-        const std::string_view raw = bytes.substr(start, end - start);
-        start = std::min(bytes.size(), end + lineEnd.size());
-        ok = ok && raw.find_first_of("\r\n") == std::string_view::npos;
-        if (utf8) {
-            ok = ok && Cp932CanHold(raw);
-        } else {
-            std::string text;
-            ok = ok && Cp932ToUtf8(raw, text) && Cp932CanHold(text);
-        }
-        whole.push_back(ok && !(marked && whole.empty()));
-    }
     std::vector<ElementRow> out;
-    if (whole.size() != lines.size()) return out;  // split otherwise than the reader does: nothing is told whole
     for (size_t i = 0; i < lines.size(); ++i) {
         std::vector<Value> row;
-        if (!whole[i] || !DecodeLine(lines[i], c.fields, row) || (malformed && malformed(row))) continue;
+        if (damage.damaged[i] || (marked && i == 0)) continue;
+        if (!DecodeLine(lines[i], c.fields, row) || (malformed && malformed(row))) continue;
         const Value& mark = row[static_cast<size_t>(c.markField - 1)];
         if (mark.kind != Value::Kind::Text || mark.text.find_first_not_of(" \t") == std::string::npos) continue;
         out.push_back({row, mark.text, static_cast<int>(i + 1)});

@@ -48,10 +48,10 @@ struct ProjectState {
     std::string difference(const ProjectState& other) const;
 };
 
-// An element row of a check's data file as the program decodes it: a line that splits off and decodes
-// into exactly the check's fields with no fault of its own (no line break inside it, its line end
-// there, every byte a character of the code page, no bar name of no list, not the line behind a
-// byte-order mark), and that holds a mark.
+// An element row of a check's data file as the program decodes it: a line read as it was written
+// (LineDamage: no byte replaced or dropped, no line break inside it, its line end there; not the line
+// behind a byte-order mark) that decodes into exactly the check's fields with no fault of its own (no
+// bar name of no list), and that holds a mark.
 struct ElementRow {
     std::vector<Value> values;
     std::string mark;

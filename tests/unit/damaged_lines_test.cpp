@@ -38,7 +38,6 @@ struct Check {
     const char* file;  // in DataFile/
     int fields;
     int markField;
-    int indexFirstLine;  // of its block in the whole index (1-based)
     int slots;
     std::function<SlotPanel&(App&)> panel;
     std::function<void(App&)> choose;  // as a user (or, for the hidden groups, the column's handler)
@@ -46,17 +45,17 @@ struct Check {
 
 const std::vector<Check>& Checks() {
     static const std::vector<Check> checks = {
-        {"b1", "T_Beta_b1.text", 53, 2, 9, 6, [](App& a) -> SlotPanel& { return a.form3().slots; },
+        {"b1", "T_Beta_b1.text", 53, 2, 6, [](App& a) -> SlotPanel& { return a.form3().slots; },
          [](App& a) { a.userClick(a.form2().opt_b1); }},
-        {"b2", "T_Beta_b2.text", 58, 1, 21, 6, [](App& a) -> SlotPanel& { return a.form4().slots; },
+        {"b2", "T_Beta_b2.text", 58, 1, 6, [](App& a) -> SlotPanel& { return a.form4().slots; },
          [](App& a) { a.userClick(a.form2().opt_b2); }},
-        {"b3", "T_Beta_b3.text", 67, 1, 33, 6, [](App& a) -> SlotPanel& { return a.form8().slots; },
+        {"b3", "T_Beta_b3.text", 67, 1, 6, [](App& a) -> SlotPanel& { return a.form8().slots; },
          [](App& a) { a.userClick(a.form2().opt_b3); }},
-        {"n1", "T_Nuno_n1.text", 20, 6, 45, 4, [](App& a) -> SlotPanel& { return a.form10().slots; },
+        {"n1", "T_Nuno_n1.text", 20, 6, 4, [](App& a) -> SlotPanel& { return a.form10().slots; },
          [](App& a) { a.event([&a] { a.form2().opt_n1_Click(); }); }},
-        {"n2", "T_Nuno_n2.text", 22, 1, 53, 6, [](App& a) -> SlotPanel& { return a.form11().slots; },
+        {"n2", "T_Nuno_n2.text", 22, 1, 6, [](App& a) -> SlotPanel& { return a.form11().slots; },
          [](App& a) { a.event([&a] { a.form2().opt_n2_Click(); }); }},
-        {"d1", "T_Dokuritu_d1.text", 57, 2, 65, 6, [](App& a) -> SlotPanel& { return a.form16().slots; },
+        {"d1", "T_Dokuritu_d1.text", 57, 2, 6, [](App& a) -> SlotPanel& { return a.form16().slots; },
          [](App& a) { a.event([&a] { a.form2().opt_d1_Click(); }); }},
     };
     return checks;
@@ -239,10 +238,14 @@ constexpr Damage kDamages[] = {Damage::CutAfter, Damage::CutInside, Damage::Remo
 
 TEST_F(DamagedLines, ADamagedIndexNeverCostsAnElement) {
     for (size_t line = 0; line < index_.size(); ++line) {
-        // The copy is saved in the check whose block the line belongs to (the flags: the first check).
+        // The copy is saved in the check whose block the line belongs to (the flags: the first check); the
+        // blocks follow the eight flags, a caption and a flag line a slot.
         const Check* saved = &Checks().front();
-        for (const Check& c : Checks())
-            if (static_cast<int>(line) + 1 >= c.indexFirstLine) saved = &c;
+        size_t blockStart = 8;
+        for (const Check& c : Checks()) {
+            if (line >= blockStart) saved = &c;
+            blockStart += 2 * static_cast<size_t>(c.slots);
+        }
         for (Damage d : kDamages) {
             if (d == Damage::CutAfter && line + 1 == index_.size()) continue;  // the file as it was
             if (d == Damage::CutInside && index_[line].empty()) continue;     // the same as cut after the line before

@@ -34,9 +34,9 @@ size_t TableElement(const App& app) {
     return static_cast<size_t>(IsTableElement(k) ? k : 0);
 }
 
-// A stored number as a box shows it: nothing for a field never stored.
-// A stored number as its box shows it; a text where a number belongs goes back as it stands, as a typed
-// one would stand, never as the number the lenient reading makes of it (" 1 D22" is not 1E+22).
+// A stored number as a box shows it: nothing for a field never stored; a text where a number belongs goes
+// back as it stands, as a typed one would, never as the number the lenient reading makes of it (" 1 D22"
+// is not 1E+22).
 std::string BoxNumber(const Value& v) {
     if (v.kind == Value::Kind::Text) return v.text;
     return v.isEmpty() ? std::string() : NumberToText(v.toNumber());
