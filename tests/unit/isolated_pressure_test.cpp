@@ -253,6 +253,21 @@ TEST(IsolatedPressure, Faults) {
         {"e/L just below 1/2", [](ContactPressureInput& in) { in.MxLong = 299.1; }, {}},
         {"e/L = 1/2 in the short term", [](ContactPressureInput& in) { in.shortTerm = true; in.N1Short = 300; in.feShort = 300; in.MyShort = 300; }, {K::EccentricityTooLarge, F::MyShort}},
         {"a pressure beyond 1e9", [](ContactPressureInput& in) { in.Lx = in.Ly = 1; in.ax = in.ay = 0.5; in.cx = in.cy = 0.25; in.N1Long = 1e9; }, {K::TooLarge, F::N1Long}},
+        // A value that would print as 0 (a side to 0.1 cm, fe to 0.01 kN/m2) is refused as 0 is.
+        {"Lx 1e-300", [](ContactPressureInput& in) { in.Lx = 1e-300; }, {K::Zero, F::Lx}},
+        {"Ly 0.04", [](ContactPressureInput& in) { in.Ly = 0.04; }, {K::Zero, F::Ly}},
+        {"fe long 1e-300", [](ContactPressureInput& in) { in.feLong = 1e-300; }, {K::Zero, F::feLong}},
+        {"fe short 0.004", [](ContactPressureInput& in) { in.shortTerm = true; in.N1Short = 300; in.feShort = 0.004; }, {K::Zero, F::feShort}},
+        {"fe long 0.01", [](ContactPressureInput& in) { in.feLong = 0.01; }, {}},
+        // Loads within 10^9 each that add up beyond it: the largest is named.
+        {"ΣN long beyond 1e9", [](ContactPressureInput& in) { in.N1Long = 1e9; in.N2 = 100; in.N3 = 50; }, {K::TooLarge, F::N1Long}},
+        {"ΣN long beyond 1e9, N2 largest", [](ContactPressureInput& in) { in.N2 = 1e9; in.N3 = 50; }, {K::TooLarge, F::N2}},
+        {"ΣN short beyond 1e9", [](ContactPressureInput& in) { in.shortTerm = true; in.feShort = 300; in.N2 = 100; in.N1Short = 1e9; }, {K::TooLarge, F::N1Short}},
+        {"ΣN short beyond 1e9, short term off", [](ContactPressureInput& in) { in.N1Short = 1e9; in.N2 = 100; }, {}},
+        // Where the message names no box, the one off an ordinary footing takes the focus.
+        {"a footing narrower than its column", [](ContactPressureInput& in) { in.Lx = 10; in.cx = 0; }, {K::ColumnOutside, F::Lx}},
+        {"a short-term column force of 0 under a moment", [](ContactPressureInput& in) { in.shortTerm = true; in.feShort = 300; in.N2 = 100; in.MxShort = 100; }, {K::EccentricityTooLarge, F::N1Short}},
+        {"a pressure beyond 1e9 on a footing all but 0 in size", [](ContactPressureInput& in) { in.Lx = in.Ly = 0.1; in.ax = in.ay = 0.05; in.cx = in.cy = 0.025; in.N1Long = 2000; }, {K::Zero, F::Lx}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -306,7 +306,17 @@ TEST(IsolatedSlab, Faults) {
         // d = D - dt/10 with dt 78 mm: D 7.8 gives d = 0.
         {"d = 0", [](FootingSlabInput& in) { in.D = 7.8; }, {K::NoEffectiveDepth, F::D, F::CoverX}},
         {"D 0", [](FootingSlabInput& in) { in.D = 0; }, {K::NoEffectiveDepth, F::D, F::CoverX}},
-        {"d Y below 0", [](FootingSlabInput& in) { in.barY.coverMm = 500; }, {K::NoEffectiveDepth, F::D, F::CoverY}},
+        {"d Y below 0", [](FootingSlabInput& in) { in.barY.coverMm = 500; }, {K::NoEffectiveDepth, F::CoverY, F::D}},
+        {"cover X 1e9", [](FootingSlabInput& in) { in.barX.coverMm = 1e9; }, {K::NoEffectiveDepth, F::CoverX, F::D}},
+        {"D 5", [](FootingSlabInput& in) { in.D = 5; }, {K::NoEffectiveDepth, F::D, F::CoverX}},
+        // Values that would print as 0: a side to 0.1 cm; Fc by its fs, to 0.01 kN/cm2.
+        {"Ly 1e-300", [](FootingSlabInput& in) { in.Ly = 1e-300; }, {K::Zero, F::Ly}},
+        {"Fc 1e-300", [](FootingSlabInput& in) { in.Fc = 1e-300; }, {K::Zero, F::Fc}},
+        {"Fc 1", [](FootingSlabInput& in) { in.Fc = 1; }, {K::Zero, F::Fc}},
+        {"Fc 2", [](FootingSlabInput& in) { in.Fc = 2; }, {}},
+        {"N' beyond 1e9", [](FootingSlabInput& in) { in.N2 = 1e9; }, {K::TooLarge, F::N2}},
+        {"a footing narrower than its column", [](FootingSlabInput& in) { in.Ly = 10; in.cy = 0; }, {K::ColumnOutside, F::Ly}},
+        {"a short-term column force of 0 under a moment", [](FootingSlabInput& in) { in.shortTerm = true; in.MyShort = 100; }, {K::EccentricityTooLarge, F::N1Short}},
         // N' = 500 on L = 2 m, centred: e'/L reaches 1/2 at M = 500.
         {"e'/L = 1/2", [](FootingSlabInput& in) { in.MxLong = 500; }, {K::EccentricityTooLarge, F::MxLong}},
         {"e'/L = -1/2", [](FootingSlabInput& in) { in.MyLong = -500; }, {K::EccentricityTooLarge, F::MyLong}},
@@ -348,6 +358,7 @@ TEST(IsolatedSlab, FaultMessagesNameTheBoxes) {
         {{K::NoAxialForce, F::N1Short}, "柱軸力を見直してください。"},
         {{K::EccentricityTooLarge, F::MyShort}, "荷重の偏心が大きすぎます（e/L≧1/2）。寸法または荷重を見直してください。"},
         {{K::NoEffectiveDepth, F::D, F::CoverX}, "有効せいが0以下になります。寸法D又は鉄筋のかぶり厚（Ｘ方向）を見直してください。"},
+        {{K::NoEffectiveDepth, F::CoverY, F::D}, "有効せいが0以下になります。寸法D又は鉄筋のかぶり厚（Ｙ方向）を見直してください。"},
         {{K::NoBar, F::BarY}, "鉄筋の径を選択してください。"},
         {{K::NoGrade, F::Grade}, "鉄筋の種類を選択してください。"},
         {{}, ""},

@@ -669,9 +669,16 @@ bool Form16::SaveChecks() {
         const double count = d == Direction::X ? v.DesignBarCountX_d1 : v.DesignBarCountY_d1;
         if (const footing::FootingFault f = footing::DesignCountFault(d, count)) return refuseFault(f);
     }
-    // What is stored must compute again when it is chosen: boxes typed over since the calculation
-    // (reached by Tab or Enter, which withdraws nothing) are checked as the commands check them.
+    // What is stored must pass both commands again: a box emptied or typed over since the calculation
+    // (reached by Tab or Enter, or set without keys, which withdraws nothing) is refused as the command
+    // refuses it, with its message and focus, whether or not it changes the results on show.
+    auto refuseBox = [this](const Refusal& r) {
+        refuse(r);
+        return false;
+    };
+    if (auto r = pressureChecks()) return refuseBox(*r);
     if (const footing::FootingFault f = footing::ComputeContactPressure(pressureInput()).fault) return refuseFault(f);
+    if (auto r = slabChecks()) return refuseBox(*r);
     if (const footing::FootingFault f = footing::ComputeFootingSlab(slabInput()).fault) return refuseFault(f);
     // And it must give the results shown; the design counts are then compared with its own bar counts.
     if (!slots.ResultsBelongToInputs()) return false;
@@ -679,8 +686,6 @@ bool Form16::SaveChecks() {
         return fail("鉄筋の本数を計算値よりも大きくしてください。", txt_Nx);
     if (!footing::DesignCountSuffices(v.DesignBarCountY_d1, v.CalculatedBarCountY_d1[1]))
         return fail("鉄筋の本数を計算値よりも大きくしてください。", txt_Ny);
-    // The mark becomes the slot's caption: a footing without one could be neither chosen nor deleted.
-    if (txt_N.Text().empty()) return fail("基礎の記号を入力してください。", txt_N);
     const std::pair<TextBox*, const char*> texts[] = {
         {&txt_S, "§番号"}, {&txt_N, "基礎の記号"}, {&txt_N21, "１Ｆ床荷重"}, {&txt_N31, "基礎自重"}};
     for (auto [box, caption] : texts)

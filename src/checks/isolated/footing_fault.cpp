@@ -50,8 +50,12 @@ std::string FaultMessage(const FootingFault& fault) {
     case FaultKind::EccentricityTooLarge:
         return "荷重の偏心が大きすぎます（e/L≧1/2）。寸法または荷重を見直してください。";
     case FaultKind::NoEffectiveDepth: {
-        std::string boxes = caption;
-        if (fault.also != FootingInput::None) boxes += "又は" + InputCaption(fault.also);
+        // The depth is named first whichever box is to be corrected.
+        const bool depthFirst = fault.input == FootingInput::D || fault.also == FootingInput::None;
+        const FootingInput first = depthFirst ? fault.input : fault.also;
+        const FootingInput second = depthFirst ? fault.also : fault.input;
+        std::string boxes = InputCaption(first);
+        if (second != FootingInput::None) boxes += "又は" + InputCaption(second);
         return "有効せいが0以下になります。" + boxes + "を見直してください。";
     }
     case FaultKind::NoBar: return "鉄筋の径を選択してください。";

@@ -44,7 +44,7 @@ enum class FaultKind {
 struct FootingFault {
     FaultKind kind = FaultKind::None;
     FootingInput input = FootingInput::None;  // the box to correct (the focus goes there)
-    FootingInput also = FootingInput::None;   // a second box the message names (the cover beside D)
+    FootingInput also = FootingInput::None;   // a second box the message names (D beside the cover, or the cover beside D)
     explicit operator bool() const { return kind != FaultKind::None; }
     bool operator==(const FootingFault&) const = default;
 };
@@ -57,6 +57,7 @@ std::string InputCaption(FootingInput input);
 //   NoAxialForce                    "柱軸力を見直してください。"
 //   EccentricityTooLarge            "荷重の偏心が大きすぎます（e/L≧1/2）。寸法または荷重を見直してください。"
 //   NoEffectiveDepth                "有効せいが0以下になります。寸法D又は鉄筋のかぶり厚（Ｘ方向）を見直してください。"
+//                                   (D first, whichever of the two boxes takes the focus)
 //   NoBar / NoGrade                 "鉄筋の径を選択してください。" / "鉄筋の種類を選択してください。"
 // Empty for no fault.
 std::string FaultMessage(const FootingFault& fault);
@@ -68,6 +69,10 @@ FootingFault ValueFault(double value, FootingInput input, NumberRule rule);
 // The rules of the footing's numbers. A negative dimension, load or capacity makes no footing, as on
 // every window; only the moments act in either sense. The calculations divide by a length rule's value.
 inline constexpr NumberRule kLengthRule{.negativeAllowed = false, .zeroAllowed = false};
+// The sides are printed to 0.1 cm and the allowable bearing capacities to 0.01 kN/m2: a value that would
+// print as 0 there is refused as 0 is, rather than shown as a footing of no size or a ground that bears nothing.
+inline constexpr NumberRule kSideRule{.negativeAllowed = false, .zeroAllowed = false, .printedDecimals = 1};
+inline constexpr NumberRule kBearingRule{.negativeAllowed = false, .zeroAllowed = false, .printedDecimals = 2};
 inline constexpr NumberRule kSizeRule{.negativeAllowed = false, .zeroAllowed = true};
 inline constexpr NumberRule kSignedRule{.negativeAllowed = true, .zeroAllowed = true};
 

@@ -50,8 +50,8 @@ ContactPressureResult ComputeContactPressure(const ContactPressureInput& in) {
     };
     // The typed values, in the window's order; the short-term ones only when they are used.
     if (FootingFault f = FirstValueFault({
-            {in.Lx, FootingInput::Lx, kLengthRule},
-            {in.Ly, FootingInput::Ly, kLengthRule},
+            {in.Lx, FootingInput::Lx, kSideRule},
+            {in.Ly, FootingInput::Ly, kSideRule},
             {in.ax, FootingInput::ax, kSizeRule},
             {in.ay, FootingInput::ay, kSizeRule},
             {in.cx, FootingInput::cx, kSizeRule},
@@ -65,16 +65,21 @@ ContactPressureResult ComputeContactPressure(const ContactPressureInput& in) {
             {in.MyLong, FootingInput::MyLong, kSignedRule},
             {in.MyShort, FootingInput::MyShort, kSignedRule, in.shortTerm},
             // An allowable bearing capacity of 0 would fail every footing and divides the choice of term.
-            {in.feLong, FootingInput::feLong, kLengthRule},
-            {in.feShort, FootingInput::feShort, kLengthRule, in.shortTerm},
+            {in.feLong, FootingInput::feLong, kBearingRule},
+            {in.feShort, FootingInput::feShort, kBearingRule, in.shortTerm},
         }))
         return fail(f);
 
-    if (FootingFault f = ColumnFault(in.Lx, in.ax, in.cx, FootingInput::ax, FootingInput::cx)) return fail(f);
-    if (FootingFault f = ColumnFault(in.Ly, in.ay, in.cy, FootingInput::ay, FootingInput::cy)) return fail(f);
+    if (FootingFault f = ColumnFault(in.Lx, in.ax, in.cx, FootingInput::Lx, FootingInput::ax, FootingInput::cx)) return fail(f);
+    if (FootingFault f = ColumnFault(in.Ly, in.ay, in.cy, FootingInput::Ly, FootingInput::ay, FootingInput::cy)) return fail(f);
 
     r.totalAxialLong = (in.N1Long + in.N2) + in.N3;
     r.totalAxialShort = (in.N1Short + in.N2) + in.N3;
+    using I = FootingInput;
+    if (FootingFault f = LoadSumFault(r.totalAxialLong, {{in.N1Long, I::N1Long}, {in.N2, I::N2}, {in.N3, I::N3}})) return fail(f);
+    if (in.shortTerm)
+        if (FootingFault f = LoadSumFault(r.totalAxialShort, {{in.N1Short, I::N1Short}, {in.N2, I::N2}, {in.N3, I::N3}}))
+            return fail(f);
     if (r.totalAxialLong <= 0) return fail({FaultKind::NoAxialForce, FootingInput::N1Long});
     if (in.shortTerm && r.totalAxialShort <= 0) return fail({FaultKind::NoAxialForce, FootingInput::N1Short});
     r.area = (0.01 * in.Lx) * (0.01 * in.Ly);
@@ -83,24 +88,32 @@ ContactPressureResult ComputeContactPressure(const ContactPressureInput& in) {
 
     struct Step {
         EccentricPressure* out;
-        double Lcm, acm, ccm, M, sumN;
-        FootingInput moment, axial;
+        double Lcm, acm, ccm, M, N1, sumN;
+        FootingInput side, moment, axial;
         bool used;
     };
     const Step steps[] = {
-        {&r.xLong, in.Lx, in.ax, in.cx, in.MxLong, r.totalAxialLong, FootingInput::MxLong, FootingInput::N1Long, true},
-        {&r.xShort, in.Lx, in.ax, in.cx, in.MxShort, r.totalAxialShort, FootingInput::MxShort, FootingInput::N1Short, in.shortTerm},
-        {&r.yLong, in.Ly, in.ay, in.cy, in.MyLong, r.totalAxialLong, FootingInput::MyLong, FootingInput::N1Long, true},
-        {&r.yShort, in.Ly, in.ay, in.cy, in.MyShort, r.totalAxialShort, FootingInput::MyShort, FootingInput::N1Short, in.shortTerm},
+        {&r.xLong, in.Lx, in.ax, in.cx, in.MxLong, in.N1Long, r.totalAxialLong, I::Lx, I::MxLong, I::N1Long, true},
+        {&r.xShort, in.Lx, in.ax, in.cx, in.MxShort, in.N1Short, r.totalAxialShort, I::Lx, I::MxShort, I::N1Short, in.shortTerm},
+        {&r.yLong, in.Ly, in.ay, in.cy, in.MyLong, in.N1Long, r.totalAxialLong, I::Ly, I::MyLong, I::N1Long, true},
+        {&r.yShort, in.Ly, in.ay, in.cy, in.MyShort, in.N1Short, r.totalAxialShort, I::Ly, I::MyShort, I::N1Short, in.shortTerm},
     };
     for (const Step& s : steps) {
         if (!s.used) continue;
         const double L = 0.01 * s.Lcm;
         const double e = Eccentricity(L, ColumnCentre(s.acm, s.ccm), s.M, s.sumN);
-        // With the column on its footing only the moment can carry the resultant off the base.
-        if (ResultantOffBase(e, L)) return fail({FaultKind::EccentricityTooLarge, s.moment});
+        // With the column on its footing the moment carries the resultant off the base, or a column force
+        // too small to hold it there.
+        if (ResultantOffBase(e, L)) return fail(EccentricityFault(s.Lcm, s.side, s.N1, s.axial, s.M, s.moment));
         *s.out = PressureInDirection(s.Lcm, s.acm, s.ccm, s.M, s.sumN, r.area);
-        if (!ResultUsable(s.out->sigma)) return fail({FaultKind::TooLarge, s.axial});
+        if (!ResultUsable(s.out->sigma)) {
+            // The loads are within bounds: a load far beyond an ordinary one, or a footing too small to bear
+            // any, drives the pressure there.
+            const auto [load, box] = LargestLoad({{s.N1, s.axial}, {in.N2, I::N2}, {in.N3, I::N3}});
+            return fail(Culprit<FootingFault>({{in.Lx, kOrdinarySide, -1, {FaultKind::TooLarge, I::Lx}, {FaultKind::Zero, I::Lx}},
+                                               {in.Ly, kOrdinarySide, -1, {FaultKind::TooLarge, I::Ly}, {FaultKind::Zero, I::Ly}},
+                                               {load, kOrdinaryAxialForce, +1, {FaultKind::TooLarge, box}, {FaultKind::TooLarge, box}}}));
+        }
     }
 
     r.x = GoverningTerm(r.xLong, in.feLong, r.xShort, in.feShort, in.shortTerm);

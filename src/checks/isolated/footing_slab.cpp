@@ -14,6 +14,8 @@ namespace mv::footing {
 namespace {
 
 constexpr double kPi = 3.14159;  // the value the footing formulas have always used
+// fs as the sheet prints it.
+constexpr NumberRule kFsPrinted{.negativeAllowed = false, .zeroAllowed = false, .printedDecimals = 2};
 
 // Everything one direction needs.
 struct DirectionInput {
@@ -67,8 +69,8 @@ FootingSlabResult ComputeFootingSlab(const FootingSlabInput& in) {
     };
     // The typed values, in the window's order; the short-term ones only when they are used.
     if (FootingFault f = FirstValueFault({
-            {in.Lx, FootingInput::Lx, kLengthRule},
-            {in.Ly, FootingInput::Ly, kLengthRule},
+            {in.Lx, FootingInput::Lx, kSideRule},
+            {in.Ly, FootingInput::Ly, kSideRule},
             {in.ax, FootingInput::ax, kSizeRule},
             {in.ay, FootingInput::ay, kSizeRule},
             {in.cx, FootingInput::cx, kSizeRule},
@@ -84,6 +86,10 @@ FootingSlabResult ComputeFootingSlab(const FootingSlabInput& in) {
             {in.Fc, FootingInput::Fc, kLengthRule},
         }))
         return fail(f);
+    // Fc is printed nowhere, but the fs it gives is, to 0.01 kN/cm2: an Fc whose fs would print as 0 judges
+    // every shear against nothing and is refused as 0 is.
+    if (FaultOf(FootingConcreteShearAllowLongFor(in.Fc), kFsPrinted) == NumberFault::Zero)
+        return fail({FaultKind::Zero, FootingInput::Fc});
     // The lists and covers in the window's order: grade, bar X, bar Y, cover X, cover Y.
     auto usablePositive = [](double v) { return ResultUsable(v) && v > 0; };
     if (!usablePositive(in.ftLong) || (in.shortTerm && !usablePositive(in.ftShort)))
@@ -95,11 +101,15 @@ FootingSlabResult ComputeFootingSlab(const FootingSlabInput& in) {
     if (FootingFault f = ValueFault(in.barX.coverMm, FootingInput::CoverX, kSizeRule)) return fail(f);
     if (FootingFault f = ValueFault(in.barY.coverMm, FootingInput::CoverY, kSizeRule)) return fail(f);
 
-    if (FootingFault f = ColumnFault(in.Lx, in.ax, in.cx, FootingInput::ax, FootingInput::cx)) return fail(f);
-    if (FootingFault f = ColumnFault(in.Ly, in.ay, in.cy, FootingInput::ay, FootingInput::cy)) return fail(f);
+    if (FootingFault f = ColumnFault(in.Lx, in.ax, in.cx, FootingInput::Lx, FootingInput::ax, FootingInput::cx)) return fail(f);
+    if (FootingFault f = ColumnFault(in.Ly, in.ay, in.cy, FootingInput::Ly, FootingInput::ay, FootingInput::cy)) return fail(f);
 
     const double NLong = in.N1Long + in.N2;
     const double NShort = in.N1Short + in.N2;
+    if (FootingFault f = LoadSumFault(NLong, {{in.N1Long, FootingInput::N1Long}, {in.N2, FootingInput::N2}})) return fail(f);
+    if (in.shortTerm)
+        if (FootingFault f = LoadSumFault(NShort, {{in.N1Short, FootingInput::N1Short}, {in.N2, FootingInput::N2}}))
+            return fail(f);
     if (NLong <= 0) return fail({FaultKind::NoAxialForce, FootingInput::N1Long});
     if (in.shortTerm && NShort <= 0) return fail({FaultKind::NoAxialForce, FootingInput::N1Short});
 
@@ -119,7 +129,7 @@ FootingSlabResult ComputeFootingSlab(const FootingSlabInput& in) {
         SlabDirectionResult& o = *outs[k];
         o.dt = dirs[k].bar->coverMm + dirs[k].bar->halfDiameterMm;
         o.d = in.D - o.dt / 10;
-        if (o.d <= 0) return fail({FaultKind::NoEffectiveDepth, FootingInput::D, dirs[k].cover});
+        if (o.d <= 0) return fail(DepthFault(in.D, o.dt, dirs[k].cover));
     }
 
     const double A = (in.Lx * 0.01) * (in.Ly * 0.01);
@@ -143,7 +153,9 @@ FootingSlabResult ComputeFootingSlab(const FootingSlabInput& in) {
             const double fs = shortTerm ? r.fsShort : r.fsLong;
             t.Nprime = shortTerm ? NShort : NLong;
             t.ePrime = Eccentricity(L, b, M, t.Nprime);
-            if (ResultantOffBase(t.ePrime, L)) return fail({FaultKind::EccentricityTooLarge, di.moment[term]});
+            if (ResultantOffBase(t.ePrime, L))
+                return fail(EccentricityFault(di.Lcm, k == 0 ? FootingInput::Lx : FootingInput::Ly,
+                                              shortTerm ? in.N1Short : in.N1Long, axial, M, di.moment[term]));
             PressureSide(t, di.Lcm, di.acm);
             t.QP = (t.Nprime * (A - o.Ao)) / A;
             if (!ResultUsable(t.alphaPrime) || !ResultUsable(t.QF) || !ResultUsable(t.MF) || !ResultUsable(t.QP)) {
@@ -167,7 +179,7 @@ FootingSlabResult ComputeFootingSlab(const FootingSlabInput& in) {
             t.tauP = t.QP / ((1.5 * o.bo) * 100 * o.j);
             t.at = (t.MF * 100) / (ft * o.j);
             for (double v : {t.tauF, t.tauP, t.at})
-                if (!ResultUsable(v)) return fail({FaultKind::NoEffectiveDepth, FootingInput::D, di.cover});
+                if (!ResultUsable(v)) return fail(DepthFault(in.D, o.dt, di.cover));
             t.n = t.at / di.bar->areaCm2;
             if (!ResultUsable(t.n)) return fail({FaultKind::NoBar, di.barInput});
             t.faceShearOk = WithinAllowable(t.tauF, fs);
