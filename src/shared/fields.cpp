@@ -71,4 +71,15 @@ bool RefuseInput(App& app, const std::string& message, Control& target) {
     return false;
 }
 
+void PutBackAfter(App& app, const std::function<void()>& trial) {
+    const SharedState before = app.state.deepCopy();
+    std::vector<std::pair<Form*, Form::ShownState>> windows;
+    for (Form* f : app.loadedForms()) windows.emplace_back(f, f->captureState());
+    Control* const focus = app.focused();
+    trial();
+    app.state.restoreFrom(before);
+    for (auto& [f, shown] : windows) f->restoreState(shown);
+    if (app.focused() != focus) app.setFocus(focus);
+}
+
 }  // namespace mv

@@ -41,4 +41,8 @@ void FocusForCorrection(Control& target);
 // a check can return it.
 bool RefuseInput(App& app, const std::string& message, Control& target);
 
+// Runs a trial (a check tried quietly before a save, say) and then puts every variable and every loaded
+// window back as they were before it, the focus included: only what the trial returns remains of it.
+void PutBackAfter(App& app, const std::function<void()>& trial);
+
 }  // namespace mv

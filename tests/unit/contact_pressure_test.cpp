@@ -165,7 +165,10 @@ TEST(ContactPressure, InputsThatCannotBeComputed) {
         {"fe overflowing", Slab(huge, 10, 100, 200, 50), Problem::TooLarge, PressureInput::BearingCapacity, false},
         {"fe first, then the area", Slab(huge, 0, 100, 200, 50), Problem::TooLarge, PressureInput::BearingCapacity, false},
         {"W3 overflowing", Slab(50, 10, 100, 200, huge), Problem::TooLarge, PressureInput::LoadW3, false},
-        {"pressure beyond any number", Slab(50, 1e-200, 1000, 0, 0), Problem::NoResult, PressureInput::SlabArea, false},
+        {"pressure beyond any number", Slab(50, 0.01, 9e8, 0, 0), Problem::NoResult, PressureInput::SlabArea, false},
+        // An area that prints as 0.00 divides nothing, as 0 does.
+        {"area of 1e-200", Slab(50, 1e-200, 1000, 0, 0), Problem::Zero, PressureInput::SlabArea, false},
+        {"area of 0.004", Slab(50, 0.004, 1000, 0, 0), Problem::Zero, PressureInput::SlabArea, false},
         {"thickness read only with the effective capacity",
          with(Slab(50, 10, 100, 200, 50), [&](PressureInputs& i) { i.effective = true, i.t = huge; }), Problem::TooLarge,
          PressureInput::SlabThickness, false},
@@ -191,7 +194,8 @@ TEST(ContactPressure, InputsThatCannotBeComputed) {
          Problem::Negative, PressureInput::LoadW4, true},
         // Beyond 10^9: typed, or a result of values within bounds.
         {"W2 of 300 digits", Slab(50, 80, 0, 1e299, 400), Problem::TooLarge, PressureInput::LoadW2, false},
-        {"area so small σe runs away", Slab(50, 1e-300, 0, 2000, 400), Problem::NoResult, PressureInput::SlabArea, false},
+        {"area of 1e-300", Slab(50, 1e-300, 0, 2000, 400), Problem::Zero, PressureInput::SlabArea, false},
+        {"area so small σe runs away", Slab(50, 0.005, 0, 2e7, 400), Problem::NoResult, PressureInput::SlabArea, false},
         {"ΣW beyond: the largest load", Slab(50, 80, 9e8, 2e8, 0), Problem::TooLarge, PressureInput::LoadW1, false},
         {"2·fe beyond", with(Slab(6e8, 80, 100, 2000, 400), [](PressureInputs& i) { i.shortTerm = true, i.W4 = 500; }),
          Problem::TooLarge, PressureInput::BearingCapacity, true},
@@ -288,8 +292,9 @@ TEST(HorizontalLoads, RefusedInputs) {
         {"both 0: L1 first", [](HorizontalLoadInputs& i, double) { i.L1 = i.L2 = 0; }, Problem::Zero, DialogInput::SideL1},
         {"Pe2 overflowing", [](HorizontalLoadInputs& i, double h) { i.seismic.P2 = h; }, Problem::TooLarge, DialogInput::Pe2},
         {"area overflowing", [](HorizontalLoadInputs& i, double h) { i.A = h; }, Problem::TooLarge, DialogInput::SlabArea},
-        {"sides so small the modulus vanishes", [](HorizontalLoadInputs& i, double) { i.L1 = i.L2 = 1e-200; },
-         Problem::NoResult, DialogInput::SideL1},
+        // A side that prints as 0.000 is refused as 0 is.
+        {"sides of 1e-200", [](HorizontalLoadInputs& i, double) { i.L1 = i.L2 = 1e-200; }, Problem::Zero, DialogInput::SideL1},
+        {"L2 of 0.0004", [](HorizontalLoadInputs& i, double) { i.L2 = 0.0004; }, Problem::Zero, DialogInput::SideL2},
         {"L1 negative", [](HorizontalLoadInputs& i, double) { i.L1 = -10; }, Problem::Negative, DialogInput::SideL1},
         {"Pw3 negative", [](HorizontalLoadInputs& i, double) { i.wind.P3 = -5; }, Problem::Negative, DialogInput::Pw3},
         {"H6 overflowing, though no formula takes it", [](HorizontalLoadInputs& i, double h) { i.H6 = h; }, Problem::TooLarge,

@@ -100,8 +100,12 @@ TEST(StripPressure, InputsThatMakeNoFootingAreRefused) {
         // Each load within bounds, the sum not: the largest load is named.
         {"sum too large", Footing(50, 3, 4e8, 3e8, 5e8), NumberFault::TooLarge, PressureInput::LoadW3},
         {"sum too large, W1", Footing(50, 3, 9e8, 3e8, 5e8), NumberFault::TooLarge, PressureInput::LoadW1},
-        // 100 kN on 10^-8 m2 gives 10^10 kN/m2: the area is what to correct.
-        {"tiny area", Footing(50, 1e-8, 100, 0, 0), NumberFault::NotFinite, PressureInput::FootingArea},
+        // 2·10^7 kN on 0.01 m2 gives 2·10^9 kN/m2: the area is what to correct.
+        {"tiny area", Footing(50, 0.01, 2e7, 0, 0), NumberFault::NotFinite, PressureInput::FootingArea},
+        // An area or a sum of loads that prints as 0.00 is refused as 0 is.
+        {"area of 1e-8", Footing(50, 1e-8, 100, 0, 0), NumberFault::Zero, PressureInput::FootingArea},
+        {"area of 1e-300", Footing(50, 1e-300, 100, 30, 20), NumberFault::Zero, PressureInput::FootingArea},
+        {"loads of 1e-300", Footing(50, 3, 1e-300, 0, 0), NumberFault::Zero, PressureInput::LoadW1},
         // A negative capacity or load makes no footing.
         {"negative fe", Footing(-5, 1, 1, 0, 0), NumberFault::Negative, PressureInput::BearingCapacity},
         {"negative W1", Footing(50, 3, -100, 30, 20), NumberFault::Negative, PressureInput::LoadW1},

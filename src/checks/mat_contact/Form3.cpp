@@ -22,6 +22,12 @@ constexpr const char* kNoData = "計算データがありません。";
 // The record's fields that hold the captions of the two result rows.
 const std::vector<int> kResultFields = {42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53};
 
+// A stored number as its box shows it (nothing for 0); a text where a number belongs goes back as it
+// stands, as a typed one would, never as the number the lenient reading makes of it.
+std::string StoredBoxText(const Value& stored) {
+    return stored.kind == Value::Kind::Text ? stored.text : BoxText(stored.toNumber());
+}
+
 }  // namespace
 
 Form3::Form3(App& app)
@@ -63,15 +69,19 @@ Form3::Form3(App& app)
 
     // What the slot panel needs of this window.
     slots.saveChecks = [this] {
+        // Whatever the check command would refuse, the save refuses with its words and focus, whether or
+        // not the value changes the result on show: no record holds what its own check refuses.
+        if (auto r = refusalOfCheck()) {
+            refuse(r->refusal, r->valueToReplace);
+            return false;
+        }
         if (lbl5.Caption().empty() && lbl25.Caption().empty()) {
             ErrorBox(this->app(), "「接地圧の検討」をしてください。");
             FocusForCorrection(cmd1);
             return false;
         }
-        // The mark becomes the slot's caption; a slot without one could be neither selected as saved nor
-        // deleted, while its slab would still be printed.
-        if (txt_N.Text().empty()) {
-            refuse(Refusal{"基礎スラブの記号を入力してください。", &txt_N});
+        if (auto r = storableNumbers()) {
+            refuse(*r, true);
             return false;
         }
         if (auto r = storableTexts()) {
@@ -376,16 +386,25 @@ bool Form3::Recalculate() {
     return true;
 }
 
-void Form3::cmd1_Click() {
+std::optional<Form3::CheckRefusal> Form3::runCheck() {
     Hensuu();
-    if (auto r = inputCheckChain()) {
-        // The result on show stays; the save recalculates before it stores anything.
-        refuse(*r);
-        return;
-    }
-    if (auto r = Keisan()) {
-        Hyouji_3();
-        refuse(*r, true);
+    if (auto r = inputCheckChain()) return CheckRefusal{*r, false};
+    if (auto r = Keisan()) return CheckRefusal{*r, true};
+    return std::nullopt;
+}
+
+std::optional<Form3::CheckRefusal> Form3::refusalOfCheck() {
+    std::optional<CheckRefusal> r;
+    PutBackAfter(app(), [&] { r = runCheck(); });
+    return r;
+}
+
+void Form3::cmd1_Click() {
+    if (auto r = runCheck()) {
+        // A box left empty leaves the result on show (the save checks again before it stores anything);
+        // a value that cannot be computed with withdraws it.
+        if (r->valueToReplace) Hyouji_3();
+        refuse(r->refusal, r->valueToReplace);
         return;
     }
     GamenHyouji();
@@ -413,6 +432,16 @@ std::string Form3::captionOf(const Control& c) const {
     if (&c == &txt_e) return "地震荷重";
     if (&c == &txt_w) return "風荷重";
     return c.name();
+}
+
+// A box the check reads in no mode of the slab on show (a row restored from a damaged file can leave one
+// filled) is still stored: no number beyond any slab goes into the data file.
+std::optional<Refusal> Form3::storableNumbers() {
+    for (TextBox* box : {&txt_FE, &txt_T, &txt_A12, &txt_W12, &txt_W22, &txt_W32, &txt_W42, &txt_e, &txt_w}) {
+        const NumberFault f = FaultOf(Val(box->Text()), NumberRule{true, true});
+        if (f == NumberFault::TooLarge || f == NumberFault::NotFinite) return Refusal{FaultMessage(f, captionOf(*box)), box};
+    }
+    return std::nullopt;
 }
 
 // The save stores the texts as the boxes hold them (it reads the window again before it stores).
@@ -667,29 +696,33 @@ void Form3::Hiraku() {
     Label* results[] = {&lbl1, &lbl3, &lbl5, &lbl7, &lbl8, &lbl10, &lbl21, &lbl23, &lbl25, &lbl27, &lbl28, &lbl30};
     for (int i = 0; i < 12; ++i) results[i]->setCaption(text(42 + i));
 
+    // The number boxes take their fields as stored; nothing derived is shown of a value the check refuses
+    // (the select's recalculation withdraws the results).
+    auto box = [&](int f) { return StoredBoxText(t.at(f, k)); };
     txt_S.setText(v.SectionNumber_b1);
-    txt_FE.setText(BoxText(v.BearingCapacity_b1));
-    txt_T.setText(BoxText(v.SlabThickness_b1));
+    txt_FE.setText(box(5));
+    txt_T.setText(box(9));
     txt_N.setText(v.SlabMark_b1);
     txt_W11.setText(v.LoadW1Text_b1);
-    txt_W12.setText(BoxText(v.LoadW1_b1));
+    txt_W12.setText(box(11));
     txt_W21.setText(v.LoadW2Text_b1);
-    txt_W22.setText(BoxText(v.LoadW2_b1));
+    txt_W22.setText(box(13));
     txt_W31.setText(v.LoadW3Text_b1);
-    txt_W32.setText(BoxText(v.LoadW3_b1));
+    txt_W32.setText(box(15));
     txt_W41.setText(v.LoadW4Text_b1);
-    txt_W42.setText(BoxText(v.LoadW4_b1));
+    txt_W42.setText(box(17));
     txt_A11.setText(v.AreaText_b1);
-    txt_A12.setText(BoxText(v.SlabArea_b1));
-    txt_e.setText(BoxText(v.SeismicLoadEntry_b1));
-    txt_w.setText(BoxText(v.WindLoadEntry_b1));
+    txt_A12.setText(box(19));
+    txt_e.setText(box(24));
+    txt_w.setText(box(25));
 
     if (opt2.Value()) {
-        const double values[] = {v.SideL1_b1, v.SideL2_b1, v.HeightH1_b1, v.HeightH2_b1, v.HeightH3_b1, v.HeightH4_b1, v.HeightH5_b1,
-                                 v.HeightH6_b1, v.SeismicForceInput3_b1, v.SeismicForceInput2_b1, v.SeismicForceInput1_b1,
-                                 v.WindForceInput3_b1, v.WindForceInput2_b1, v.WindForceInput1_b1};
+        const int fields[] = {26, 27, 28, 29, 30, 31, 32, 33, 36, 35, 34, 39, 38, 37};
         auto boxes = d.boxes();
-        for (size_t i = 0; i < boxes.size(); ++i) boxes[i]->setText(NumberToText(values[i]));
+        for (size_t i = 0; i < boxes.size(); ++i) {
+            const Value& stored = t.at(fields[i], k);
+            boxes[i]->setText(stored.kind == Value::Kind::Text ? stored.text : NumberToText(stored.toNumber()));
+        }
     }
     d.Hide();
 }

@@ -188,6 +188,17 @@ private:
     void registerFields();
     void optionKeyPress(Control& option, int& key);
     std::optional<Refusal> inputCheckChain();
+    // What the check command refuses: a box left empty, or a value that cannot be computed with (then
+    // selected whole, so that the correction typed replaces it).
+    struct CheckRefusal {
+        Refusal refusal;
+        bool valueToReplace = false;
+    };
+    // The check command's reading and refusals: Hensuu, the input chain, Keisan.
+    std::optional<CheckRefusal> runCheck();
+    // The same for a save, which changes nothing on show when it finds no refusal.
+    std::optional<CheckRefusal> refusalOfCheck();
+    std::optional<Refusal> storableNumbers();
     std::optional<Refusal> storableTexts();
     void refuse(const Refusal& r, bool valueToReplace = false);
     void clearResults();

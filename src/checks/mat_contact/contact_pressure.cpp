@@ -46,7 +46,9 @@ namespace {
 
 // Neither a dimension nor a load nor a capacity makes an element when it is negative.
 constexpr NumberRule kNotNegative{false, true};
-constexpr NumberRule kDivisor{false, false};
+// What the calculation divides by is printed rounded: a value that prints as 0 divides nothing either.
+constexpr NumberRule kArea{false, false, 2};  // m2, as "0.00"
+constexpr NumberRule kSide{false, false, 3};  // m, as "0.00#"
 
 Problem ProblemOf(NumberFault f) {
     switch (f) {
@@ -100,7 +102,7 @@ PressureOutcome CalculateContactPressure(const PressureInputs& in) {
     // The long term: every input it reads, in the order of the window.
     bool longOk = c.check(in.fe, kNotNegative, I::BearingCapacity);
     if (in.effective) longOk = c.check(in.t, kNotNegative, I::SlabThickness) && longOk;
-    longOk = c.check(in.A, kDivisor, I::SlabArea) && longOk;
+    longOk = c.check(in.A, kArea, I::SlabArea) && longOk;
     bool loadsOk = c.check(in.W1, kNotNegative, I::LoadW1);
     loadsOk = c.check(in.W2, kNotNegative, I::LoadW2) && loadsOk;
     loadsOk = c.check(in.W3, kNotNegative, I::LoadW3) && loadsOk;
@@ -192,8 +194,8 @@ HorizontalLoadOutcome CalculateHorizontalLoads(const HorizontalLoadInputs& in) {
     using I = DialogInput;
     const StoreyHeights& h = in.heights;
     // The boxes in the order Enter walks them, then the area of the contact-pressure window.
-    bool ok = c.check(in.L1, kDivisor, I::SideL1);
-    ok = c.check(in.L2, kDivisor, I::SideL2) && ok;
+    bool ok = c.check(in.L1, kSide, I::SideL1);
+    ok = c.check(in.L2, kSide, I::SideL2) && ok;
     const std::pair<double, I> others[] = {
         {h.H1, I::HeightH1},        {h.H2, I::HeightH2},        {h.H3, I::HeightH3},        {h.H4, I::HeightH4},
         {h.H5, I::HeightH5},        {in.H6, I::HeightH6},       {in.seismic.P3, I::Pe3},    {in.seismic.P2, I::Pe2},

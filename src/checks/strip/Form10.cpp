@@ -19,6 +19,12 @@ constexpr const char* kSuffix = "_Nuno_n1.text";
 constexpr const char* kNoData = "計算データがありません。";
 constexpr const char* kTitleKind = "（布基礎）";
 
+// A stored number as its box shows it (nothing for 0); a text where a number belongs goes back as it
+// stands, as a typed one would, never as the number the lenient reading makes of it.
+std::string StoredBoxText(const Value& stored) {
+    return stored.kind == Value::Kind::Text ? stored.text : BoxText(stored.toNumber());
+}
+
 }  // namespace
 
 Form10::Form10(App& app)
@@ -61,15 +67,20 @@ Form10::Form10(App& app)
 
     // What the slot panel needs of this window.
     slots.saveChecks = [this] {
+        // Whatever the check command would refuse, the save refuses with its words and focus, whether or
+        // not the value changes the result on show: no record holds what its own check refuses (the mark
+        // among them, which becomes the slot's caption).
+        if (auto r = refusalOfCheck()) {
+            Refuse(this->app(), *r);
+            return false;
+        }
         if (lbl5.Caption().empty()) {
             ErrorBox(this->app(), "「接地圧の検討」をしてください。");
             FocusForCorrection(cmd1);
             return false;
         }
-        // The mark becomes the slot's caption and the record's mark; a footing without one could be
-        // neither chosen as saved nor deleted, while it would still be printed.
-        if (txt_N.Text().empty()) {
-            Refuse(this->app(), Refusal{"基礎スラブの記号を入力してください。", &txt_N});
+        if (auto r = storableNumbers()) {
+            Refuse(this->app(), *r);
             return false;
         }
         if (auto r = storableTexts()) {
@@ -228,14 +239,24 @@ bool Form10::Recalculate() {
     return true;
 }
 
-void Form10::cmd1_Click() {
+std::optional<Refusal> Form10::runCheck(bool* computing) {
     Hensuu();
-    if (auto r = inputCheckChain()) {
-        Refuse(app(), *r);
-        return;
-    }
-    if (auto r = Keisan()) {
-        Hyouji_3();
+    if (auto r = inputCheckChain()) return r;
+    if (computing) *computing = true;
+    return Keisan();
+}
+
+std::optional<Refusal> Form10::refusalOfCheck() {
+    std::optional<Refusal> r;
+    PutBackAfter(app(), [&] { r = runCheck(); });
+    return r;
+}
+
+void Form10::cmd1_Click() {
+    bool computing = false;
+    if (auto r = runCheck(&computing)) {
+        // A box left empty leaves the result on show; a value that cannot be computed with withdraws it.
+        if (computing) Hyouji_3();
         Refuse(app(), *r);
         return;
     }
@@ -260,6 +281,16 @@ std::string Form10::captionOf(const Control& c) const {
     if (&c == &txt_W31) return WithoutEquals(lbl_W31.Caption()) + "の計算式";
     if (&c == &txt_W32) return "基礎自重の合計";
     return c.name();
+}
+
+// A box the check reads in no mode of the footing on show (a row restored from a damaged file can leave
+// one filled) is still stored: no number beyond any footing goes into the data file.
+std::optional<Refusal> Form10::storableNumbers() {
+    for (TextBox* box : {&txt_FE, &txt_DF, &txt_A12, &txt_W12, &txt_W22, &txt_W32}) {
+        const NumberFault f = FaultOf(Val(box->Text()), NumberRule{true, true});
+        if (f == NumberFault::TooLarge || f == NumberFault::NotFinite) return Refusal{FaultMessage(f, captionOf(*box)), box};
+    }
+    return std::nullopt;
 }
 
 // The texts a save writes, as the boxes hold them (the save reads the window again before it stores):
@@ -363,18 +394,21 @@ void Form10::Hiraku() {
     Label* results[] = {&lbl1, &lbl3, &lbl5, &lbl7, &lbl8, &lbl10};
     for (int i = 0; i < 6; ++i) results[i]->setCaption(text(15 + i));
 
+    // The number boxes take their fields as stored; nothing derived is shown of a value the check refuses
+    // (the select's recalculation withdraws the result).
+    auto box = [&](int f) { return StoredBoxText(t.at(f, k)); };
     txt_S.setText(v.SectionNumber_n1);
-    txt_FE.setText(BoxText(v.AllowableBearing_n1));
-    txt_DF.setText(BoxText(v.EmbedmentDepth_n1));
+    txt_FE.setText(box(2));
+    txt_DF.setText(box(5));
     txt_N.setText(v.FootingMark_n1);
     txt_W11.setText(v.LoadW1Text_n1);
-    txt_W12.setText(BoxText(v.LoadW1_n1));
+    txt_W12.setText(box(8));
     txt_W21.setText(v.LoadW2Text_n1);
-    txt_W22.setText(BoxText(v.LoadW2_n1));
+    txt_W22.setText(box(10));
     txt_W31.setText(v.LoadW3Text_n1);
-    txt_W32.setText(BoxText(v.LoadW3_n1));
+    txt_W32.setText(box(12));
     txt_A11.setText(v.FootingAreaText_n1);
-    txt_A12.setText(BoxText(v.FootingArea_n1));
+    txt_A12.setText(box(14));
 }
 
 void Form10::Syoukyo() {

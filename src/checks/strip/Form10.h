@@ -145,6 +145,13 @@ private:
     Vars_n1& vars() const;
     void registerFields();
     std::optional<Refusal> inputCheckChain();
+    // What the check command refuses: a box left empty or a value that cannot be computed with, each
+    // with the check's message and focus. runCheck reads the window as the check does (Hensuu, the input
+    // chain, Keisan; computing tells a refusal of Keisan); refusalOfCheck does the same for a save and
+    // changes nothing on show.
+    std::optional<Refusal> runCheck(bool* computing = nullptr);
+    std::optional<Refusal> refusalOfCheck();
+    std::optional<Refusal> storableNumbers();
     std::optional<Refusal> storableTexts();
     void clearResults();
     std::array<Label*, 11> resultRow();

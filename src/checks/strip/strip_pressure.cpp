@@ -17,8 +17,9 @@ PressureOutcome CalculateStripPressure(const PressureInputs& in) {
         out.input = i;
         return out;
     };
-    // A negative capacity, depth or load makes no footing, as on the mat windows; A is divided by.
-    const NumberRule dimension{false, true}, divisor{false, false};
+    // A negative capacity, depth or load makes no footing, as on the mat windows; A is divided by, and an
+    // area or a sum of loads that prints as 0.00 is refused as 0 is.
+    const NumberRule dimension{false, true}, divisor{false, false, 2};
     const struct {
         double value;
         NumberRule rule;
@@ -42,7 +43,8 @@ PressureOutcome CalculateStripPressure(const PressureInputs& in) {
         if (std::fabs(in.W3) > std::fmax(std::fabs(in.W1), std::fabs(in.W2))) largest = PressureInput::LoadW3;
         return fail(NumberFault::TooLarge, largest);
     }
-    if (total == 0) return fail(NumberFault::Zero, in.buildingLoad ? PressureInput::LoadW2 : PressureInput::LoadW1);
+    if (FaultOf(total, divisor) == NumberFault::Zero)
+        return fail(NumberFault::Zero, in.buildingLoad ? PressureInput::LoadW2 : PressureInput::LoadW1);
     const double pressure = total / in.A;
     // A tiny area drives the pressure out of range: the area is what to correct.
     if (!ResultUsable(pressure)) return fail(NumberFault::NotFinite, PressureInput::FootingArea);
