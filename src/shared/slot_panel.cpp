@@ -86,6 +86,22 @@ bool FileAsKnown(App& app, const std::filesystem::path& file, const std::string&
     return false;
 }
 
+bool ChangedElsewhere(App& app, const std::filesystem::path& file, const std::string& fileName) {
+    const auto it = app.state.KnownFiles.find(file.string());
+    if (it == app.state.KnownFiles.end()) return false;
+    // A folder in the file's place is no save of another instance: it reads as a file that is not there.
+    std::error_code ec;
+    if (std::filesystem::is_directory(file, ec)) return false;
+    const SharedState::KnownFile now = onDisk(file);
+    if (now == it->second) return false;
+    auto [found, first] = app.state.ChangedElsewhere.try_emplace(file.string(), SharedState::ChangedFile{fileName, now});
+    if (first || !(found->second.found == now)) {
+        found->second.found = now;
+        ErrorBox(app, "ファイルが他で変更されています。件名を開き直してください。\n" + fileName);
+    }
+    return true;
+}
+
 SlotPanel::SlotPanel(Form& form, RecordTable& table, int& currentSlot, SlotPanelSetup setup)
     : cmd_H(&form, "cmd_H", 0, 0, 0, 0, setup.saveCaption),
       cmd_I(&form, "cmd_I", 0, 0, 0, 0, "表示"),
@@ -130,6 +146,7 @@ void SlotPanel::Hyouji_1() {
     std::string err;
     RemoveFile(app().inCurrent(dataFileName()), err);
     KnowFile(app(), app().inCurrent(dataFileName()));
+    app().state.PlacedFiles.erase(app().inCurrent(dataFileName()).string());
 }
 
 void SlotPanel::MarkUnsaved() {
@@ -184,8 +201,13 @@ bool SlotPanel::Kakunou() {
         std::error_code ec;
         std::filesystem::create_directories(app().dataFolder(), ec);
         app().currentFolder = app().dataFolder();
-        ok = WriteCp932LinesAtomic(app().inCurrent(dataFileName()), lines, err);
-        if (ok) KnowFile(app(), app().inCurrent(dataFileName()));
+        const auto path = app().inCurrent(dataFileName());
+        ok = WriteCp932LinesAtomic(path, lines, err);
+        if (ok) {
+            // The file holds the table as it stands, row for row.
+            KnowFile(app(), path);
+            app().state.PlacedFiles[path.string()] = false;
+        }
     }
     if (!ok) {
         table_.setRow(current_, old);
@@ -225,51 +247,85 @@ std::vector<SlotPanel::ReadRow> SlotPanel::readRows(LineFile& file) const {
 // were free: each caption takes the first row not yet placed that carries it (copies of one element keep
 // a row each); a row left over that repeats a placed one is the doubled line and goes; any other element
 // left over takes the first slot with neither caption nor element; a caption no row carries is emptied.
-// A row read whole goes before a damaged one with the same mark, so that where slots run short it is a
-// damaged row that is left out.
+// Rows read whole go before damaged ones, whatever their marks: where slots run short, a caption that only
+// a damaged row carries gives its slot up to an element read whole, and it is a damaged row that is left out.
 bool SlotPanel::PlaceRows(const std::vector<ReadRow>& rows) {
     const int n = setup_.slots;
+    auto empty = [this](int k) {
+        opt_h(k).setCaption("");
+        chk_h(k).assign(0);
+    };
     bool inPlace = rows.size() == static_cast<size_t>(n);
     for (int k = 1; k <= n && inPlace; ++k) {
         const std::string mark = markOf(rows[static_cast<size_t>(k - 1)].values);
         inPlace = mark.empty() || mark == opt_h(k).Caption();
     }
     if (inPlace) {
-        for (int k = 1; k <= n; ++k) table_.setRow(k, rows[static_cast<size_t>(k - 1)].values);
-        return true;
+        bool sound = true;
+        for (int k = 1; k <= n; ++k) {
+            const ReadRow& row = rows[static_cast<size_t>(k - 1)];
+            table_.setRow(k, row.values);
+            // Marked saved over a row that holds no element: there is nothing to show or keep under it.
+            if (markOf(row.values).empty() && chk_h(k).Value() == 1) {
+                empty(k);
+                sound = false;
+            }
+        }
+        return sound;
     }
     std::vector<const std::vector<Value>*> at(static_cast<size_t>(n) + 1, nullptr);
     std::vector<bool> placed(rows.size(), false);
+    auto put = [&](int k, size_t i) {
+        placed[i] = true;
+        at[static_cast<size_t>(k)] = &rows[i].values;
+    };
+    auto repeatsPlaced = [&](size_t i) {
+        for (size_t j = 0; j < rows.size(); ++j)
+            if (placed[j] && rows[j].values == rows[i].values) return true;
+        return false;
+    };
+    // Each caption takes the first row read whole that carries its mark; a caption that no row carries
+    // reads as empty, and its slot is free.
     for (int k = 1; k <= n; ++k) {
         const std::string caption = opt_h(k).Caption();
         if (caption.empty()) continue;
-        for (bool wholeOnly : {true, false})
-            for (size_t i = 0; i < rows.size() && !at[k]; ++i) {
-                if (placed[i] || (wholeOnly && !rows[i].whole) || markOf(rows[i].values) != caption) continue;
-                placed[i] = true;
-                at[k] = &rows[i].values;
-            }
-        if (!at[k]) {
-            opt_h(k).setCaption("");
-            chk_h(k).assign(0);
-        }
+        for (size_t i = 0; i < rows.size() && !at[static_cast<size_t>(k)]; ++i)
+            if (!placed[i] && rows[i].whole && markOf(rows[i].values) == caption) put(k, i);
     }
-    for (bool wholeOnly : {true, false})
+    for (int k = 1; k <= n; ++k) {
+        const std::string caption = opt_h(k).Caption();
+        if (caption.empty() || at[static_cast<size_t>(k)]) continue;
+        bool carried = false;
+        for (size_t i = 0; i < rows.size() && !carried; ++i) carried = !placed[i] && markOf(rows[i].values) == caption;
+        if (!carried) empty(k);
+    }
+    // The elements left over, those read whole first: each takes the first slot with neither caption nor
+    // row; an element read whole, where there is none, the first slot still waiting for a damaged row.
+    auto placeLeftOver = [&](bool whole) {
         for (size_t i = 0; i < rows.size(); ++i) {
-            if (placed[i] || (wholeOnly && !rows[i].whole) || markOf(rows[i].values).empty()) continue;
-            bool repeat = false;
-            for (size_t j = 0; j < rows.size() && !repeat; ++j) repeat = placed[j] && rows[j].values == rows[i].values;
-            if (repeat) continue;
-            for (int k = 1; k <= n; ++k) {
-                if (at[k] || !opt_h(k).Caption().empty()) continue;
-                placed[i] = true;
-                at[k] = &rows[i].values;
-                opt_h(k).setCaption(markOf(rows[i].values));
-                chk_h(k).assign(1);
-                break;
-            }
+            if (placed[i] || rows[i].whole != whole || markOf(rows[i].values).empty() || repeatsPlaced(i)) continue;
+            int slot = 0;
+            for (int k = 1; k <= n && !slot; ++k)
+                if (!at[static_cast<size_t>(k)] && opt_h(k).Caption().empty()) slot = k;
+            for (int k = 1; k <= n && !slot && whole; ++k)
+                if (!at[static_cast<size_t>(k)]) slot = k;
+            if (!slot) continue;
+            put(slot, i);
+            opt_h(slot).setCaption(markOf(rows[i].values));
+            chk_h(slot).assign(1);
         }
-    for (int k = 1; k <= n; ++k) table_.setRow(k, at[k] ? *at[k] : std::vector<Value>{});
+    };
+    placeLeftOver(true);
+    // Then each caption without a row takes the first damaged row that carries its mark, or reads as empty.
+    for (int k = 1; k <= n; ++k) {
+        const std::string caption = opt_h(k).Caption();
+        if (caption.empty() || at[static_cast<size_t>(k)]) continue;
+        for (size_t i = 0; i < rows.size() && !at[static_cast<size_t>(k)]; ++i)
+            if (!placed[i] && markOf(rows[i].values) == caption) put(k, i);
+        if (!at[static_cast<size_t>(k)]) empty(k);
+    }
+    placeLeftOver(false);
+    for (int k = 1; k <= n; ++k) table_.setRow(k, at[static_cast<size_t>(k)] ? *at[static_cast<size_t>(k)] : std::vector<Value>{});
     return false;
 }
 
@@ -297,22 +353,41 @@ bool SlotPanel::TakeSlotsFromDataFile(const std::string& title) {
             chk_h(k).assign(mark.empty() ? 0 : 1);
         }
     }
-    PlaceRows(rows);
+    const bool inPlace = PlaceRows(rows);
+    app().state.PlacedFiles[path.string()] = !clean || file.shortRead() || !inPlace;
     for (int k = 1; k <= n; ++k)
         if (!opt_h(k).Caption().empty()) return true;
     return false;
 }
 
 bool SlotPanel::ReadDataFile() {
-    auto path = app().inCurrent(dataFileName());
+    App& a = app();
+    const auto path = a.inCurrent(dataFileName());
+    // Another instance has saved or deleted since this one read the file: its rows would come under
+    // this instance's captions, so the slots keep what they held and the user is told.
+    if (ChangedElsewhere(a, path, dataFileName())) {
+        current_ = setup_.slots + 1;
+        return true;
+    }
     if (!FileExists(path)) {
-        KnowFile(app(), path);
+        KnowFile(a, path);
+        a.state.PlacedFiles.erase(path.string());
         return false;
+    }
+    // Unchanged since its rows were placed: they stay in the slots where the window shows them, so that
+    // a save writes back what was shown.
+    const auto placed = a.state.PlacedFiles.find(path.string());
+    if (placed != a.state.PlacedFiles.end()) {
+        current_ = setup_.slots + 1;
+        if (placed->second) ShowFormatError(a, dataFileName());
+        return true;
     }
     bool clean = false;
     LineFile file = dataLines(path, clean);
     Yomitori(file);
-    if (!clean || file.shortRead()) ShowFormatError(app(), dataFileName());
+    const bool damaged = !clean || file.shortRead();
+    a.state.PlacedFiles[path.string()] = damaged;
+    if (damaged) ShowFormatError(a, dataFileName());
     return true;
 }
 
@@ -369,6 +444,15 @@ bool SlotPanel::filesReplaceable() const {
         ShowWriteError(app(), title, err);
         return false;
     }
+    // A read found the project changed by another instance: nothing is written until it is opened again.
+    const auto& changed = app().state.ChangedElsewhere;
+    if (!changed.empty()) {
+        auto it = changed.find((app().dataFolder() / std::filesystem::u8path(dataFileName())).string());
+        if (it == changed.end() && !title.empty()) it = changed.find((app().programFolder / std::filesystem::u8path(title)).string());
+        if (it == changed.end()) it = changed.begin();
+        ErrorBox(app(), "ファイルが他で変更されています。件名を開き直してください。\n" + it->second.name);
+        return false;
+    }
     // Another instance with the project open may have saved since: its elements would be written over.
     if (!FileAsKnown(app(), app().dataFolder() / std::filesystem::u8path(dataFileName()), dataFileName())) return false;
     if (!title.empty() && !FileAsKnown(app(), app().programFolder / std::filesystem::u8path(title), title)) return false;
@@ -385,6 +469,8 @@ SlotPanel::Undo SlotPanel::remember(int k) const {
     const auto path = app().dataFolder() / std::filesystem::u8path(dataFileName());
     u.fileExisted = FileExists(path);
     u.fileKnown = !u.fileExisted || ReadFile(path, u.fileBytes);
+    const auto placed = app().state.PlacedFiles.find(path.string());
+    u.placed = placed == app().state.PlacedFiles.end() ? -1 : placed->second ? 1 : 0;
     return u;
 }
 
@@ -403,6 +489,11 @@ void SlotPanel::restore(const Undo& u, bool filesWritten) {
     else
         RemoveFile(path, err);
     KnowFile(app(), path);
+    // The rows stand again as they were placed from the file put back.
+    if (u.placed < 0)
+        app().state.PlacedFiles.erase(path.string());
+    else
+        app().state.PlacedFiles[path.string()] = u.placed == 1;
 }
 
 bool SlotPanel::ResultsBelongToInputs(size_t stages) {

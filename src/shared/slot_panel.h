@@ -165,6 +165,7 @@ private:
         bool fileKnown = false;  // the data file's content could be read (or it did not exist)
         bool fileExisted = false;
         std::string fileBytes;
+        int placed = -1;  // the file's rows placed in the table: -1 not, 0 read clean, 1 read damaged
     };
     bool filesReplaceable() const;
     std::string markOf(const std::vector<Value>& row) const;
@@ -207,5 +208,9 @@ bool ReadKnownLines(App& app, const std::filesystem::path& file, std::vector<std
 // this opening of the project). Otherwise another instance has changed it: the message names the file
 // and the answer is false.
 bool FileAsKnown(App& app, const std::filesystem::path& file, const std::string& fileName);
+// True when a file this instance read or wrote has been changed or removed on disk since (by another
+// instance): said once for each change found, naming the file, and remembered, so that nothing of the
+// project is written until it is opened again.
+bool ChangedElsewhere(App& app, const std::filesystem::path& file, const std::string& fileName);
 
 }  // namespace mv

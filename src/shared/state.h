@@ -42,6 +42,18 @@ struct SharedState : BarTables, StressTables {
         bool operator==(const KnownFile&) const = default;
     };
     std::map<std::string, KnownFile> KnownFiles;
+    // The data files whose rows stand in their tables as this instance placed them from the file as it
+    // knows it (by path); true where that read found the file damaged. Read again unchanged, a file is
+    // not placed again: a second placement could put a row elsewhere than the window showed it.
+    std::map<std::string, bool> PlacedFiles;
+    // The files that a read found changed by another instance since this instance last read or wrote
+    // them (by path), each with its name and as it was found, so that one change is said once. Until the
+    // project is opened again nothing of it is written.
+    struct ChangedFile {
+        std::string name;
+        KnownFile found;
+    };
+    std::map<std::string, ChangedFile> ChangedElsewhere;
 
     // Each check's own variables (Vars_b1, Vars_b2 ..., declared with the check): made on first use
     // and kept for the run, so a window that holds on to them never sees them move.
@@ -61,6 +73,8 @@ struct SharedState : BarTables, StressTables {
     void resetProjectData() {
         ReportedFiles.clear();
         KnownFiles.clear();
+        PlacedFiles.clear();
+        ChangedElsewhere.clear();
         for (auto& [type, held] : checkVars_) held.reset(held.vars.get());
     }
 

@@ -490,8 +490,7 @@ void Form8::opt_h_Click(int k) {
     auto sheetCommands = [this](bool on) {
         for (CommandButton* c : {&slots.cmd_I, &slots.cmd_P, &slots.cmd_P1}) c->setEnabled(on);
     };
-    if (FileExists(a.inCurrent(slots.dataFileName())) && !slots.opt_h(k).Caption().empty()) {
-        slots.ReadDataFile();
+    if (!slots.opt_h(k).Caption().empty() && slots.ReadDataFile()) {
         b.CurrentSlot_b3 = k;
         // A slot is ticked only once the windows show what it stores: the beam comes back and is
         // recalculated first, also when the slot was open for change. The member-force window, which may
