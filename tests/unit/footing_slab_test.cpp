@@ -153,6 +153,11 @@ TEST(FootingSlab, FaultsStopTheCalculation) {
         {"an Fc so small the bond runs away", [](FootingSlabInput& i) { i.Fc = 1e-300; }, F::ZeroStrength},
         {"loads so large the pressure runs away", [](FootingSlabInput& i) { i.W1 = 1e9, i.W2 = 1e9; }, F::LoadTooLarge},
         {"a building load so large the moment runs away", [](FootingSlabInput& i) { i.averaging = 1, i.W2 = 1e9, i.a = 500; }, F::LoadTooLarge},
+        // A spacing that would show as 0 mm is laid to the input that drives it there.
+        {"a column load of 10^9: the spacing shows as 0", [](FootingSlabInput& i) { i.W1 = 1e9; }, F::LoadTooLarge},
+        {"a floor load of 10^9: the spacing shows as 0", [](FootingSlabInput& i) { i.W2 = 1e9; }, F::LoadTooLarge},
+        {"a building load of 10^9: the spacing shows as 0", [](FootingSlabInput& i) { i.averaging = 1, i.W2 = 1e9; }, F::LoadTooLarge},
+        {"an Fc of 0.01: the bond's spacing shows as 0", [](FootingSlabInput& i) { i.Fc = 0.01; }, F::ZeroStrength},
         {"an area so large the pressure underflows", [](FootingSlabInput& i) { i.W1 = 1e-300, i.W2 = 0, i.A = 1e9; }, F::NoLoad},
     };
     for (const auto& c : cases) {

@@ -78,6 +78,12 @@ FootingSlabResult ComputeFootingSlab(const FootingSlabInput& in) {
     if (!(r.n > 0)) return Fault(Culprit({area, loads, length, depth}, false));
     r.s = BarSpacingMm(r.n);
     if (!ResultUsable(r.s)) return Fault(Culprit({area, loads, length, depth}, false));
+    // A spacing shown as 0 mm places no bar: the count ran away, as for the steel or the bond above.
+    if (SpacingCaption(r.s) == "0") {
+        if (NotLess(r.nM, r.nB)) return Fault(Culprit({area, loads, length, depth}, true));
+        const Suspect strength{in.Fc, 21, -1, F::ZeroStrength, F::ZeroStrength};
+        return Fault(Culprit({area, loads, strength, length, depth}, true));
+    }
     return r;
 }
 
