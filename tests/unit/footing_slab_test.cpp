@@ -142,7 +142,11 @@ TEST(FootingSlab, FaultsStopTheCalculation) {
         {"a negative area", [](FootingSlabInput& i) { i.A = -1.5; }, F::NotUsable},
         {"a negative load", [](FootingSlabInput& i) { i.W1 = -100; }, F::NotUsable},
         {"a runaway length", [](FootingSlabInput& i) { i.a = 1e300; }, F::NotUsable},
-        {"an area so small the pressure runs away", [](FootingSlabInput& i) { i.A = 1e-9; }, F::PressureTooLarge},
+        {"an area so small it would print as 0.00", [](FootingSlabInput& i) { i.A = 1e-9; }, F::ZeroArea},
+        {"an area of 0.004 m2 prints as 0.00", [](FootingSlabInput& i) { i.A = 0.004; }, F::ZeroArea},
+        {"a length of 3 mm prints as 0.00 m", [](FootingSlabInput& i) { i.a = 0.3; }, F::ZeroLength},
+        {"loads that would both print as 0.00", [](FootingSlabInput& i) { i.W1 = 0.004, i.W2 = 0.004; }, F::NoLoad},
+        {"a building load that would print as 0.00", [](FootingSlabInput& i) { i.averaging = 1, i.W2 = 0.004; }, F::NoLoad},
         {"a length whose moment runs away", [](FootingSlabInput& i) { i.a = 1e9; }, F::MomentTooLarge},
         {"a depth so small the steel runs away", [](FootingSlabInput& i) { i.D = 5.65 + 1e-12; }, F::DepthTooSmall},
         {"loads so small the spacing runs away", [](FootingSlabInput& i) { i.W1 = 1e-12, i.W2 = 0; }, F::NoLoad},
@@ -153,6 +157,11 @@ TEST(FootingSlab, FaultsStopTheCalculation) {
         {"an Fc so small the bond runs away", [](FootingSlabInput& i) { i.Fc = 1e-300; }, F::ZeroStrength},
         {"loads so large the pressure runs away", [](FootingSlabInput& i) { i.W1 = 1e9, i.W2 = 1e9; }, F::LoadTooLarge},
         {"a building load so large the moment runs away", [](FootingSlabInput& i) { i.averaging = 1, i.W2 = 1e9, i.a = 500; }, F::LoadTooLarge},
+        // A spacing that would show as 0 mm is laid to the input that drives it there.
+        {"a column load of 10^9: the spacing shows as 0", [](FootingSlabInput& i) { i.W1 = 1e9; }, F::LoadTooLarge},
+        {"a floor load of 10^9: the spacing shows as 0", [](FootingSlabInput& i) { i.W2 = 1e9; }, F::LoadTooLarge},
+        {"a building load of 10^9: the spacing shows as 0", [](FootingSlabInput& i) { i.averaging = 1, i.W2 = 1e9; }, F::LoadTooLarge},
+        {"an Fc of 0.01: the bond's spacing shows as 0", [](FootingSlabInput& i) { i.Fc = 0.01; }, F::ZeroStrength},
         {"an area so large the pressure underflows", [](FootingSlabInput& i) { i.W1 = 1e-300, i.W2 = 0, i.A = 1e9; }, F::NoLoad},
     };
     for (const auto& c : cases) {

@@ -212,7 +212,12 @@ TEST(SlabCalc, SlabsThatCannotBeComputedAreRefused) {
         {"huge load", with([&](SlabInput& i) { i.WL = huge; }), SlabFault::TooLarge, SlabField::BuildingLoad, 0},
         {"huge negative side", with([&](SlabInput& i) { i.Lx = -huge; }), SlabFault::TooLarge, SlabField::ShortSide, 0},
         {"huge cover", with([](SlabInput& i) { i.bars[1].coverMm = 1e10; }), SlabFault::TooLarge, SlabField::Cover, 2},
-        {"a side below 1 cm runs w away", with([](SlabInput& i) { i.WL = 1e9, i.Lx = 1e-3; }), SlabFault::NoResult, SlabField::ShortSide, 0},
+        {"a side below 1 cm runs w away", with([](SlabInput& i) { i.WL = 1e9, i.Lx = 0.01; }), SlabFault::NoResult, SlabField::ShortSide, 0},
+        // What the sheet would print as 0.00 is 0.
+        {"Lx 1e-300", with([](SlabInput& i) { i.Lx = 1e-300; }), SlabFault::Zero, SlabField::ShortSide, 0},
+        {"Lx 0.004", with([](SlabInput& i) { i.Lx = 0.004; }), SlabFault::Zero, SlabField::ShortSide, 0},
+        {"Ly 1e-300", with([](SlabInput& i) { i.Ly = 1e-300; }), SlabFault::Zero, SlabField::LongSide, 0},
+        {"t 1e-300", with([](SlabInput& i) { i.t = 1e-300; }), SlabFault::Zero, SlabField::Thickness, 0},
         {"a load beyond the slab", with([](SlabInput& i) { i.WL = 1e9, i.Lx = 40, i.Ly = 50; }), SlabFault::TooLarge, SlabField::BuildingLoad, 0},
         {"w + wS beyond", with([](SlabInput& i) { i.WL = 1e9, i.WS = 1e9, i.Lx = 100, i.Ly = 150; }), SlabFault::TooLarge, SlabField::BuildingLoad, 0},
         // The formulas span the slab along Lx: a long side below it is named, whatever else would run away.
@@ -223,8 +228,16 @@ TEST(SlabCalc, SlabsThatCannotBeComputedAreRefused) {
         {"Ly 12 beside Lx 400", with([](SlabInput& i) { i.Ly = 12; }), SlabFault::LongSideShorter, SlabField::LongSide, 0},
         {"Ly below Lx under the cantilever", with([](SlabInput& i) { i.condition = 10, i.Lx = 500, i.Ly = 400; }),
          SlabFault::LongSideShorter, SlabField::LongSide, 0},
-        {"a load so small the spacing runs away", with([](SlabInput& i) { i.WL = 1e-9, i.shortTerm = false; }), SlabFault::NoResult,
-         SlabField::BuildingLoad, 1},
+        // Moments that would all print as 0.000 are no moments.
+        {"a load so small every moment prints as 0", with([](SlabInput& i) { i.WL = 1e-9, i.shortTerm = false; }), SlabFault::NoMoment,
+         SlabField::BuildingLoad, 0},
+        {"load 1e-300", with([](SlabInput& i) { i.WL = 1e-300, i.shortTerm = false; }), SlabFault::NoMoment, SlabField::BuildingLoad, 0},
+        {"loads 1e-300", with([](SlabInput& i) { i.WL = 1e-300, i.WS = 1e-300; }), SlabFault::NoMoment, SlabField::BuildingLoad, 0},
+        // Spacings that would show as 0 mm: the load that governs is named.
+        {"load 1e9", with([](SlabInput& i) { i.WL = 1e9; }), SlabFault::TooLarge, SlabField::BuildingLoad, 1},
+        {"horizontal load 1e9", with([](SlabInput& i) { i.WS = 1e9; }), SlabFault::TooLarge, SlabField::HorizontalLoad, 1},
+        {"load 1e9 on the cantilever", with([](SlabInput& i) { i.WL = 1e9, i.shortTerm = false, i.condition = 10; }),
+         SlabFault::TooLarge, SlabField::BuildingLoad, 1},
         // A slab thicker than its span runs the spacing away with its lever arm, not with the load.
         {"t 1e9", with([](SlabInput& i) { i.t = 1e9; }), SlabFault::TooLarge, SlabField::Thickness, 1},
         {"t 1e9, long term only", with([](SlabInput& i) { i.t = 1e9, i.shortTerm = false; }), SlabFault::TooLarge, SlabField::Thickness, 1},
@@ -243,10 +256,13 @@ TEST(SlabCalc, SlabsThatCannotBeComputedAreRefused) {
         EXPECT_EQ(c.r.faultPosition, c.position) << c.what;
         EXPECT_FALSE(c.r.ok()) << c.what;
     }
-    // The largest values allowed still give a slab whose every figure can be shown.
-    const SlabResult big = with([](SlabInput& i) { i.WL = 1e6, i.WS = 1e6, i.Lx = 1e3, i.Ly = 1e3; });
+    // Large loads that still leave a bar every few millimetres give a slab whose every figure can be shown.
+    const SlabResult big = with([](SlabInput& i) { i.WL = 1e4, i.WS = 1e4, i.Lx = 1e3, i.Ly = 1e3; });
     ASSERT_TRUE(big.ok());
-    for (int p = 0; p < 4; ++p) EXPECT_LE(std::fabs(big.pos[p].s), 1e9);
+    for (int p = 0; p < 4; ++p) {
+        EXPECT_LE(std::fabs(big.pos[p].s), 1e9);
+        EXPECT_NE(SpacingCaption(big.pos[p].s), "0");
+    }
     // A square slab, and the largest sides both ways, are slabs.
     EXPECT_TRUE(with([](SlabInput& i) { i.Ly = 400; }).ok());
     EXPECT_TRUE(with([](SlabInput& i) { i.Lx = 1e9, i.Ly = 1e9; }).ok());

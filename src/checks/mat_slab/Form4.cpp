@@ -493,14 +493,29 @@ Refusal Form4::FaultRefusal(const slab::SlabResult& r) {
     return Refusal{};
 }
 
-std::optional<Form4::CalcRefusal> Form4::Calculate() {
+std::optional<Form4::CalcRefusal> Form4::CheckRefusal() {
     Hensuu1();
     if (auto r = InputRefusal()) return CalcRefusal{*r, false};
-    // No formula takes Fc, but the slab is stored as designed for it.
+    // No formula takes Fc, but the slab is stored as designed for it. Stresses are stated to one
+    // decimal: an Fc that would read 0.0 is none.
     double fc = 0;
-    if (auto r = ReadNumber(txt_Fc, "コンクリートの設計基準強度", NumberRule{false, false}, fc)) return CalcRefusal{*r, true};
+    if (auto r = ReadNumber(txt_Fc, "コンクリートの設計基準強度", NumberRule{false, false, 1}, fc)) return CalcRefusal{*r, true};
     const slab::SlabResult probe = slab::ComputeSlab(WindowInput());
     if (!probe.ok()) return CalcRefusal{FaultRefusal(probe), true};
+    return std::nullopt;
+}
+
+void Form4::ShowRefusal(const CalcRefusal& r) {
+    // A value refused is selected whole, so the correction typed replaces it; a box left empty or a
+    // choice not made simply takes the focus.
+    if (r.selectWhole)
+        Refuse(app(), r.refusal);
+    else
+        RefuseInput(app(), r.refusal.message, *r.refusal.field);
+}
+
+std::optional<Form4::CalcRefusal> Form4::Calculate() {
+    if (auto r = CheckRefusal()) return r;
     Vars_b2& b = v();
     for (int p = 1; p <= 4; ++p) {
         b.LongTermMoment(p)[1] = 0;
@@ -512,12 +527,7 @@ std::optional<Form4::CalcRefusal> Form4::Calculate() {
 
 void Form4::cmd_K_Click() {
     if (const std::optional<CalcRefusal> r = Calculate()) {
-        // A value refused is selected whole, so the correction typed replaces it; a box left empty or a
-        // choice not made simply takes the focus.
-        if (r->selectWhole)
-            Refuse(app(), r->refusal);
-        else
-            RefuseInput(app(), r->refusal.message, *r->refusal.field);
+        ShowRefusal(*r);
         return;
     }
     if (txt_r1.Visible())
@@ -539,6 +549,12 @@ bool Form4::SaveChecks() {
             FocusForCorrection(txt_r1);
         else if (txt_r2.Visible())
             FocusForCorrection(txt_r2);
+        return false;
+    }
+    // Nothing is stored that 配筋計算 would refuse as the window stands (a box emptied or a value set
+    // after it, a value or a list brought back from the file), with its own words and focus.
+    if (const std::optional<CalcRefusal> r = CheckRefusal()) {
+        ShowRefusal(*r);
         return false;
     }
     // A slab is stored only as it was calculated: every shown position needs the window's own spacing.
@@ -587,6 +603,14 @@ std::vector<Value> Form4::StoreRow() {
     const std::array<const TableArray<double>*, 4> perim{&s.SlabBarPerimeter1, &s.SlabBarPerimeter2, &s.SlabBarPerimeter3, &s.SlabBarPerimeter4};
     const std::array<const TableArray<double>*, 4> dt{&s.SlabBarDt1, &s.SlabBarDt2, &s.SlabBarDt3, &s.SlabBarDt4};
     for (int p = 0; p < 4; ++p) {
+        // A list with no entry chosen (a hidden position brought back from a damaged file) has no bar:
+        // what the tables still hold is another's, and may name a bar of no list.
+        const int i = cbo(p + 1).ListIndex();
+        if (i < 0 || i >= static_cast<int>(SlabBarCatalogue().size())) {
+            r.push_back(Value::Text(""));
+            for (int j = 0; j < 3; ++j) r.push_back(Value::Num(0));
+            continue;
+        }
         r.push_back(Value::Text((*name[p])[k]));
         r.push_back(Value::Num((*area[p])[k]));
         r.push_back(Value::Num((*perim[p])[k]));

@@ -199,6 +199,9 @@ private:
         bool selectWhole;  // a value refused, rather than a box left empty or a choice not made
     };
     std::optional<CalcRefusal> Calculate();
+    // Every refusal of 配筋計算 on the window as it stands, computing nothing onto it.
+    std::optional<CalcRefusal> CheckRefusal();
+    void ShowRefusal(const CalcRefusal& r);
     bool SaveChecks();
     std::vector<Value> StoreRow();
     void Layout(int condition);

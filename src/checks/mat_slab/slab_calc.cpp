@@ -83,7 +83,11 @@ SlabFault FaultKind(NumberFault f) {
 }
 
 constexpr NumberRule kNotNegative{false, true};
-constexpr NumberRule kDivisor{false, false};
+// The sides and the thickness are divided by; the sheet prints them with two decimals at most, so one
+// that would print as 0.00 is 0 too.
+constexpr NumberRule kDivisor{false, false, 2};
+// The sheet prints the moments with three decimals.
+constexpr NumberRule kMoment{false, false, 3};
 
 }  // namespace
 
@@ -140,7 +144,9 @@ SlabResult ComputeSlab(const SlabInput& in) {
     }
     // Without any moment no position would get a spacing, and the slab could be neither checked nor
     // stored as calculated.
-    if (r.MD[0] == 0 && r.MD[1] == 0 && r.MD[2] == 0 && r.MD[3] == 0) return Fault(SlabFault::NoMoment, SlabField::BuildingLoad);
+    // Moments that would all print as 0.000 are none either.
+    if (std::all_of(r.MD.begin(), r.MD.end(), [](double m) { return FaultOf(m, kMoment) == NumberFault::Zero; }))
+        return Fault(SlabFault::NoMoment, SlabField::BuildingLoad);
 
     for (int p = 0; p < kPositions; ++p) {
         const double D = r.MD[p];
@@ -168,6 +174,10 @@ SlabResult ComputeSlab(const SlabInput& in) {
         // is no slab: its thickness is what to correct; otherwise a load so small is no load to design for.
         if (!ResultUsable(q.s) || !(q.n > 0))
             return in.t > in.Lx ? Fault(SlabFault::TooLarge, SlabField::Thickness, position) : Fault(SlabFault::NoResult, load, position);
+        // A spacing shown as 0 mm places no bar: the bars the moment needs run away, with a lever arm
+        // next to nothing or with the load.
+        if (SpacingCaption(q.s) == "0")
+            return q.j < 1 ? Fault(SlabFault::NoResult, SlabField::Thickness, position) : Fault(SlabFault::TooLarge, load, position);
         q.reinforced = true;
     }
     return r;

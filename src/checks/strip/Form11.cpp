@@ -363,17 +363,24 @@ void Form11::ReportFault(FootingSlabFault fault) {
     }
 }
 
-void Form11::cmd_K_Click() {
+bool Form11::CheckAccepts(bool emptyResultOnFault) {
     Hensuu1();
-    if (!CheckInputs()) return;
-    if (!ReadInputs()) return;
+    if (!CheckInputs()) return false;
+    if (!ReadInputs()) return false;
     const strip::FootingSlabResult probe = strip::ComputeFootingSlab(WindowInput());
     if (!probe.ok()) {
-        lbl_r1.setCaption("");
-        shownSpacing_.reset();
+        if (emptyResultOnFault) {
+            lbl_r1.setCaption("");
+            shownSpacing_.reset();
+        }
         ReportFault(probe.fault);
-        return;
+        return false;
     }
+    return true;
+}
+
+void Form11::cmd_K_Click() {
+    if (!CheckAccepts(true)) return;
     Keisan();
     slots.cmd_H.setEnabled(true);
     MoveTo(txt_r1);
@@ -391,6 +398,9 @@ bool Form11::SaveChecks() {
         Refuse(app(), *refusal);
         return false;
     }
+    // Nothing is stored that 配筋の計算 would refuse as the window stands (a box emptied or a value set
+    // after it, a value or a list brought back from the file), with its own words and focus.
+    if (!CheckAccepts(false)) return false;
     // A slab is stored only as it was calculated: after an edit it must be calculated again.
     if (!shownSpacing_) return fail("配筋の計算をしてください。", cmd_K);
     // A text set without keys withdraws nothing: the spacing shown must still be the one the inputs

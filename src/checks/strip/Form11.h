@@ -143,6 +143,9 @@ private:
     strip::FootingSlabInput WindowInput();
     bool CheckInputs();  // the check command's InputCheckChain
     bool ReadInputs();   // every number box the calculation reads: no negative, no runaway value
+    // Every refusal of 配筋の計算 on the window as it stands (message and focus), computing nothing onto it;
+    // the command's own refusal of a slab that cannot be computed also empties the spacing on show.
+    bool CheckAccepts(bool emptyResultOnFault);
     void ReportFault(strip::FootingSlabFault fault);
     bool SaveChecks();
     std::vector<Value> StoreRow();

@@ -19,6 +19,10 @@ FootingSlabResult Fault(FootingSlabFault f) {
 
 bool Usable(double v) { return ResultUsable(v) && v >= 0; }
 
+// The sheet prints the loads, the area and the length (in m) with two decimals: what would print as
+// 0.00 there is 0.
+bool PrintsAsNothing(double v) { return FaultOf(v, NumberRule{false, false, 2}) == NumberFault::Zero; }
+
 using Suspect = mv::Suspect<FootingSlabFault>;
 
 }  // namespace
@@ -39,12 +43,13 @@ FootingSlabResult ComputeFootingSlab(const FootingSlabInput& in) {
     const Suspect area{in.A, 1, -1, F::AreaTooLarge, F::PressureTooLarge};
     const Suspect length{in.a, 50, +1, F::MomentTooLarge, F::ZeroLength};
     // 1. The ground pressure under the slab.
-    if (in.A == 0) return Fault(F::ZeroArea);
+    if (PrintsAsNothing(in.A)) return Fault(F::ZeroArea);
+    if (PrintsAsNothing(in.W2) && (in.averaging == 1 || PrintsAsNothing(in.W1))) return Fault(F::NoLoad);
     r.w = load / in.A;
     if (!ResultUsable(r.w)) return Fault(Culprit({area, loads}, true));
     if (r.w == 0) return Fault(Culprit({area, loads}, false));
     // 2. Moment and shear at the root of the cantilever.
-    if (in.a == 0) return Fault(F::ZeroLength);
+    if (PrintsAsNothing(in.a * 1e-2)) return Fault(F::ZeroLength);
     r.L = in.a * 1e-2;
     r.M = r.L * r.L * r.w / 2;
     r.Q = r.L * r.w;
@@ -78,6 +83,12 @@ FootingSlabResult ComputeFootingSlab(const FootingSlabInput& in) {
     if (!(r.n > 0)) return Fault(Culprit({area, loads, length, depth}, false));
     r.s = BarSpacingMm(r.n);
     if (!ResultUsable(r.s)) return Fault(Culprit({area, loads, length, depth}, false));
+    // A spacing shown as 0 mm places no bar: the count ran away, as for the steel or the bond above.
+    if (SpacingCaption(r.s) == "0") {
+        if (NotLess(r.nM, r.nB)) return Fault(Culprit({area, loads, length, depth}, true));
+        const Suspect strength{in.Fc, 21, -1, F::ZeroStrength, F::ZeroStrength};
+        return Fault(Culprit({area, loads, strength, length, depth}, true));
+    }
     return r;
 }
 
