@@ -323,6 +323,10 @@ TEST(BeamForceFaults, EachRefusalNamesItsBox) {
         {"uniform trapezoid over L/2", {3, StateC, true, 6, 4, 1, 10, 10, 5}, F, BeamProblem::LongerThanHalfSpan, BeamInput::LoadWidth1, "a1はL/2以下としてください。"},
         {"uniform zero L'", {3, StateA, true, 6, 3, 3, 10, 10, 0}, F, BeamProblem::Zero, BeamInput::ColumnSpan, "計算に用いる長さL'に0以外の値を入力してください。"},
         {"uniform negative L'", {3, StateA, true, 6, 3, 3, 10, 10, -5}, F, BeamProblem::Negative, BeamInput::ColumnSpan, "計算に用いる長さL'に負の値は入力できません。"},
+        // Lengths that would print as 0.000 m are refused as 0 is: the span as a span, never as a1 over L/2.
+        {"span of 1e-300 under a trapezoid", {0, StateE, false, 1e-300, 1, 0, 10, 0, 0}, F, BeamProblem::Zero, BeamInput::Length, "梁の長さＬに0以外の値を入力してください。"},
+        {"span printing as 0.000", {3, StateA, false, 0.0004, 0, 0, 10, 10, 0}, F, BeamProblem::Zero, BeamInput::Length, "梁の長さＬに0以外の値を入力してください。"},
+        {"uniform L' of 1e-300", {3, StateA, true, 6, 3, 3, 10, 10, 1e-300}, F, BeamProblem::Zero, BeamInput::ColumnSpan, "計算に用いる長さL'に0以外の値を入力してください。"},
         // A runaway force names the input that drives it, never one holding a sound value beside it.
         {"runaway moment", {3, StateD, false, 1e5, 5e4, 0, 1e6, 0, 0}, F, BeamProblem::TooLarge, BeamInput::FloorLoad1, "荷重W1の値が大きすぎます。"},
         {"runaway load 2", {0, StateA, false, 1e4, 1, 5e3, 1, 1e8, 0}, F, BeamProblem::TooLarge, BeamInput::FloorLoad2, "荷重W2の値が大きすぎます。"},
@@ -349,6 +353,7 @@ TEST(BeamForceFaults, WhatPassesIsNoFault) {
         {"a triangle wider than L/2 is a load width, not a rise", {0, StateD, false, 6, 4, 0, 10, 0, 0}},
         {"a trapezoid of exactly L/2 (decimal)", {1, StateE, false, 0.3, 0.15, 0, 10, 0, 0}},
         {"a width of 0 carries nothing", {2, StateC, false, 6, 0, 0, 10, 10, 0}},
+        {"a span that prints as 0.001 m", {0, StateD, false, 0.0005, 0, 0, 10, 0, 0}},
         {"a zero load on a one-end-fixed trapezoid", {1, StateC, false, 6, 1, 1, 0, 0, 0}},
         {"L' is not read in the shaped mode", {3, StateA, false, 6, 3, 3, 10, 10, -5}},
         {"no support is needed in the uniform mode", {-1, StateA, true, 6, 3, 3, 10, 10, 5}},
@@ -387,6 +392,12 @@ TEST(BeamForceFaults, InputWindowChecksInTheOrderOfItsChain) {
         {"huge width", [](BeamInputs& i) { i.B = 1.5e9; }, BeamProblem::TooLarge, BeamInput::Width},
         {"width before span", [](BeamInputs& i) { i.B = -2; i.L = 0; }, BeamProblem::Negative, BeamInput::Width},
         {"zero span", [](BeamInputs& i) { i.L = 0; }, BeamProblem::Zero, BeamInput::Length},
+        // Values that would print as 0 (the section to 0.1 cm, the lengths to 0.001 m) are refused as 0 is.
+        {"depth of 1e-300", [](BeamInputs& i) { i.D = 1e-300; }, BeamProblem::Zero, BeamInput::Depth},
+        {"width of 1e-300", [](BeamInputs& i) { i.B = 1e-300; }, BeamProblem::Zero, BeamInput::Width},
+        {"width printing as 0.0", [](BeamInputs& i) { i.B = 0.04; }, BeamProblem::Zero, BeamInput::Width},
+        {"span of 1e-300, not a1 over L/2", [](BeamInputs& i) { i.L = 1e-300; }, BeamProblem::Zero, BeamInput::Length},
+        {"L' of 1e-300", [](BeamInputs& i) { i.uniformMode = true; i.Lp = 1e-300; }, BeamProblem::Zero, BeamInput::ColumnSpan},
         {"negative a1 before a2 over L/2", [](BeamInputs& i) { i.a1 = -1; i.a2 = 5; }, BeamProblem::Negative, BeamInput::LoadWidth1},
         {"a2 over L/2", [](BeamInputs& i) { i.a2 = 3.2; }, BeamProblem::LongerThanHalfSpan, BeamInput::LoadWidth2},
         {"wh1 read with unit loads", [](BeamInputs& i) { i.unitLoads = true; i.wh1 = 2e9; }, BeamProblem::TooLarge, BeamInput::HorizontalUnitLoad1},

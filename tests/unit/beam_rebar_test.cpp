@@ -167,6 +167,9 @@ TEST(BeamBond, CommandChecks) {
         const char* message;
     } cases[] = {
         {"zero Fc", 0, {3, 4, 2}, BeamProblem::Zero, BeamInput::ConcreteStrength, "コンクリートの設計基準強度に0以外の値を入力してください。"},
+        // An Fc whose allowable stresses would print as 0.00 kN/cm2 judges nothing: refused as 0 is.
+        {"Fc of 1e-300", 1e-300, {3, 4, 2}, BeamProblem::Zero, BeamInput::ConcreteStrength, "コンクリートの設計基準強度に0以外の値を入力してください。"},
+        {"Fc of 1", 1, {3, 4, 2}, BeamProblem::Zero, BeamInput::ConcreteStrength, "コンクリートの設計基準強度に0以外の値を入力してください。"},
         {"negative Fc", -21, {3, 4, 2}, BeamProblem::Negative, BeamInput::ConcreteStrength, "コンクリートの設計基準強度に負の値は入力できません。"},
         {"huge Fc", 2e9, {3, 4, 2}, BeamProblem::TooLarge, BeamInput::ConcreteStrength, "コンクリートの設計基準強度の値が大きすぎます。"},
         {"negative centre count", 21, {3, -4, 2}, BeamProblem::Negative, BeamInput::BarCountMid, "中央の設計本数に負の値は入力できません。"},
@@ -185,13 +188,15 @@ TEST(BeamBond, CommandChecks) {
     }
     // Equal counts pass, also where the required count is a decimal product.
     EXPECT_TRUE(CheckBondInputs(21, {2.5, 3.0000001, 1.2}, required).ok());
+    EXPECT_TRUE(CheckBondInputs(2, {2.5, 3.0000001, 1.2}, required).ok());
     EXPECT_TRUE(CheckBondInputs(21, {0.3, 0.3, 0.3}, {0.1 * 3, 0.1 * 3, 0.1 * 3}).ok());
 }
 
 TEST(BeamBond, Refusals) {
     EXPECT_EQ(ComputeBond({0, 40, 40, {}, {}, 4, 4, 3, 3}).fault.input, BeamInput::ConcreteStrength);
     EXPECT_EQ(ComputeBond({21, 0, 40, {}, {}, 4, 4, 3, 3}).fault.problem, BeamProblem::NoEffectiveDepth);
-    const BondResult runaway = ComputeBond({1e-9, 40, 40, {0, 0, 0, 1e6, 1e6}, {}, 4, 4, 3, 3});
+    EXPECT_EQ(ComputeBond({1e-300, 40, 40, {}, {}, 4, 4, 3, 3}).fault.problem, BeamProblem::Zero);
+    const BondResult runaway = ComputeBond({21, 1e-6, 1e-6, {0, 0, 0, 1e6, 1e6}, {}, 4, 4, 3, 3});
     EXPECT_EQ(runaway.fault.problem, BeamProblem::NoResult);
     EXPECT_EQ(runaway.fault.message(),
               "計算結果の値が大きすぎます。コンクリートの設計基準強度又は鉄筋のかぶり厚を見直してください。");
@@ -222,6 +227,10 @@ TEST(BeamShear, CapacitiesAndVerdicts) {
     r = ComputeShear({21, 30, 40, 40, {0, 0, 0, 80, 80}, {}});
     EXPECT_TRUE(r.A.ok && r.B.ok);
     EXPECT_EQ(ComputeShear({21, 0, 40, 40, {}, {}}).fault.message(), "梁の巾Ｂに0以外の値を入力してください。");
+    // A width or an Fc that would print as 0 judges no capacity of 0: refused as 0 is.
+    EXPECT_EQ(ComputeShear({21, 1e-300, 40, 40, {}, {}}).fault.message(), "梁の巾Ｂに0以外の値を入力してください。");
+    EXPECT_EQ(ComputeShear({1e-300, 30, 40, 40, {}, {}}).fault.message(), "コンクリートの設計基準強度に0以外の値を入力してください。");
+    EXPECT_EQ(ComputeStirrupSpacing(0.71, StirrupArrangement::Single, 1e-300).fault.message(), "梁の巾Ｂに0以外の値を入力してください。");
     EXPECT_EQ(ComputeShear({0, 30, 40, 40, {}, {}}).fault.input, BeamInput::ConcreteStrength);
     EXPECT_EQ(ComputeShear({21, 30, -1, 40, {}, {}}).fault.problem, BeamProblem::NoEffectiveDepth);
 }

@@ -336,6 +336,10 @@ TEST(StoredBeam, ABeamThatCannotBeComputedSaysWhy) {
         {"negative cover", [](BeamRecord& r) { r.cover = -5; }, BeamProblem::Negative, BeamInput::Cover},
         {"zero Fc", [](BeamRecord& r) { r.Fc = 0; }, BeamProblem::Zero, BeamInput::ConcreteStrength},
         {"zero width", [](BeamRecord& r) { r.B = 0; }, BeamProblem::Zero, BeamInput::Width},
+        // Values that would print as 0 are refused as 0 is: the sheet prints "―" for what they would give.
+        {"span of 1e-300", [](BeamRecord& r) { r.L = 1e-300; }, BeamProblem::Zero, BeamInput::Length},
+        {"width of 1e-300", [](BeamRecord& r) { r.B = 1e-300; }, BeamProblem::Zero, BeamInput::Width},
+        {"Fc of 1e-300", [](BeamRecord& r) { r.Fc = 1e-300; }, BeamProblem::Zero, BeamInput::ConcreteStrength},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -348,8 +352,12 @@ TEST(StoredBeam, ABeamThatCannotBeComputedSaysWhy) {
         EXPECT_EQ(f.input, c.input);
         EXPECT_TRUE(s.rebar.beam);
         // The concrete stresses of the slot are still there for the sheet's notes.
-        if (r.Fc > 0) {
+        // An Fc refused gives none: the notes print "―" for them.
+        if (ConcreteStrengthFault(r.Fc).ok()) {
             EXPECT_GT(s.rebar.bondAllowLong, 0);
+        } else {
+            EXPECT_EQ(s.rebar.bondAllowLong, 0);
+            EXPECT_EQ(s.rebar.concreteShearAllowLong, 0);
         }
     }
 }
@@ -408,6 +416,15 @@ TEST(StoredBeam, AStoredValueTheWindowsWouldRefuseShowsNothingComputedFromIt) {
              r.horizM0 = 1e308;
          },
          BeamInput::None, "FSRQVT"},
+        // Fields shifted: neither short-term choice, and a horizontal force too large. The window adds the
+        // forces to the long term all the same, so no short term comes of them.
+        {"horizontal MB with neither short-term choice",
+         [](BeamRecord& r) {
+             r.shortTermOn = false;
+             r.shortTermOff = false;
+             r.horizMB = 1e308;
+         },
+         BeamInput::HorizMB, "FT"},
         {"cover, field 29", [](BeamRecord& r) { r.cover = -5; }, BeamInput::Cover, "FST"},
         {"cover through the beam", [](BeamRecord& r) { r.cover = 1e308; }, BeamInput::Cover, "FST"},
         {"left bar, field 30", [](BeamRecord& r) { r.barLeft = 11; }, BeamInput::BarLeft, "FST"},
@@ -417,6 +434,9 @@ TEST(StoredBeam, AStoredValueTheWindowsWouldRefuseShowsNothingComputedFromIt) {
         {"design stirrup spacing, field 45", [](BeamRecord& r) { r.stirrupSpacing = 1e308; }, BeamInput::StirrupSpacing, "FSRQVT"},
         {"Fc, field 64", [](BeamRecord& r) { r.Fc = 1e308; }, BeamInput::ConcreteStrength, "FSRT"},
         {"Fc of 0", [](BeamRecord& r) { r.Fc = 0; }, BeamInput::ConcreteStrength, "FSRT"},
+        {"Fc of 1e-300", [](BeamRecord& r) { r.Fc = 1e-300; }, BeamInput::ConcreteStrength, "FSRT"},
+        {"width of 1e-300", [](BeamRecord& r) { r.B = 1e-300; }, BeamInput::Width, ""},
+        {"length of 1e-300", [](BeamRecord& r) { r.L = 1e-300; }, BeamInput::Length, "T"},
         {"grade, field 65", [](BeamRecord& r) { r.grade = 3; }, BeamInput::Grade, "FST"},
         // The stored bar and stress values are computed again from the lists before anything is shown.
         {"stored area of a bar, field 47", [](BeamRecord& r) { r.barAreaLeft = 1e308; }, BeamInput::None, "FSRQVT"},

@@ -213,10 +213,10 @@ void Form5::InvalidateResults() {
 void Form5::cbo_J1_Click() {
     const int state = cbo_J1.ListIndex();
     if (state < 0 || state > 4) return;
-    // A length the check would refuse (too large, negative) is never halved into a1 or a2: they are left
-    // empty to be typed once the length is put right. An empty length still gives 0.
+    // A length the check would refuse (too large, negative, so small it prints as 0) is never halved into
+    // a1 or a2: they are left empty to be typed once the length is put right. An empty length still gives 0.
     const double length = Val(txt_L1.Text());
-    const bool lengthUsable = FaultOf(length, NumberRule{false, true}) == NumberFault::None;
+    const bool lengthUsable = length == 0 || FaultOf(length, beam::kSpanRule) == NumberFault::None;
     const std::string half = lengthUsable ? NumberToText(length / 2) : std::string();
     if (state == 0 || state == 1 || state == 3) txt_A11.setText(half);
     const bool twoSides = state <= 2;
@@ -399,22 +399,25 @@ void Form5::RefuseHere(const Refusal& r) {
 
 // ---- Ｃ,Ｍ,Ｑの計算 ＞ ----
 
-void Form5::cmd1_Click() {
+std::function<void()> Form5::CommandRefusal() {
     Hensuu();
     if (auto r = InputCheckChain()) {
-        ErrorBox(app(), r->message);
-        TextBox* box = r->field && r->field->kind() == ControlKind::TextBox ? static_cast<TextBox*>(r->field) : nullptr;
-        // The boxes of the unit loads and of L' only get the focus; the others the caret at their start.
-        if (box && box != &txt_wh11 && box != &txt_wh21 && box != &txt_L2)
-            FocusForCorrection(*box);
-        else if (r->field)
-            r->field->SetFocus();
-        return;
+        return [this, r = *r] {
+            ErrorBox(app(), r.message);
+            TextBox* box = r.field && r.field->kind() == ControlKind::TextBox ? static_cast<TextBox*>(r.field) : nullptr;
+            // The boxes of the unit loads and of L' only get the focus; the others the caret at their start.
+            if (box && box != &txt_wh11 && box != &txt_wh21 && box != &txt_L2)
+                FocusForCorrection(*box);
+            else if (r.field)
+                r.field->SetFocus();
+        };
     }
-    if (auto r = ValueChecks()) {
-        RefuseHere(*r);
-        return;
-    }
+    if (auto r = ValueChecks()) return [this, r = *r] { RefuseHere(r); };
+    return {};
+}
+
+void Form5::cmd1_Click() {
+    if (const std::function<void()> refusal = CommandRefusal()) return refusal();
 
     Form6& f6 = app().form6();
     f6.Move(1815, 0);

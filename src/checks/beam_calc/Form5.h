@@ -4,6 +4,7 @@
 // member-force window over this one.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -142,6 +143,9 @@ public:
 
     // The input check chain of "Ｃ,Ｍ,Ｑの計算 ＞": the first empty input.
     std::optional<Refusal> InputCheckChain();
+    // Every refusal of "Ｃ,Ｍ,Ｑの計算 ＞" on the boxes as they stand (read into the shared variables first):
+    // the refusal to show, with the focus where the command puts it, or nothing.
+    std::function<void()> CommandRefusal();
 
 private:
     // Moves of the Enter chain; false when Enter goes nowhere and is passed on.

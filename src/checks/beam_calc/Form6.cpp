@@ -192,6 +192,12 @@ void Form6::Keisan() {
     }
     const beam::MemberForces s = beam::ShortTermForces(LongTerm(), Horizontal());
     StoreAt(b.ShortMA_b3, b.ShortMB_b3, b.ShortM0_b3, b.ShortQA_b3, b.ShortQB_b3, 1, s);
+    // Horizontal forces the short-term command would refuse (a stored one too large, say) show no sum:
+    // the captions stay empty, as after the refusal.
+    if (!beam::CheckHorizontalForces(LongTerm(), Horizontal()).ok()) {
+        for (Label* l : labels) l->setCaption("");
+        return;
+    }
     const std::array<std::string, 5> captions = beam::ShortTermCaptions(s);
     for (size_t i = 0; i < labels.size(); ++i) labels[i]->setCaption(captions[i]);
 }
@@ -220,16 +226,34 @@ beam::MemberForces Form6::BoxForces() {
     return {Val(txt_hMA1.Text()), Val(txt_hMB1.Text()), Val(txt_hM01.Text()), Val(txt_hQA1.Text()), Val(txt_hQB1.Text())};
 }
 
-bool Form6::RefuseHorizontal(const beam::MemberForces& horizontal) {
+std::function<void()> Form6::RefusalOf(const beam::MemberForces& horizontal) {
     // Forces of any sign, but none, and no short-term sum, beyond what a caption can hold.
     const beam::BeamFault fault = beam::CheckHorizontalForces(LongTerm(), horizontal);
-    if (fault.ok()) return false;
-    for (Label* l : shortValues()) l->setCaption("");
-    ErrorBox(app(), fault.message());
-    const std::array<TextBox*, 5> boxes = horizontalBoxes();
-    const int i = static_cast<int>(fault.input) - static_cast<int>(beam::BeamInput::HorizMA);
-    if (i >= 0 && i < 5) MoveTo(*boxes[static_cast<size_t>(i)]);
-    return true;
+    if (fault.ok()) return {};
+    return [this, fault] {
+        for (Label* l : shortValues()) l->setCaption("");
+        ErrorBox(app(), fault.message());
+        // The boxes are put right here, also where the reinforcement window covers this one.
+        if (!Visible() || (app().loaded("Form7") && app().form7().Visible())) {
+            if (Form* f = app().loaded("Form7")) f->Hide();
+            Move(1815, 0);
+            Show();
+        }
+        const std::array<TextBox*, 5> boxes = horizontalBoxes();
+        const int i = static_cast<int>(fault.input) - static_cast<int>(beam::BeamInput::HorizMA);
+        if (i >= 0 && i < 5) MoveTo(*boxes[static_cast<size_t>(i)]);
+    };
+}
+
+bool Form6::RefuseHorizontal(const beam::MemberForces& horizontal) {
+    const std::function<void()> refusal = RefusalOf(horizontal);
+    if (refusal) refusal();
+    return static_cast<bool>(refusal);
+}
+
+std::function<void()> Form6::HorizontalRefusal() {
+    if (app().form5().opt_l.Value()) return {};
+    return RefusalOf(BoxForces());
 }
 
 bool Form6::ShortTerm() {

@@ -3,6 +3,8 @@
 // short term (their sum). It recomputes whenever it becomes the active window.
 #pragma once
 
+#include <functional>
+
 #include <array>
 #include <string>
 
@@ -129,12 +131,18 @@ public:
     beam::MemberForces LongTerm() const;
     beam::MemberForces Horizontal() const;
 
+    // What the horizontal boxes as they stand must satisfy once the long term is computed (none without
+    // the short term): the refusal to show, or nothing. Showing it empties the short term, brings this
+    // window into view and puts the box named right.
+    std::function<void()> HorizontalRefusal();
+
 private:
     // The five boxes as numbers, without storing them.
     beam::MemberForces BoxForces();
     // The refusal of horizontal forces (or their short-term sums) out of range: the message, the short
     // term emptied and the box named put right. False when they pass.
     bool RefuseHorizontal(const beam::MemberForces& horizontal);
+    std::function<void()> RefusalOf(const beam::MemberForces& horizontal);
     // The two blocks of the last Keisan_Activate, from which Tyouki and Suihei pick.
     beam::MemberForceResult longTerm_, horizontal_;
 };

@@ -389,6 +389,9 @@ std::function<void()> Form7::BarCounts() {
     Form6& f6 = a.form6();
     f6.Keisan_Activate();
     f6.Tyouki();
+    // The horizontal forces enter the short term as they stand: ones the member-force window refuses are
+    // named there, never taken for a fault of the section.
+    if (std::function<void()> r = f6.HorizontalRefusal()) return r;
     f6.Hensuu();
     f6.Keisan();
     Hensuu1();

@@ -65,6 +65,12 @@ struct BeamFault {
     std::string message() const;
 };
 
+// The rules of the lengths a beam calculation divides by or cannot do without. The sheet prints the span
+// and L' to 0.001 m and the section to 0.1 cm: a value that would print as 0 there is refused as 0 is, rather
+// than shown as a beam of no length or no width and judged.
+inline constexpr NumberRule kSpanRule{.negativeAllowed = false, .zeroAllowed = false, .printedDecimals = 3};
+inline constexpr NumberRule kSectionRule{.negativeAllowed = false, .zeroAllowed = false, .printedDecimals = 1};
+
 // The fault of one typed value under the shared rule for typed values, naming its box; none when the
 // value may be used.
 BeamFault ValueFault(double value, NumberRule rule, BeamInput input);

@@ -125,7 +125,6 @@ bool ShareUsable(const LoadShare& s) {
 
 BeamFault Fault(BeamProblem p, BeamInput i) { return BeamFault{p, i}; }
 
-constexpr NumberRule kSpan{false, false};       // divided by, or the model has no length
 constexpr NumberRule kDimension{false, true};   // a width of 0 is no load
 constexpr NumberRule kSignedLoad{true, true};
 
@@ -186,12 +185,12 @@ MemberForceResult ComputeMemberForces(const BeamLoading& in, LoadSource source) 
     const bool load2 = ShapeOfLoad2(in.loadState) != LoadShape::None;
     const NumberRule loadRule = source == LoadSource::FloorLoads ? kDimension : kSignedLoad;
     r.fault = FirstValueFault({
-        {true, in.L, kSpan, BeamInput::Length},
+        {true, in.L, kSpanRule, BeamInput::Length},
         {true, in.a1, kDimension, BeamInput::LoadWidth1},
         {load2, in.a2, kDimension, BeamInput::LoadWidth2},
         {true, in.W1, loadRule, boxes.load1},
         {load2, in.W2, loadRule, boxes.load2},
-        {in.uniformMode, in.Lp, kSpan, BeamInput::ColumnSpan},
+        {in.uniformMode, in.Lp, kSpanRule, BeamInput::ColumnSpan},
     });
     if (!r.fault.ok()) return r;
     r.fault = HalfSpanFault(in);
@@ -275,16 +274,16 @@ BeamFault CheckBeamInputs(const BeamInputs& in) {
     if (!ValidLoadState(in.loadState)) return Fault(BeamProblem::NoChoice, BeamInput::LoadState);
     const bool load2 = ShapeOfLoad2(in.loadState) != LoadShape::None;
     const BeamFault typed = FirstValueFault({
-        {true, in.D, kSpan, BeamInput::Depth},
-        {true, in.B, kSpan, BeamInput::Width},
-        {true, in.L, kSpan, BeamInput::Length},
+        {true, in.D, kSectionRule, BeamInput::Depth},
+        {true, in.B, kSectionRule, BeamInput::Width},
+        {true, in.L, kSpanRule, BeamInput::Length},
         {true, in.a1, kDimension, BeamInput::LoadWidth1},
         {load2, in.a2, kDimension, BeamInput::LoadWidth2},
         {true, in.W1, kDimension, BeamInput::FloorLoad1},
         {load2, in.W2, kDimension, BeamInput::FloorLoad2},
         {in.unitLoads, in.wh1, kSignedLoad, BeamInput::HorizontalUnitLoad1},
         {in.unitLoads && load2, in.wh2, kSignedLoad, BeamInput::HorizontalUnitLoad2},
-        {in.uniformMode, in.Lp, kSpan, BeamInput::ColumnSpan},
+        {in.uniformMode, in.Lp, kSpanRule, BeamInput::ColumnSpan},
     });
     if (!typed.ok()) return typed;
     const BeamFault half = HalfSpanFault(in.floorLoads());

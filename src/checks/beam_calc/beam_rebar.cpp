@@ -94,7 +94,7 @@ BarsResult ComputeBars(const SectionInput& in) {
         r.fault = Fault(BeamProblem::NoChoice, BeamInput::Grade);
         return r;
     }
-    r.fault = ValueFault(in.D, kDivisor, BeamInput::Depth);
+    r.fault = ValueFault(in.D, kSectionRule, BeamInput::Depth);
     if (!r.fault.ok()) return r;
     const MemberForces& L = in.longTerm;
     const MemberForces& S = in.shortTerm;
@@ -134,9 +134,20 @@ std::array<std::string, 3> RequiredCountCaptions(const BarsResult& bars) {
 
 BeamFault CheckCover(double coverMm) { return ValueFault(coverMm, kAmount, BeamInput::Cover); }
 
+BeamFault ConcreteStrengthFault(double Fc) {
+    const BeamFault f = ValueFault(Fc, kDivisor, BeamInput::ConcreteStrength);
+    if (!f.ok()) return f;
+    // Fc is printed nowhere, but the allowable stresses it gives are, to 0.01 kN/cm2; the concrete's shear
+    // stress is the smallest of them. An Fc that would have it print as 0 judges nothing.
+    constexpr NumberRule kStressPrinted{.negativeAllowed = false, .zeroAllowed = false, .printedDecimals = 2};
+    if (FaultOf(BeamConcreteShearAllowLongFor(Fc) * 0.1, kStressPrinted) == NumberFault::Zero)
+        return Fault(BeamProblem::Zero, BeamInput::ConcreteStrength);
+    return {};
+}
+
 BondResult ComputeBond(const BondInput& in) {
     BondResult r;
-    r.fault = ValueFault(in.Fc, kDivisor, BeamInput::ConcreteStrength);
+    r.fault = ConcreteStrengthFault(in.Fc);
     if (!r.fault.ok()) return r;
     if (!(in.jLeft > 0) || !(in.jRight > 0) || !AllUsable({in.jLeft, in.jRight})) {
         r.fault = Fault(BeamProblem::NoEffectiveDepth, BeamInput::Cover);
@@ -159,7 +170,7 @@ BondResult ComputeBond(const BondInput& in) {
 
 BeamFault CheckBondInputs(double Fc, const std::array<double, 3>& designCount,
                           const std::array<double, 3>& requiredCount) {
-    BeamFault f = ValueFault(Fc, kDivisor, BeamInput::ConcreteStrength);
+    BeamFault f = ConcreteStrengthFault(Fc);
     if (!f.ok()) return f;
     for (int p = 0; p < 3; ++p) {
         f = ValueFault(designCount[p], kAmount, kCountInput[p]);
@@ -172,9 +183,9 @@ BeamFault CheckBondInputs(double Fc, const std::array<double, 3>& designCount,
 
 ShearResult ComputeShear(const ShearInput& in) {
     ShearResult r;
-    r.fault = ValueFault(in.Fc, kDivisor, BeamInput::ConcreteStrength);
+    r.fault = ConcreteStrengthFault(in.Fc);
     if (!r.fault.ok()) return r;
-    r.fault = ValueFault(in.B, kDivisor, BeamInput::Width);
+    r.fault = ValueFault(in.B, kSectionRule, BeamInput::Width);
     if (!r.fault.ok()) return r;
     if (!(in.jLeft > 0) || !(in.jRight > 0) || !AllUsable({in.jLeft, in.jRight})) {
         r.fault = Fault(BeamProblem::NoEffectiveDepth, BeamInput::Cover);
@@ -202,7 +213,7 @@ StirrupResult ComputeStirrupSpacing(double stirrupAreaCm2, StirrupArrangement ar
         r.fault = Fault(BeamProblem::NoChoice, BeamInput::Stirrup);
         return r;
     }
-    r.fault = ValueFault(B, kDivisor, BeamInput::Width);
+    r.fault = ValueFault(B, kSectionRule, BeamInput::Width);
     if (!r.fault.ok()) return r;
     // 0.002: the stirrup ratio pw of 0.2 %.
     const double legs = arrangement == StirrupArrangement::Double ? 2 : 1;

@@ -88,8 +88,12 @@ struct BondResult {
     bool ok() const { return fault.ok(); }
 };
 
-// Refuses: Fc of 0 or below or beyond 10^9 (ConcreteStrength); a lever arm of 0 or below (Cover,
-// NoEffectiveDepth); a result beyond 10^9 (NoResult, ConcreteStrength).
+// Fc as the bond and shear commands take it: 0 or below, beyond 10^9, or so small that the allowable
+// stresses it gives would print as 0 (Fc below 1.5 N/mm2) is refused (ConcreteStrength).
+BeamFault ConcreteStrengthFault(double Fc);
+
+// Refuses: Fc as ConcreteStrengthFault does; a lever arm of 0 or below (Cover, NoEffectiveDepth); a
+// result beyond 10^9 (NoResult, ConcreteStrength).
 BondResult ComputeBond(const BondInput& in);
 
 // The bond command's checks on what was typed, after its empty-box checks: Fc (0, negative, too large),
@@ -120,7 +124,7 @@ struct ShearResult {
     bool ok() const { return fault.ok(); }
 };
 
-// Refuses: Fc of 0 or below or beyond 10^9 (ConcreteStrength); B of 0 or below (Width); a lever arm of
+// Refuses: Fc as ConcreteStrengthFault does; B of 0 or below, or printing as 0.0 cm (Width); a lever arm of
 // 0 or below (Cover, NoEffectiveDepth); a capacity beyond 10^9, naming the depth D, the width B or Fc,
 // whichever drives it (TooLarge).
 ShearResult ComputeShear(const ShearInput& in);
@@ -139,8 +143,7 @@ struct StirrupResult {
     bool ok() const { return fault.ok(); }
 };
 
-// Refuses: no stirrup bar (area 0: Stirrup); B of 0 or below, or so small that the spacing runs
-// beyond 10^9 mm (Width).
+// Refuses: no stirrup bar (area 0: Stirrup); B of 0 or below, or printing as 0.0 cm (Width).
 StirrupResult ComputeStirrupSpacing(double stirrupAreaCm2, StirrupArrangement arrangement, double B);
 // The caption of lbl_Sr1: the spacing in mm (10 × cm), "0.00".
 std::string StirrupSpacingCaption(double spacingCm);

@@ -68,10 +68,13 @@ ShearInput ShearOf(const BeamRecord& r, const BarsResult& bars, const MemberForc
 StoredReinforcement StoredBeamReinforcement(const BeamRecord& r, const MemberForces& longTerm,
                                             const MemberForces& shortTerm) {
     StoredReinforcement out;
-    out.bondAllowLong = BondAllowLongFor(r.Fc);
-    out.bondAllowShort = BondAllowShortFor(r.Fc);
-    out.concreteShearAllowLong = BeamConcreteShearAllowLongFor(r.Fc);
-    out.concreteShearAllowShort = BeamConcreteShearAllowShortFor(r.Fc);
+    // An Fc the window would refuse gives no allowable stress: the notes print "―" for them.
+    if (ConcreteStrengthFault(r.Fc).ok()) {
+        out.bondAllowLong = BondAllowLongFor(r.Fc);
+        out.bondAllowShort = BondAllowShortFor(r.Fc);
+        out.concreteShearAllowLong = BeamConcreteShearAllowLongFor(r.Fc);
+        out.concreteShearAllowShort = BeamConcreteShearAllowShortFor(r.Fc);
+    }
     out.beam = r.holdsBeam();
     if (!out.beam) return out;
     out.designStirrupSpacing = r.stirrupSpacing;
@@ -150,9 +153,11 @@ StoredResultsShown StoredResultsShownOf(const BeamRecord& r) {
     MemberForces longTerm, shortTerm;
     if (shown.memberForces) {
         longTerm = ComputeMemberForces(in.floorLoads(), LoadSource::FloorLoads).picked;
+        // The window adds the horizontal forces to the long term unless the short term is switched off,
+        // also where neither choice stands in the record.
         const MemberForces horizontal{r.horizMA, r.horizMB, r.horizM0, r.horizQA, r.horizQB};
-        shown.shortTerm = !r.shortTermOn || passes(CheckHorizontalForces(longTerm, horizontal));
-        if (shown.shortTerm && r.shortTermOn) shortTerm = ShortTermForces(longTerm, horizontal);
+        shown.shortTerm = r.shortTermOff || passes(CheckHorizontalForces(longTerm, horizontal));
+        if (shown.shortTerm && !r.shortTermOff) shortTerm = ShortTermForces(longTerm, horizontal);
     }
 
     // The reinforcement window: the bars on the section as the window builds it from the lists.
@@ -164,7 +169,7 @@ StoredResultsShown StoredResultsShownOf(const BeamRecord& r) {
         shown.bars = passes(bars.fault);
     }
     if (shown.bars) {
-        const bool fc = passes(ValueFault(r.Fc, NumberRule{false, false}, BeamInput::ConcreteStrength));
+        const bool fc = passes(ConcreteStrengthFault(r.Fc));
         // The bond command reads every count; the shear command none.
         const bool counts = passes(FirstValueFault({{true, r.countLeft, NumberRule{}, BeamInput::BarCountLeft},
                                                     {true, r.countMid, NumberRule{}, BeamInput::BarCountMid},

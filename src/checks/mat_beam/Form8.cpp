@@ -345,6 +345,13 @@ bool Form8::SaveChecks() {
         f5.RefuseHere(Refusal{"基礎梁記号に使えない文字が含まれています。", &f5.txt_N1});
         return false;
     }
+    // Nothing is stored that a command of the three windows would refuse as the boxes stand, whether or
+    // not the value changes what they show: the command's own message and focus.
+    if (const std::function<void()> refusal = CommandRefusal()) {
+        refusal();
+        return false;
+    }
+    if (!RefuseValueTooLarge()) return false;
 
     for (int p = 1; p <= 3; ++p)
         if (f7.cbo(p).ListIndex() < 0) return refuseOnForm7("鉄筋の種類を選択してください。", f7.cbo(p));
@@ -386,6 +393,110 @@ bool Form8::SaveChecks() {
 }
 
 // ---- the save's recalculation ----
+
+std::function<void()> Form8::CommandRefusal() {
+    App& a = app();
+    Form5& f5 = a.form5();
+    Form6& f6 = a.form6();
+    Form7& f7 = a.form7();
+    // The commands run on the windows as they stand, then every variable and window is put back: only
+    // the first refusal remains, to be shown.
+    const SharedState before = a.state.deepCopy();
+    std::vector<std::pair<Form*, Form::ShownState>> windows;
+    for (Form* f : a.loadedForms()) windows.emplace_back(f, f->captureState());
+    Control* const focus = a.focused();
+    auto onForm5 = [&f5](std::function<void()> r) -> std::function<void()> {
+        return [&f5, r] {
+            f5.ComeIntoView();
+            r();
+        };
+    };
+    auto onForm7 = [this](std::function<void()> r) -> std::function<void()> {
+        if (!r) return {};
+        return [this, r] {
+            showForm7();
+            r();
+        };
+    };
+    // Each stage's command refuses first; a command whose results on show are not the ones the windows
+    // give (missing, or of other inputs) ends the run: the user is sent to it by the save's recalculation,
+    // and what comes after it is judged once it has run.
+    using Refusal = std::function<void()>;
+    const std::vector<std::function<Refusal()>> refusals = {
+        [&]() -> Refusal {
+            if (Refusal r = f5.CommandRefusal()) return onForm5(r);
+            f6.Keisan_Activate();
+            f6.Tyouki();
+            return f6.HorizontalRefusal();
+        },
+        [] { return Refusal{}; },
+        [&] { return onForm7(f7.BarCounts()); },
+        [&] { return onForm7(f7.BondJudgement()); },
+        [&] { return onForm7(f7.ShearJudgement()); },
+        // The stirrup command is run by the save's own checks, after the spacing typed.
+    };
+    const std::vector<SlotPanel::ResultStage> stages = ResultStages();
+    const std::vector<Value> shown = beam::BeamRecordToRow(WindowRecord());
+    Refusal refusal;
+    for (size_t i = 0; i < refusals.size() && i < stages.size() && !refusal; ++i) {
+        refusal = refusals[i]();
+        if (refusal) break;
+        if (!stages[i].recompute()) break;
+        const std::vector<Value> again = beam::BeamRecordToRow(WindowRecord());
+        bool same = true;
+        for (int f : stages[i].fields) same = same && RowField(shown, f) == RowField(again, f);
+        if (!same) break;
+    }
+    a.state.restoreFrom(before);
+    for (auto& [f, st] : windows) f->restoreState(st);
+    if (a.focused() != focus) a.setFocus(focus);
+    return refusal;
+}
+
+bool Form8::RefuseValueTooLarge() {
+    App& a = app();
+    Form5& f5 = a.form5();
+    Form6& f6 = a.form6();
+    Form7& f7 = a.form7();
+    using beam::BeamInput;
+    // Every number the record stores from a box, the boxes no command of the beam's modes reads included
+    // (a stored value restores into its box as stored): none too large for a file the program reads back.
+    const struct {
+        TextBox* box;
+        BeamInput input;
+        Form* window;
+    } boxes[] = {
+        {&f5.txt_D1, BeamInput::Depth, &f5},           {&f5.txt_B1, BeamInput::Width, &f5},
+        {&f5.txt_L1, BeamInput::Length, &f5},          {&f5.txt_A11, BeamInput::LoadWidth1, &f5},
+        {&f5.txt_a21, BeamInput::LoadWidth2, &f5},     {&f5.txt_W11, BeamInput::FloorLoad1, &f5},
+        {&f5.txt_W21, BeamInput::FloorLoad2, &f5},     {&f5.txt_wh11, BeamInput::HorizontalUnitLoad1, &f5},
+        {&f5.txt_wh21, BeamInput::HorizontalUnitLoad2, &f5}, {&f5.txt_L2, BeamInput::ColumnSpan, &f5},
+        {&f6.txt_hMA1, BeamInput::HorizMA, &f6},       {&f6.txt_hMB1, BeamInput::HorizMB, &f6},
+        {&f6.txt_hM01, BeamInput::HorizM0, &f6},       {&f6.txt_hQA1, BeamInput::HorizQA, &f6},
+        {&f6.txt_hQB1, BeamInput::HorizQB, &f6},       {&f7.txt_Fc, BeamInput::ConcreteStrength, &f7},
+        {&f7.txt_T1, BeamInput::Cover, &f7},           {&f7.txt_r11, BeamInput::BarCountLeft, &f7},
+        {&f7.txt_r12, BeamInput::BarCountMid, &f7},    {&f7.txt_r13, BeamInput::BarCountRight, &f7},
+        {&f7.txt_Sr1, BeamInput::StirrupSpacing, &f7},
+    };
+    constexpr NumberRule kAnyNumber{.negativeAllowed = true, .zeroAllowed = true};
+    for (const auto& b : boxes) {
+        const NumberFault fault = FaultOf(Val(b.box->Text()), kAnyNumber);
+        if (fault != NumberFault::TooLarge && fault != NumberFault::NotFinite) continue;
+        ErrorBox(a, FaultMessage(fault, beam::BeamInputCaption(b.input)));
+        if (b.window == &f5) {
+            f5.ComeIntoView();
+        } else if (b.window == &f6) {
+            if (Form* f = a.loaded("Form7")) f->Hide();
+            f6.Move(1815, 0);
+            f6.Show();
+        } else {
+            showForm7();
+        }
+        MoveTo(*b.box);
+        return false;
+    }
+    return true;
+}
 
 std::vector<SlotPanel::ResultStage> Form8::ResultStages() {
     App& a = app();

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -98,6 +99,13 @@ private:
     void showForm7();  // the reinforcement window in view, where it was not
     // The save's recalculation of the beam from the three windows as they stand, command by command.
     std::vector<SlotPanel::ResultStage> ResultStages();
+    // The first refusal the commands of the three windows give on the windows as they stand, in the order
+    // the user runs them, to be shown (it brings its window into view); nothing when none refuses. The
+    // windows and the variables are left as they were.
+    std::function<void()> CommandRefusal();
+    // A box whose number is too large for any check, read by the beam's commands or not: refused with
+    // "<caption>の値が大きすぎます。" and the focus there; true when there is none.
+    bool RefuseValueTooLarge();
 
     std::array<beam::BeamRecord, 7> sheetRecord_{};
     std::array<beam::StoredBeam, 7> sheetBeam_{};
