@@ -353,7 +353,10 @@ ProjectRun::RowsBefore ProjectRun::rowsBefore(const CheckWindow& c, int replaced
     RowsBefore b;
     std::string bytes;
     if (ReadFile(program_.file(c.dataName), bytes)) b.rows = ElementRowsReadWhole(c, bytes, p.rowMalformed);
-    for (int k = 1; k <= c.slots; ++k) b.captions.push_back(p.opt_h(k).Caption());
+    for (int k = 1; k <= c.slots; ++k) {
+        b.captions.push_back(p.opt_h(k).Caption());
+        b.held.push_back(table(c).row(k));
+    }
     b.replaces = replacedSlot >= 1;
     if (b.replaces) b.replaced = table(c).row(replacedSlot);
     b.room = c.slots - (b.replaces ? 1 : 0);
@@ -385,9 +388,17 @@ void ProjectRun::requireRowsKept(const CheckWindow& c, const RowsBefore& b, cons
         if (it == elements.end()) it = elements.insert(elements.end(), Element{&r});
         ++it->rows;
     }
+    // A caption counts for an element unless its slot holds another element read whole under the same
+    // mark: a row that repeats one placed there is a doubled line, and one of them is enough.
+    auto holdsAnother = [&](size_t k, const std::vector<Value>& values) {
+        return b.held[k] != values &&
+               std::any_of(b.rows.begin(), b.rows.end(), [&](const ElementRow& r) { return r.values == b.held[k]; });
+    };
     int needed = 0;
     for (Element& e : elements) {
-        const int captions = static_cast<int>(std::count(b.captions.begin(), b.captions.end(), e.first->mark));
+        int captions = 0;
+        for (size_t k = 0; k < b.captions.size(); ++k)
+            if (b.captions[k] == e.first->mark && !holdsAnother(k, e.first->values)) ++captions;
         e.needed = std::min(e.rows, std::max(1, captions));
         if (b.replaces && e.first->values == b.replaced) --e.needed;
         needed += std::max(0, e.needed);

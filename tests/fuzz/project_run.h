@@ -123,6 +123,7 @@ private:
     struct RowsBefore {
         std::vector<ElementRow> rows;
         std::vector<std::string> captions;  // of the slots, as the window shows them
+        std::vector<std::vector<Value>> held;  // the rows the slots hold, as the program placed them
         bool replaces = false;
         std::vector<Value> replaced;  // the row the program held in that slot
         int room = 0;                 // slots for the rows read whole, the slot replaced not counted
