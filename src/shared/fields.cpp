@@ -71,15 +71,34 @@ bool RefuseInput(App& app, const std::string& message, Control& target) {
     return false;
 }
 
-void PutBackAfter(App& app, const std::function<void()>& trial) {
-    const SharedState before = app.state.deepCopy();
+std::string StoredBoxText(const Value& stored) {
+    return stored.kind == Value::Kind::Text ? stored.text : BoxText(stored.toNumber());
+}
+
+struct ProgramSnapshot::Held {
+    SharedState state;
     std::vector<std::pair<Form*, Form::ShownState>> windows;
-    for (Form* f : app.loadedForms()) windows.emplace_back(f, f->captureState());
-    Control* const focus = app.focused();
+    Control* focus = nullptr;
+};
+
+ProgramSnapshot::ProgramSnapshot(App& app) : app_(app), held_(std::make_unique<Held>()) {
+    held_->state = app.state.deepCopy();
+    for (Form* f : app.loadedForms()) held_->windows.emplace_back(f, f->captureState());
+    held_->focus = app.focused();
+}
+
+ProgramSnapshot::~ProgramSnapshot() = default;
+
+void ProgramSnapshot::putBack() {
+    app_.state.restoreFrom(held_->state);
+    for (auto& [f, shown] : held_->windows) f->restoreState(shown);
+    if (app_.focused() != held_->focus) app_.setFocus(held_->focus);
+}
+
+void PutBackAfter(App& app, const std::function<void()>& trial) {
+    ProgramSnapshot before(app);
     trial();
-    app.state.restoreFrom(before);
-    for (auto& [f, shown] : windows) f->restoreState(shown);
-    if (app.focused() != focus) app.setFocus(focus);
+    before.putBack();
 }
 
 }  // namespace mv

@@ -3,9 +3,11 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "platform/controls.h"
+#include "platform/datafile.h"
 
 namespace mv {
 
@@ -29,6 +31,9 @@ void FieldBehaviour(TextBox& box, FieldOptions options);
 
 // A number box shows the plain text of its number, and nothing for 0.
 std::string BoxText(double x);
+// A stored number as its box shows it (BoxText); a text where a number belongs goes back as it stands,
+// as a typed one would, never as the number the lenient reading makes of it.
+std::string StoredBoxText(const Value& stored);
 // A row caption without the "＝" that ends it, nor the blank before that: the row as a message names it.
 std::string WithoutEquals(std::string caption);
 
@@ -41,8 +46,23 @@ void FocusForCorrection(Control& target);
 // a check can return it.
 bool RefuseInput(App& app, const std::string& message, Control& target);
 
-// Runs a trial (a check tried quietly before a save, say) and then puts every variable and every loaded
-// window back as they were before it, the focus included: only what the trial returns remains of it.
+// Every variable, every loaded window and the focus as they stand, to be put back after a trial run of
+// the commands (a check tried quietly before a save, say).
+class ProgramSnapshot {
+public:
+    explicit ProgramSnapshot(App& app);
+    ~ProgramSnapshot();
+    ProgramSnapshot(const ProgramSnapshot&) = delete;
+    ProgramSnapshot& operator=(const ProgramSnapshot&) = delete;
+    void putBack();
+
+private:
+    struct Held;
+    App& app_;
+    std::unique_ptr<Held> held_;
+};
+
+// Runs a trial and then puts everything back as it was before it: only what the trial returns remains of it.
 void PutBackAfter(App& app, const std::function<void()>& trial);
 
 }  // namespace mv

@@ -499,10 +499,7 @@ void SlotPanel::restore(const Undo& u, bool filesWritten) {
 bool SlotPanel::ResultsBelongToInputs(size_t stages) {
     if (resultStages.empty() || !storeRow) return true;
     const std::vector<Value> shown = storeRow();
-    const SharedState before = app().state.deepCopy();
-    std::vector<std::pair<Form*, Form::ShownState>> windows;
-    for (Form* f : app().loadedForms()) windows.emplace_back(f, f->captureState());
-    Control* const focus = app().focused();
+    ProgramSnapshot before(app());
     const ResultStage* stale = nullptr;
     for (size_t i = 0; i < resultStages.size() && i < stages && !stale; ++i) {
         const ResultStage& stage = resultStages[i];
@@ -515,9 +512,7 @@ bool SlotPanel::ResultsBelongToInputs(size_t stages) {
             if (!(RowField(shown, f) == RowField(again, f))) stale = &stage;
     }
     if (!stale) return true;
-    app().state.restoreFrom(before);
-    for (auto& [f, st] : windows) f->restoreState(st);
-    if (app().focused() != focus) app().setFocus(focus);
+    before.putBack();
     ErrorBox(app(), stale->message);
     if (stale->reveal) stale->reveal();
     if (stale->command) FocusForCorrection(*stale->command);

@@ -401,10 +401,7 @@ std::function<void()> Form8::CommandRefusal() {
     Form7& f7 = a.form7();
     // The commands run on the windows as they stand, then every variable and window is put back: only
     // the first refusal remains, to be shown.
-    const SharedState before = a.state.deepCopy();
-    std::vector<std::pair<Form*, Form::ShownState>> windows;
-    for (Form* f : a.loadedForms()) windows.emplace_back(f, f->captureState());
-    Control* const focus = a.focused();
+    ProgramSnapshot before(a);
     auto onForm5 = [&f5](std::function<void()> r) -> std::function<void()> {
         return [&f5, r] {
             f5.ComeIntoView();
@@ -447,9 +444,7 @@ std::function<void()> Form8::CommandRefusal() {
         for (int f : stages[i].fields) same = same && RowField(shown, f) == RowField(again, f);
         if (!same) break;
     }
-    a.state.restoreFrom(before);
-    for (auto& [f, st] : windows) f->restoreState(st);
-    if (a.focused() != focus) a.setFocus(focus);
+    before.putBack();
     return refusal;
 }
 
@@ -483,19 +478,24 @@ bool Form8::RefuseValueTooLarge() {
         const NumberFault fault = FaultOf(Val(b.box->Text()), kAnyNumber);
         if (fault != NumberFault::TooLarge && fault != NumberFault::NotFinite) continue;
         ErrorBox(a, FaultMessage(fault, beam::BeamInputCaption(b.input)));
-        if (b.window == &f5) {
-            f5.ComeIntoView();
-        } else if (b.window == &f6) {
-            if (Form* f = a.loaded("Form7")) f->Hide();
-            f6.Move(1815, 0);
-            f6.Show();
-        } else {
-            showForm7();
-        }
+        reveal(*b.window);
         MoveTo(*b.box);
         return false;
     }
     return true;
+}
+
+void Form8::reveal(Form& window) {
+    App& a = app();
+    if (&window == &a.form5()) {
+        a.form5().ComeIntoView();
+    } else if (&window == &a.form6()) {
+        if (Form* f = a.loaded("Form7")) f->Hide();
+        a.form6().Move(1815, 0);
+        a.form6().Show();
+    } else {
+        showForm7();
+    }
 }
 
 std::vector<SlotPanel::ResultStage> Form8::ResultStages() {
@@ -504,13 +504,9 @@ std::vector<SlotPanel::ResultStage> Form8::ResultStages() {
     Form6& f6 = a.form6();
     Form7& f7 = a.form7();
     // Each window is corrected where it lies under the others.
-    auto reveal5 = [&f5] { f5.ComeIntoView(); };
-    auto reveal6 = [&a, &f6] {
-        if (Form* f = a.loaded("Form7")) f->Hide();
-        f6.Move(1815, 0);
-        f6.Show();
-    };
-    auto reveal7 = [this] { showForm7(); };
+    auto reveal5 = [this, &f5] { reveal(f5); };
+    auto reveal6 = [this, &f6] { reveal(f6); };
+    auto reveal7 = [this, &f7] { reveal(f7); };
     auto fields = [](int first, int last) {
         std::vector<int> f;
         for (int k = first; k <= last; ++k) f.push_back(k);

@@ -97,6 +97,7 @@ private:
     // A refused save: the message, and the reinforcement window in view with the focus where to correct.
     bool refuseOnForm7(const std::string& message, Control& focus);
     void showForm7();  // the reinforcement window in view, where it was not
+    void reveal(Form& window);  // one of the beam windows in view, where it lies under the others
     // The save's recalculation of the beam from the three windows as they stand, command by command.
     std::vector<SlotPanel::ResultStage> ResultStages();
     // The first refusal the commands of the three windows give on the windows as they stand, in the order

@@ -22,12 +22,6 @@ constexpr const char* kNoData = "計算データがありません。";
 // The record's fields that hold the captions of the two result rows.
 const std::vector<int> kResultFields = {42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53};
 
-// A stored number as its box shows it (nothing for 0); a text where a number belongs goes back as it
-// stands, as a typed one would, never as the number the lenient reading makes of it.
-std::string StoredBoxText(const Value& stored) {
-    return stored.kind == Value::Kind::Text ? stored.text : BoxText(stored.toNumber());
-}
-
 }  // namespace
 
 Form3::Form3(App& app)

@@ -19,12 +19,6 @@ constexpr const char* kSuffix = "_Nuno_n1.text";
 constexpr const char* kNoData = "計算データがありません。";
 constexpr const char* kTitleKind = "（布基礎）";
 
-// A stored number as its box shows it (nothing for 0); a text where a number belongs goes back as it
-// stands, as a typed one would, never as the number the lenient reading makes of it.
-std::string StoredBoxText(const Value& stored) {
-    return stored.kind == Value::Kind::Text ? stored.text : BoxText(stored.toNumber());
-}
-
 }  // namespace
 
 Form10::Form10(App& app)
