@@ -186,36 +186,51 @@ bool SlotPanel::Kakunou() {
     if (current_ > n || current_ < 1) return true;
     std::vector<Value> old = table_.row(current_);
     if (storeRow) table_.setRow(current_, storeRow());
-    std::vector<std::string> lines;
-    bool storable = true;
-    for (int k = 1; k <= n; ++k) {
-        auto row = table_.row(k);
-        for (const Value& v : row)
-            if (v.kind == Value::Kind::Text && !StorableText(v.text)) storable = false;
-        lines.push_back(EncodeLine(row));
-    }
     std::string err;
-    bool ok = storable;
-    if (!storable) err = std::generic_category().message(EILSEQ);
-    if (ok) {
-        std::error_code ec;
-        std::filesystem::create_directories(app().dataFolder(), ec);
-        app().currentFolder = app().dataFolder();
-        const auto path = app().inCurrent(dataFileName());
-        ok = WriteCp932LinesAtomic(path, lines, err);
-        if (ok) {
-            // The file holds the table as it stands, row for row.
-            KnowFile(app(), path);
-            app().state.PlacedFiles[path.string()] = false;
-        }
-    }
-    if (!ok) {
+    if (!writeTable(err)) {
         table_.setRow(current_, old);
         ShowWriteError(app(), dataFileName(), err);
         return false;
     }
     current_ = n + 1;
     return true;
+}
+
+bool SlotPanel::writeTable(std::string& err) {
+    std::vector<std::string> lines;
+    for (int k = 1; k <= setup_.slots; ++k) {
+        auto row = table_.row(k);
+        for (const Value& v : row)
+            if (v.kind == Value::Kind::Text && !StorableText(v.text)) {
+                err = std::generic_category().message(EILSEQ);
+                return false;
+            }
+        lines.push_back(EncodeLine(row));
+    }
+    std::error_code ec;
+    std::filesystem::create_directories(app().dataFolder(), ec);
+    app().currentFolder = app().dataFolder();
+    const auto path = app().inCurrent(dataFileName());
+    if (!WriteCp932LinesAtomic(path, lines, err)) return false;
+    // The file holds the table as it stands, row for row.
+    KnowFile(app(), path);
+    app().state.PlacedFiles[path.string()] = {};
+    return true;
+}
+
+void SlotPanel::WriteBackPlacedRows() {
+    const auto path = app().dataFolder() / std::filesystem::u8path(dataFileName());
+    const auto placed = app().state.PlacedFiles.find(path.string());
+    if (placed == app().state.PlacedFiles.end() || !placed->second.writeBack) return;
+    const auto known = app().state.KnownFiles.find(path.string());
+    if (known == app().state.KnownFiles.end() || !(onDisk(path) == known->second)) return;
+    std::string err;
+    if (!CanReplace(path, err)) return;
+    writeTable(err);
+}
+
+SharedState::PlacedFile SlotPanel::placedAfterRead(bool damaged, bool inPlace, bool wholeLeftOut) const {
+    return {damaged, (damaged || !inPlace) && !wholeLeftOut};
 }
 
 std::string SlotPanel::markOf(const std::vector<Value>& row) const { return RowField(row, setup_.markField).toText(); }
@@ -249,7 +264,8 @@ std::vector<SlotPanel::ReadRow> SlotPanel::readRows(LineFile& file) const {
 // left over takes the first slot with neither caption nor element; a caption no row carries is emptied.
 // Rows read whole go before damaged ones, whatever their marks: where slots run short, a caption that only
 // a damaged row carries gives its slot up to an element read whole, and it is a damaged row that is left out.
-bool SlotPanel::PlaceRows(const std::vector<ReadRow>& rows) {
+bool SlotPanel::PlaceRows(const std::vector<ReadRow>& rows, bool* wholeLeftOut) {
+    if (wholeLeftOut) *wholeLeftOut = false;
     const int n = setup_.slots;
     auto empty = [this](int k) {
         opt_h(k).setCaption("");
@@ -325,7 +341,16 @@ bool SlotPanel::PlaceRows(const std::vector<ReadRow>& rows) {
         if (!at[static_cast<size_t>(k)]) empty(k);
     }
     placeLeftOver(false);
+    // A row that holds no element stays on its own line where that slot is left free, as it does where
+    // the rows stand in their slots: the file then reads the same whichever captions it is read against.
+    for (int k = 1; k <= n && static_cast<size_t>(k) <= rows.size(); ++k) {
+        const size_t i = static_cast<size_t>(k - 1);
+        if (!at[static_cast<size_t>(k)] && opt_h(k).Caption().empty() && markOf(rows[i].values).empty()) put(k, i);
+    }
     for (int k = 1; k <= n; ++k) table_.setRow(k, at[static_cast<size_t>(k)] ? *at[static_cast<size_t>(k)] : std::vector<Value>{});
+    if (wholeLeftOut)
+        for (size_t i = 0; i < rows.size() && !*wholeLeftOut; ++i)
+            *wholeLeftOut = !placed[i] && rows[i].whole && !markOf(rows[i].values).empty() && !repeatsPlaced(i);
     return false;
 }
 
@@ -353,8 +378,9 @@ bool SlotPanel::TakeSlotsFromDataFile(const std::string& title) {
             chk_h(k).assign(mark.empty() ? 0 : 1);
         }
     }
-    const bool inPlace = PlaceRows(rows);
-    app().state.PlacedFiles[path.string()] = !clean || file.shortRead() || !inPlace;
+    bool wholeLeftOut = false;
+    const bool inPlace = PlaceRows(rows, &wholeLeftOut);
+    app().state.PlacedFiles[path.string()] = placedAfterRead(!clean || file.shortRead() || !inPlace, inPlace, wholeLeftOut);
     for (int k = 1; k <= n; ++k)
         if (!opt_h(k).Caption().empty()) return true;
     return false;
@@ -379,14 +405,16 @@ bool SlotPanel::ReadDataFile() {
     const auto placed = a.state.PlacedFiles.find(path.string());
     if (placed != a.state.PlacedFiles.end()) {
         current_ = setup_.slots + 1;
-        if (placed->second) ShowFormatError(a, dataFileName());
+        if (placed->second.damaged) ShowFormatError(a, dataFileName());
         return true;
     }
     bool clean = false;
     LineFile file = dataLines(path, clean);
-    Yomitori(file);
-    const bool damaged = !clean || file.shortRead();
-    a.state.PlacedFiles[path.string()] = damaged;
+    bool wholeLeftOut = false;
+    const bool inPlace = PlaceRows(readRows(file), &wholeLeftOut);
+    current_ = setup_.slots + 1;
+    const bool damaged = !clean || file.shortRead() || !inPlace;
+    a.state.PlacedFiles[path.string()] = placedAfterRead(damaged, inPlace, wholeLeftOut);
     if (damaged) ShowFormatError(a, dataFileName());
     return true;
 }
@@ -469,8 +497,8 @@ SlotPanel::Undo SlotPanel::remember(int k) const {
     const auto path = app().dataFolder() / std::filesystem::u8path(dataFileName());
     u.fileExisted = FileExists(path);
     u.fileKnown = !u.fileExisted || ReadFile(path, u.fileBytes);
-    const auto placed = app().state.PlacedFiles.find(path.string());
-    u.placed = placed == app().state.PlacedFiles.end() ? -1 : placed->second ? 1 : 0;
+    if (const auto placed = app().state.PlacedFiles.find(path.string()); placed != app().state.PlacedFiles.end())
+        u.placed = placed->second;
     return u;
 }
 
@@ -490,10 +518,10 @@ void SlotPanel::restore(const Undo& u, bool filesWritten) {
         RemoveFile(path, err);
     KnowFile(app(), path);
     // The rows stand again as they were placed from the file put back.
-    if (u.placed < 0)
+    if (!u.placed)
         app().state.PlacedFiles.erase(path.string());
     else
-        app().state.PlacedFiles[path.string()] = u.placed == 1;
+        app().state.PlacedFiles[path.string()] = *u.placed;
 }
 
 bool SlotPanel::ResultsBelongToInputs(size_t stages) {

@@ -8,12 +8,14 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/controls.h"
 #include "platform/files.h"
 #include "shared/record_table.h"
+#include "shared/state.h"
 
 namespace mv {
 
@@ -139,6 +141,12 @@ public:
     // saved. True when the file holds an element.
     bool TakeSlotsFromDataFile(const std::string& title);
 
+    // Where the rows of a damaged data file were placed otherwise than they stand in it, writes the file
+    // as the table holds them, unless a write could lose an element read whole or the file has changed
+    // since this instance read it; nothing is said. Run when the project index is written, so that index
+    // and data file agree when the project is opened again.
+    void WriteBackPlacedRows();
+
     // The check's block of the project index file.
     void Opn(LineFile& file);
     void Sav(std::vector<std::string>& out) const;
@@ -165,7 +173,7 @@ private:
         bool fileKnown = false;  // the data file's content could be read (or it did not exist)
         bool fileExisted = false;
         std::string fileBytes;
-        int placed = -1;  // the file's rows placed in the table: -1 not, 0 read clean, 1 read damaged
+        std::optional<SharedState::PlacedFile> placed;  // how the file's rows stood in the table
     };
     bool filesReplaceable() const;
     std::string markOf(const std::vector<Value>& row) const;
@@ -178,7 +186,12 @@ private:
     LineFile dataLines(const std::filesystem::path& file, bool& clean) const;
     // The rows of the lines not read yet; a row not read whole marks the file damaged.
     std::vector<ReadRow> readRows(LineFile& file) const;
-    bool PlaceRows(const std::vector<ReadRow>& rows);
+    // True where the rows stand in their slots; wholeLeftOut tells whether an element read whole found
+    // no slot (a repeat of a placed row aside).
+    bool PlaceRows(const std::vector<ReadRow>& rows, bool* wholeLeftOut = nullptr);
+    // The table into the check's data file, whole; false with the reason when it cannot be written.
+    bool writeTable(std::string& err);
+    SharedState::PlacedFile placedAfterRead(bool damaged, bool inPlace, bool wholeLeftOut) const;
     Undo remember(int k) const;
     void restore(const Undo& undo, bool filesWritten);
 

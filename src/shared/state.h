@@ -43,9 +43,16 @@ struct SharedState : BarTables, StressTables {
     };
     std::map<std::string, KnownFile> KnownFiles;
     // The data files whose rows stand in their tables as this instance placed them from the file as it
-    // knows it (by path); true where that read found the file damaged. Read again unchanged, a file is
-    // not placed again: a second placement could put a row elsewhere than the window showed it.
-    std::map<std::string, bool> PlacedFiles;
+    // knows it (by path). Read again unchanged, a file is not placed again: a second placement could put
+    // a row elsewhere than the window showed it.
+    struct PlacedFile {
+        bool damaged = false;    // the read found the file damaged (reported)
+        bool writeBack = false;  // the table holds the rows otherwise than the file, and every element read
+                                 // whole has its slot: the file is written as the table holds it together
+                                 // with the index, so that the two agree when the project is opened again
+        bool operator==(const PlacedFile&) const = default;
+    };
+    std::map<std::string, PlacedFile> PlacedFiles;
     // The files that a read found changed by another instance since this instance last read or wrote
     // them (by path), each with its name and as it was found, so that one change is said once. Until the
     // project is opened again nothing of it is written.

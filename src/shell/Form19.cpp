@@ -461,6 +461,8 @@ bool Form19::FileSave() {
         return false;
     }
     KnowFile(a, path);
+    for (const CheckBlock& b : checkBlocks())
+        if (col.mark(b.mark).Value() == 1) b.panel(a).WriteBackPlacedRows();
     File1.Refresh();
     return true;
 }

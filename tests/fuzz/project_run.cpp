@@ -38,6 +38,9 @@ std::string show(const std::vector<Value>& row) {
 }
 
 bool startsWith(const std::string& s, const std::string& prefix) { return s.compare(0, prefix.size(), prefix) == 0; }
+bool endsWith(const std::string& s, const std::string& suffix) {
+    return s.size() >= suffix.size() && s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
 
 // What a window would store now, beside what it stored: the fields that differ.
 std::string rowDifference(const std::vector<Value>& a, const std::vector<Value>& b) {
@@ -388,11 +391,12 @@ void ProjectRun::requireRowsKept(const CheckWindow& c, const RowsBefore& b, cons
         if (it == elements.end()) it = elements.insert(elements.end(), Element{&r});
         ++it->rows;
     }
-    // A caption counts for an element unless its slot holds another element read whole under the same
-    // mark: a row that repeats one placed there is a doubled line, and one of them is enough.
+    // A caption counts for an element unless its slot holds another row of the same mark (read whole or
+    // not): a row that repeats one placed elsewhere is a doubled line, and one of them is enough.
     auto holdsAnother = [&](size_t k, const std::vector<Value>& values) {
-        return b.held[k] != values &&
-               std::any_of(b.rows.begin(), b.rows.end(), [&](const ElementRow& r) { return r.values == b.held[k]; });
+        const std::vector<Value>& held = b.held[k];
+        const size_t field = static_cast<size_t>(c.markField - 1);
+        return held != values && field < held.size() && held[field].toText() == values[field].toText();
     };
     int needed = 0;
     for (Element& e : elements) {
@@ -475,7 +479,12 @@ void ProjectRun::recheckSaved() {
             const bool changed = p.selected() == k && p.chk_h(k).Value() == 0;
             before = messages_.size();
             clickSave(c, changed ? k : 0, std::string(changed ? "変更 and " : "") + "保存 on " + slot + " again");
-            if (messages_.size() != before)
+            // A stored 0 comes back as an empty box where the window shows 0 so, and the check asks for an
+            // empty box to be filled in: the user types the 0 again. Any other refusal is a finding.
+            const Control* focus = program_.app().focused();
+            const bool emptyBoxAsked = messages_.size() != before && focus && focus->kind() == ControlKind::TextBox &&
+                                       static_cast<const TextBox*>(focus)->Text().empty() && endsWith(messages_[before], "を入力してください。");
+            if (messages_.size() != before && !emptyBoxAsked)
                 Finding(Oracle::OwnCheck, what + ", is refused by its own save: \"" + messages_[before] + "\"");
             else if (const std::string d = rowDifference(stored, p.storeRow()); !d.empty())
                 Finding(Oracle::OwnCheck, what + ", is saved again otherwise: " + d);
