@@ -206,6 +206,11 @@ C& Nth(std::initializer_list<C*> set, int k) {
 }  // namespace
 
 ComboBox& Form4::cbo(int p) { return Nth({&cbo1, &cbo2, &cbo3, &cbo4}, p); }
+
+bool Form4::barChosen(int p) {
+    const int i = cbo(p).ListIndex();
+    return i >= 0 && i < static_cast<int>(SlabBarCatalogue().size());
+}
 TextBox& Form4::txt_T(int p) { return Nth({&txt_T1, &txt_T2, &txt_T3, &txt_T4}, p); }
 TextBox& Form4::txt_r(int p) { return Nth({&txt_r1, &txt_r2, &txt_r3, &txt_r4}, p); }
 Label& Form4::lbl_r(int p) { return Nth({&lbl_r1, &lbl_r2, &lbl_r3, &lbl_r4}, p); }
@@ -346,6 +351,21 @@ void Form4::RefreshTables() {
     app().state.TargetObject = TargetRef{this, nullptr};
     MDIForm1& m = app().mdiForm1();
     m.Tekkin_b1({b.BarCover1_b2, b.BarCover2_b2, b.BarCover3_b2, b.BarCover4_b2});
+    // A position with no bar chosen (one its support condition hides, brought back from a file) has no
+    // bar: what the tables still hold there is another slab's, which must neither lower the allowable
+    // stress of the bars chosen (a thick bar) nor be stored with this slab.
+    SharedState& s = app().state;
+    const auto k = static_cast<size_t>(FoundationElement(app()));
+    TableArray<std::string>* name[4] = {&s.SlabBarName1, &s.SlabBarName2, &s.SlabBarName3, &s.SlabBarName4};
+    TableArray<double>* area[4] = {&s.SlabBarArea1, &s.SlabBarArea2, &s.SlabBarArea3, &s.SlabBarArea4};
+    TableArray<double>* perim[4] = {&s.SlabBarPerimeter1, &s.SlabBarPerimeter2, &s.SlabBarPerimeter3, &s.SlabBarPerimeter4};
+    TableArray<double>* dt[4] = {&s.SlabBarDt1, &s.SlabBarDt2, &s.SlabBarDt3, &s.SlabBarDt4};
+    if (IsTableElement(static_cast<int>(k)))
+        for (int p = 0; p < 4; ++p)
+            if (!barChosen(p + 1)) {
+                (*name[p])[k].clear();
+                (*area[p])[k] = (*perim[p])[k] = (*dt[p])[k] = 0;
+            }
     m.Ouryokudo_b1();
 }
 
@@ -365,8 +385,7 @@ slab::SlabInput Form4::WindowInput() {
     const std::array<const TableArray<double>*, 4> dt{&s.SlabBarDt1, &s.SlabBarDt2, &s.SlabBarDt3, &s.SlabBarDt4};
     const std::array<const TableArray<double>*, 4> area{&s.SlabBarArea1, &s.SlabBarArea2, &s.SlabBarArea3, &s.SlabBarArea4};
     for (int p = 0; p < 4; ++p) {
-        const int i = cbo(p + 1).ListIndex();
-        in.bars[p].chosen = i >= 0 && i < static_cast<int>(SlabBarCatalogue().size());
+        in.bars[p].chosen = barChosen(p + 1);
         in.bars[p].coverMm = b.BarCover(p + 1);
         in.bars[p].dtMm = (*dt[p])[k];
         in.bars[p].areaCm2 = (*area[p])[k];
@@ -605,8 +624,7 @@ std::vector<Value> Form4::StoreRow() {
     for (int p = 0; p < 4; ++p) {
         // A list with no entry chosen (a hidden position brought back from a damaged file) has no bar:
         // what the tables still hold is another's, and may name a bar of no list.
-        const int i = cbo(p + 1).ListIndex();
-        if (i < 0 || i >= static_cast<int>(SlabBarCatalogue().size())) {
+        if (!barChosen(p + 1)) {
             r.push_back(Value::Text(""));
             for (int j = 0; j < 3; ++j) r.push_back(Value::Num(0));
             continue;

@@ -127,6 +127,7 @@ public:
 
     // ---- the controls of position p (1 .. 4) ----
     ComboBox& cbo(int p);
+    bool barChosen(int p);  // position p's list names a bar of the list
     TextBox& txt_T(int p);
     TextBox& txt_r(int p);
     Label& lbl_r(int p);
