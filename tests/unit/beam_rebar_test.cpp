@@ -279,6 +279,14 @@ TEST(BeamStirrups, SpacingInCmShownInMm) {
 }
 
 TEST(BeamStirrups, DesignSpacing) {
+    // Against the required spacing in cm: equal passes; a required spacing not shown passes nothing.
+    const struct {
+        double designMm, requiredCm;
+        bool within;
+    } cases[] = {{118.33, 11.833, true}, {118.34, 11.833, false}, {200, 3.62869e100, false},
+                 {200, std::nan(""), false}, {200, 2e9, false}, {200, 1e9, true}};
+    for (const auto& c : cases)
+        EXPECT_EQ(StirrupSpacingWithin(c.designMm, c.requiredCm), c.within) << c.designMm << " against " << c.requiredCm;
     EXPECT_TRUE(CheckDesignStirrupSpacing(100).ok());
     EXPECT_EQ(CheckDesignStirrupSpacing(0).message(), "スタラップの設計間隔に0以外の値を入力してください。");
     EXPECT_EQ(CheckDesignStirrupSpacing(-100).message(), "スタラップの設計間隔に負の値は入力できません。");

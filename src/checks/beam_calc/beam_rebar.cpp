@@ -235,6 +235,11 @@ BeamFault CheckDesignStirrupSpacing(double designMm) {
     return ValueFault(designMm, kPrintedWholeRule, BeamInput::StirrupSpacing);
 }
 
-bool StirrupSpacingWithin(double designMm, double requiredCm) { return WithinAllowable(designMm, 10 * requiredCm); }
+// A required spacing too large to show is no calculated value (a stale one restored from a damaged row,
+// kept by neither arrangement chosen): no spacing passes against it, as none passes against an empty one
+// once the element is read back.
+bool StirrupSpacingWithin(double designMm, double requiredCm) {
+    return ResultUsable(requiredCm) && WithinAllowable(designMm, 10 * requiredCm);
+}
 
 }  // namespace mv::beam

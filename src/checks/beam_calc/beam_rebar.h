@@ -150,7 +150,8 @@ std::string StirrupSpacingCaption(double spacingCm);
 
 // The typed stirrup spacing (mm): negative, 0 or beyond 10^9 refused (StirrupSpacing).
 BeamFault CheckDesignStirrupSpacing(double designMm);
-// The design spacing (mm) passes when it is not above the required spacing (cm), unrounded.
+// The design spacing (mm) passes when it is not above the required spacing (cm), unrounded, and that one
+// is shown (not beyond 10^9).
 bool StirrupSpacingWithin(double designMm, double requiredCm);
 
 }  // namespace mv::beam
