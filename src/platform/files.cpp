@@ -222,6 +222,7 @@ bool DecodeCp932Lines(std::string_view bytes, std::vector<std::string>& utf8Line
     const bool crlf = bytes.find("\r\n") != std::string_view::npos;
     const bool lf = !crlf && bytes.find('\n') != std::string_view::npos;
     const char usualEnd = lf ? '\n' : '\r';  // of a file without CR LF
+    std::string asRead;  // the bytes of the line being read, nothing dropped
     auto finish = [&](std::string& raw) {
         std::string line;
         if (utf8) {
@@ -234,6 +235,12 @@ bool DecodeCp932Lines(std::string_view bytes, std::vector<std::string>& utf8Line
             lineClean = false;
             line = holdable(line);
         }
+        if (damage) {
+            std::string bytesOfLine;
+            if (utf8 && !Utf8ToCp932(line, bytesOfLine)) bytesOfLine.clear();
+            damage->raw.push_back(utf8 ? std::move(bytesOfLine) : std::move(asRead));
+        }
+        asRead.clear();
         utf8Lines.push_back(std::move(line));
         if (damage) damage->damaged.push_back(!lineClean);
         clean = clean && lineClean;
@@ -267,6 +274,7 @@ bool DecodeCp932Lines(std::string_view bytes, std::vector<std::string>& utf8Line
             continue;
         }
         inLine = true;
+        asRead += c;
         // A NUL byte holds no character any file of these can keep.
         if (c == '\0') {
             lineClean = false;

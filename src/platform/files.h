@@ -64,6 +64,10 @@ struct LineDamage {
     // Line by line: not read as it was written (a byte replaced or dropped, a line end
     // inside it, cut short).
     std::vector<bool> damaged;
+    // Line by line: its bytes as they stood between its line ends, a NUL kept, so that a line in doubt
+    // can be written back as it was read; only its framing goes (a line end inside a text). A file read
+    // as UTF-8 gives the line as read, in cp932.
+    std::vector<std::string> raw;
 };
 bool DecodeCp932Lines(std::string_view bytes, std::vector<std::string>& utf8Lines, LineDamage* damage = nullptr);
 // False when the file cannot be read (no lines) or DecodeCp932Lines finds it damaged.

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cmath>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/datafile.h"
@@ -10,7 +12,8 @@ namespace mv {
 
 class RecordTable {
 public:
-    RecordTable(int fields, int slots) : fields_(fields), slots_(slots), cells_((fields + 1) * (slots + 1)) {}
+    RecordTable(int fields, int slots)
+        : fields_(fields), slots_(slots), cells_((fields + 1) * (slots + 1)), asRead_(static_cast<size_t>(slots) + 1) {}
     int fields() const { return fields_; }
     int slots() const { return slots_; }
     // Out-of-range cells read as no value and write nowhere, so no routine can reach outside the table.
@@ -31,14 +34,31 @@ public:
         for (int f = 1; f <= fields_; ++f) r.push_back(at(f, slot));
         return r;
     }
+    // A row set anew is the program's own: whatever line was read into the slot goes with the old row.
     void setRow(int slot, const std::vector<Value>& r) {
         for (int f = 1; f <= fields_; ++f) (*this)(f, slot) = f <= static_cast<int>(r.size()) ? r[f - 1] : Value();
+        if (slot >= 1 && slot <= slots_) asRead_[static_cast<size_t>(slot)].reset();
     }
-    void clear() { cells_.assign(cells_.size(), Value()); }
+    void clear() {
+        cells_.assign(cells_.size(), Value());
+        asRead_.assign(asRead_.size(), std::nullopt);
+    }
+    // A row that came through damaged keeps the line it was read from (its bytes, in the file's
+    // encoding), and is written back as that line until a row is set into its slot: a guess at what it
+    // meant would store values shifted, emptied or beyond range as if they were whole.
+    void keepAsRead(int slot, std::string line) {
+        if (slot >= 1 && slot <= slots_) asRead_[static_cast<size_t>(slot)] = std::move(line);
+    }
+    // The line a damaged row was read from, or nothing when the row is whole or the program's own.
+    const std::string* asRead(int slot) const {
+        if (slot < 1 || slot > slots_ || !asRead_[static_cast<size_t>(slot)]) return nullptr;
+        return &*asRead_[static_cast<size_t>(slot)];
+    }
 
 private:
     int fields_, slots_;
     std::vector<Value> cells_;
+    std::vector<std::optional<std::string>> asRead_;  // by slot; none where the row is whole or the program's own
     Value scratch_;
 };
 

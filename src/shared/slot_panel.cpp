@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <system_error>
 
+#include "platform/cp932.h"
 #include "platform/datafile.h"
 #include "platform/files.h"
 #include "platform/numbers.h"
@@ -28,7 +29,14 @@ bool LineFile::LineInput(App& app, std::string& line) {
 
 std::vector<LineFile::Line> LineFile::Rest() {
     std::vector<Line> rest;
-    for (; pos_ < lines_.size(); ++pos_) rest.push_back({lines_[pos_], pos_ < damaged_.size() && damaged_[pos_]});
+    for (; pos_ < lines_.size(); ++pos_) {
+        Line line{lines_[pos_], pos_ < damaged_.size() && damaged_[pos_], {}};
+        if (pos_ < asRead_.size())
+            line.asRead = asRead_[pos_];
+        else if (!Utf8ToCp932(line.text, line.asRead))
+            line.asRead.clear();
+        rest.push_back(std::move(line));
+    }
     return rest;
 }
 
@@ -185,10 +193,13 @@ bool SlotPanel::Kakunou() {
     const int n = setup_.slots;
     if (current_ > n || current_ < 1) return true;
     std::vector<Value> old = table_.row(current_);
+    std::optional<std::string> oldAsRead;
+    if (const std::string* line = table_.asRead(current_)) oldAsRead = *line;
     if (storeRow) table_.setRow(current_, storeRow());
     std::string err;
     if (!writeTable(err)) {
         table_.setRow(current_, old);
+        if (oldAsRead) table_.keepAsRead(current_, *oldAsRead);
         ShowWriteError(app(), dataFileName(), err);
         return false;
     }
@@ -197,26 +208,43 @@ bool SlotPanel::Kakunou() {
 }
 
 bool SlotPanel::writeTable(std::string& err) {
-    std::vector<std::string> lines;
+    std::string bytes;
+    bool carried = false;
     for (int k = 1; k <= setup_.slots; ++k) {
+        // A row that came through damaged goes back as it was read, until the user saves into its slot.
+        if (const std::string* line = table_.asRead(k)) {
+            bytes += *line;
+            bytes += "\r\n";
+            carried = true;
+            continue;
+        }
         auto row = table_.row(k);
+        std::string encoded;
         for (const Value& v : row)
             if (v.kind == Value::Kind::Text && !StorableText(v.text)) {
                 err = std::generic_category().message(EILSEQ);
                 return false;
             }
-        lines.push_back(EncodeLine(row));
+        const std::string line = EncodeLine(row);
+        if (line.find_first_of("\r\n") != std::string::npos || !Utf8ToCp932(line, encoded)) {
+            err = std::generic_category().message(EILSEQ);
+            return false;
+        }
+        bytes += encoded;
+        bytes += "\r\n";
     }
     std::error_code ec;
     std::filesystem::create_directories(app().dataFolder(), ec);
     app().currentFolder = app().dataFolder();
     const auto path = app().inCurrent(dataFileName());
-    if (!WriteCp932LinesAtomic(path, lines, err)) return false;
-    // The file holds the table as it stands, row for row.
+    if (!WriteFileAtomic(path, bytes, err)) return false;
+    // The file holds the table as it stands, row for row; a row carried as read keeps it damaged.
     KnowFile(app(), path);
-    app().state.PlacedFiles[path.string()] = {};
+    app().state.PlacedFiles[path.string()] = {carried, false};
     return true;
 }
+
+bool SlotPanel::holdsElement(int k) const { return !markOf(table_.row(k)).empty(); }
 
 void SlotPanel::WriteBackPlacedRows() {
     const auto path = app().dataFolder() / std::filesystem::u8path(dataFileName());
@@ -239,7 +267,7 @@ LineFile SlotPanel::dataLines(const std::filesystem::path& file, bool& clean) co
     std::vector<std::string> lines;
     LineDamage damage;
     clean = ReadKnownLines(app(), file, lines, &damage);
-    return LineFile(std::move(lines), std::move(damage.damaged));
+    return LineFile(std::move(lines), std::move(damage.damaged), std::move(damage.raw));
 }
 
 std::vector<SlotPanel::ReadRow> SlotPanel::readRows(LineFile& file) const {
@@ -248,6 +276,7 @@ std::vector<SlotPanel::ReadRow> SlotPanel::readRows(LineFile& file) const {
         app().state.LineInputBuffer = line.text;
         app().state.LineInputCopy = line.text;
         ReadRow r;
+        r.asRead = line.asRead;
         r.whole = DecodeLine(line.text, table_.fields(), r.values) && !line.damaged;
         if (rowMalformed && rowMalformed(r.values)) r.whole = false;
         if (!r.whole) file.markDamaged();
@@ -276,24 +305,31 @@ bool SlotPanel::PlaceRows(const std::vector<ReadRow>& rows, bool* wholeLeftOut) 
         const std::string mark = markOf(rows[static_cast<size_t>(k - 1)].values);
         inPlace = mark.empty() || mark == opt_h(k).Caption();
     }
+    // A damaged row that holds an element goes back to the file as it was read; one that holds none
+    // has nothing to keep.
+    auto setRow = [this](int k, const ReadRow* row) {
+        table_.setRow(k, row ? row->values : std::vector<Value>{});
+        if (row && !row->whole && !markOf(row->values).empty()) table_.keepAsRead(k, row->asRead);
+    };
     if (inPlace) {
         bool sound = true;
         for (int k = 1; k <= n; ++k) {
             const ReadRow& row = rows[static_cast<size_t>(k - 1)];
-            table_.setRow(k, row.values);
-            // Marked saved over a row that holds no element: there is nothing to show or keep under it.
-            if (markOf(row.values).empty() && chk_h(k).Value() == 1) {
+            setRow(k, &row);
+            // A caption or a saved mark over a row that holds no element: there is nothing to show or
+            // keep under it.
+            if (markOf(row.values).empty() && (chk_h(k).Value() == 1 || !opt_h(k).Caption().empty())) {
                 empty(k);
                 sound = false;
             }
         }
         return sound;
     }
-    std::vector<const std::vector<Value>*> at(static_cast<size_t>(n) + 1, nullptr);
+    std::vector<const ReadRow*> at(static_cast<size_t>(n) + 1, nullptr);
     std::vector<bool> placed(rows.size(), false);
     auto put = [&](int k, size_t i) {
         placed[i] = true;
-        at[static_cast<size_t>(k)] = &rows[i].values;
+        at[static_cast<size_t>(k)] = &rows[i];
     };
     auto repeatsPlaced = [&](size_t i) {
         for (size_t j = 0; j < rows.size(); ++j)
@@ -347,7 +383,11 @@ bool SlotPanel::PlaceRows(const std::vector<ReadRow>& rows, bool* wholeLeftOut) 
         const size_t i = static_cast<size_t>(k - 1);
         if (!at[static_cast<size_t>(k)] && opt_h(k).Caption().empty() && markOf(rows[i].values).empty()) put(k, i);
     }
-    for (int k = 1; k <= n; ++k) table_.setRow(k, at[static_cast<size_t>(k)] ? *at[static_cast<size_t>(k)] : std::vector<Value>{});
+    for (int k = 1; k <= n; ++k) {
+        setRow(k, at[static_cast<size_t>(k)]);
+        // A slot left without a caption holds nothing saved.
+        if (opt_h(k).Caption().empty()) chk_h(k).assign(0);
+    }
     if (wholeLeftOut)
         for (size_t i = 0; i < rows.size() && !*wholeLeftOut; ++i)
             *wholeLeftOut = !placed[i] && rows[i].whole && !markOf(rows[i].values).empty() && !repeatsPlaced(i);
@@ -389,6 +429,10 @@ bool SlotPanel::TakeSlotsFromDataFile(const std::string& title) {
 bool SlotPanel::ReadDataFile() {
     App& a = app();
     const auto path = a.inCurrent(dataFileName());
+    if (puttingBack_) {
+        current_ = setup_.slots + 1;
+        return true;
+    }
     // Another instance has saved or deleted since this one read the file: its rows would come under
     // this instance's captions, so the slots keep what they held and the user is told.
     if (ChangedElsewhere(a, path, dataFileName())) {
@@ -499,6 +543,7 @@ SlotPanel::Undo SlotPanel::remember(int k) const {
     u.fileKnown = !u.fileExisted || ReadFile(path, u.fileBytes);
     if (const auto placed = app().state.PlacedFiles.find(path.string()); placed != app().state.PlacedFiles.end())
         u.placed = placed->second;
+    if (const std::string* line = table_.asRead(k)) u.asRead = *line;
     return u;
 }
 
@@ -508,6 +553,7 @@ void SlotPanel::restore(const Undo& u, bool filesWritten) {
     chk_h(u.slot).assign(u.flag);
     opt_h(u.slot).setCaption(u.caption);
     table_.setRow(u.slot, u.row);
+    if (u.asRead) table_.keepAsRead(u.slot, *u.asRead);
     mark().assign(u.mark);
     if (!filesWritten || !u.fileKnown) return;
     const auto path = app().dataFolder() / std::filesystem::u8path(dataFileName());
@@ -614,7 +660,9 @@ void SlotPanel::Delete() {
     if (ok) return;
     // The element stays: its slot, row and file as they were, and the window shows it again.
     restore(undo, written);
+    puttingBack_ = true;
     form_.fire("opt_h" + std::to_string(k) + "_Click");  // the window's own select
+    puttingBack_ = false;
     chk_h(k).assign(undo.flag);
 }
 
@@ -623,7 +671,9 @@ void SlotPanel::Select(int k) {
     if (!ReadDataFile()) return;
     current_ = k;
     if (Hiraku) Hiraku();
-    bool captioned = !opt_h(k).Caption().empty();
+    // A caption over a row that holds nothing has nothing to show: its slot is not ticked.
+    bool captioned = !opt_h(k).Caption().empty() && holdsElement(k);
+    if (!captioned) chk_h(k).assign(0);
     if (recalcWhen == Recalc::BeforeTickAlways || (recalcWhen == Recalc::BeforeTickWhenTicked && chk_h(k).Value() == 1)) {
         if (recalcOnSelect) recalcOnSelect();
     }

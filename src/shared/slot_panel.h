@@ -34,9 +34,10 @@ struct SlotPanelSetup {
 class LineFile {
 public:
     LineFile() = default;
-    // damaged: line by line, not read as it was written (LineDamage); none when not given.
-    explicit LineFile(std::vector<std::string> lines, std::vector<bool> damaged = {})
-        : lines_(std::move(lines)), damaged_(std::move(damaged)) {}
+    // damaged: line by line, not read as it was written (LineDamage); none when not given. asRead: line
+    // by line, its bytes as they stood in the file (LineDamage::raw).
+    explicit LineFile(std::vector<std::string> lines, std::vector<bool> damaged = {}, std::vector<std::string> asRead = {})
+        : lines_(std::move(lines)), damaged_(std::move(damaged)), asRead_(std::move(asRead)) {}
     // Reads the next line through LineInputBuffer and LineInputCopy; false (and "" given) past the end.
     bool LineInput(App& app, std::string& line);
     bool atEnd() const { return pos_ >= lines_.size(); }
@@ -44,6 +45,7 @@ public:
     struct Line {
         std::string text;
         bool damaged = false;
+        std::string asRead;  // its bytes as they stood in the file (the text encoded, where not known)
     };
     std::vector<Line> Rest();
     // A line was wanted after the last one, or one read was damaged.
@@ -55,6 +57,7 @@ public:
 private:
     std::vector<std::string> lines_;
     std::vector<bool> damaged_;
+    std::vector<std::string> asRead_;
     size_t pos_ = 0;
     bool pastEnd_ = false;
     int damagedLines_ = 0;
@@ -107,6 +110,7 @@ public:
     // Selected slot (1..N) or 0.
     int selected() const;
     std::string dataFileName() const;  // ProjectTitle + suffix
+    bool holdsElement(int k) const;    // slot K's row carries an element's mark
 
     // The check's saved mark on the column.
     CheckBox& mark() const;
@@ -174,6 +178,7 @@ private:
         bool fileExisted = false;
         std::string fileBytes;
         std::optional<SharedState::PlacedFile> placed;  // how the file's rows stood in the table
+        std::optional<std::string> asRead;  // the line the slot's row was read from, where it came damaged
     };
     bool filesReplaceable() const;
     std::string markOf(const std::vector<Value>& row) const;
@@ -181,6 +186,7 @@ private:
     struct ReadRow {
         std::vector<Value> values;
         bool whole = true;
+        std::string asRead;  // the line as it stood in the file
     };
     // A data file of the open project as lines; clean as ReadKnownLines gives it.
     LineFile dataLines(const std::filesystem::path& file, bool& clean) const;
@@ -201,6 +207,9 @@ private:
     SlotPanelSetup setup_;
     std::vector<std::unique_ptr<OptionButton>> opts_;
     std::vector<std::unique_ptr<CheckBox>> chks_;
+    // A failed save or delete is putting the window back from the rows this instance holds: the file
+    // that just failed is not read again.
+    bool puttingBack_ = false;
 };
 
 // Shown when a file cannot be written, read or has the wrong form.

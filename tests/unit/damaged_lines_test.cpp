@@ -194,13 +194,14 @@ protected:
             for (int k = 1; k <= p.slots(); ++k) after += p.opt_h(k).Caption() == elements.front().mark;
             EXPECT_EQ(after, copies + 1) << "the copy of " << elements.front().mark << " was not saved";
         }
-        // What the save wrote is whole: opened again, nothing is reported but a data file the save did not
-        // rewrite, and every element read whole at first is still there under its own mark.
+        // What the save wrote is whole but for the damaged rows it carried as they were read: opened again,
+        // nothing is reported but the damaged file, and every element read whole at first is still there
+        // under its own mark.
         reports.clear();
         App app(platform, dir);
         app.start();
         Open(app);
-        for (const auto& [file, count] : reports) EXPECT_TRUE(file == damagedFile && file != saved.file) << file;
+        for (const auto& [file, count] : reports) EXPECT_EQ(file, damagedFile);
         for (const Check& c : Checks()) ExpectShown(app, c, WholeElements(c, damagedFile, line, d));
     }
 

@@ -597,7 +597,7 @@ void Form8::opt_h_Click(int k) {
     auto sheetCommands = [this](bool on) {
         for (CommandButton* c : {&slots.cmd_I, &slots.cmd_P, &slots.cmd_P1}) c->setEnabled(on);
     };
-    if (!slots.opt_h(k).Caption().empty() && slots.ReadDataFile()) {
+    if (!slots.opt_h(k).Caption().empty() && slots.ReadDataFile() && slots.holdsElement(k)) {
         b.CurrentSlot_b3 = k;
         // A slot is ticked only once the windows show what it stores: the beam comes back and is
         // recalculated first, also when the slot was open for change. The member-force window, which may
@@ -613,7 +613,8 @@ void Form8::opt_h_Click(int k) {
         return;
     }
     // An empty slot: the beam windows are cleared, the member-force and reinforcement windows go out of
-    // view and the input window stays.
+    // view and the input window stays. Nothing shown, nothing ticked.
+    slots.chk_h(k).assign(0);
     Syoukyo_1();
     Syoukyo_3();
     Syoukyo_4();
