@@ -73,6 +73,12 @@ SharedState::KnownFile onDisk(const std::filesystem::path& file) {
 
 void KnowFile(App& app, const std::filesystem::path& file) { app.state.KnownFiles[file.string()] = onDisk(file); }
 
+bool KnownFilesChanged(App& app) {
+    for (const auto& [file, known] : app.state.KnownFiles)
+        if (!(onDisk(std::filesystem::path(file)) == known)) return true;
+    return false;
+}
+
 bool ReadKnownLines(App& app, const std::filesystem::path& file, std::vector<std::string>& lines, LineDamage* damage) {
     std::string bytes;
     const bool read = ReadFile(file, bytes);

@@ -222,6 +222,8 @@ void ShowMissingError(App& app, const std::string& fileName);
 // What this instance knows of a file of the open project: it takes the file as it is on disk now (just
 // after this instance wrote or removed it).
 void KnowFile(App& app, const std::filesystem::path& file);
+// True when a file this instance knows of the open project stands otherwise on disk now.
+bool KnownFilesChanged(App& app);
 // Reads a file of the open project as lines (DecodeCp932Lines) and knows it as read; false when it could
 // not be read or is not clean.
 // damage as DecodeCp932Lines gives it.

@@ -245,6 +245,14 @@ void Form19::cmd1_Click() {
         FocusForCorrection(txt_Kenmei);
         return;
     }
+    // The pick read the project as it stood then; another instance may have saved since. The opening
+    // reads what stands on disk now, and only later changes count as made elsewhere.
+    if (indexJustRead_ && title == windowsTitle_ && KnownFilesChanged(a)) {
+        discardProject();
+        a.state.ProjectIndexPath = under(a.programFolder, title).string();
+        readIndex(title);
+        if (windowsTitle_ != title) return;  // gone since the pick: said so
+    }
     // Another title than the one whose slots the windows hold opens a project of its own; the same
     // title after "＜ 起動画面" keeps everything.
     if (title != windowsTitle_) {
