@@ -52,20 +52,55 @@ bool allDigits(std::string_view s) {
     return true;
 }
 
+// The superuser may write anything, so the bits themselves decide for everyone: none at all refuses. A
+// user the bits leave out is refused too.
+bool readOnly(const path& p, const struct stat& st, int access) {
+    if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return true;
+    return ::faccessat(AT_FDCWD, p.c_str(), access, AT_EACCESS) != 0 && errno == EACCES;
+}
+
+// The folder a file is written, made or removed in; where it is not there yet, the nearest folder above
+// it, in which it would be made. False when the place holds no folder at all: the write fails on its own.
+bool folderOf(const path& file, path& folder, struct stat& st) {
+    folder = file.has_parent_path() ? file.parent_path() : path(".");
+    for (;;) {
+        if (::stat(folder.c_str(), &st) == 0) return S_ISDIR(st.st_mode);
+        if (errno != ENOENT) return false;
+        const path above = folder.has_parent_path() ? folder.parent_path() : path(".");
+        if (above == folder) return false;
+        folder = above;
+    }
+}
+
 }  // namespace
 
 bool CanReplace(const path& file, std::string& error) {
+    // Writing, making or removing a file changes its folder: a read-only folder keeps its files as they
+    // are, and makes none.
+    path folder;
     struct stat st {};
+    if (folderOf(file, folder, st) && readOnly(folder, st, W_OK | X_OK)) {
+        error = reason(EACCES);
+        return false;
+    }
     if (::stat(file.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return true;
-    // The superuser may write anything, so the bits themselves decide for everyone; and a user who
-    // may not write the file must not replace it by renaming over it either.
-    const bool noWriteBit = (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
-    const bool denied = !noWriteBit && ::faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) != 0 && errno == EACCES;
-    if (noWriteBit || denied) {
+    // A user who may not write the file must not replace it by renaming over it either.
+    if (readOnly(file, st, W_OK)) {
         error = reason(EACCES);
         return false;
     }
     return true;
+}
+
+bool CanRemove(const path& file, std::string& error) {
+    std::error_code ec;
+    const fs::file_status status = fs::symlink_status(file, ec);
+    if (!fs::exists(status)) return true;
+    if (fs::is_directory(status)) {
+        error = reason(EISDIR);
+        return false;
+    }
+    return CanReplace(file, error);
 }
 
 bool IsOwnTemporaryName(std::string_view name) {
@@ -342,13 +377,8 @@ bool FileExists(const path& file) {
 }
 
 bool RemoveFile(const path& file, std::string& error) {
+    if (!CanRemove(file, error)) return false;
     std::error_code ec;
-    if (fs::is_directory(fs::symlink_status(file, ec))) {
-        error = reason(EISDIR);
-        return false;
-    }
-    if (!CanReplace(file, error)) return false;
-    ec.clear();
     fs::remove(file, ec);
     if (ec) {
         error = reason(ec.value());

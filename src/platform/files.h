@@ -17,11 +17,17 @@ using std::filesystem::path;
 // removed and `error` says why.
 bool WriteFileAtomic(const path& file, std::string_view bytes, std::string& error);
 
-// False (and `error` the reason) when `file` is there and read-only: no write
+// False (and `error` the reason) when `file` or its folder is read-only: no write
 // permission bit at all (which holds for every user, the superuser too), or none
-// that lets this user write it. A missing file or a folder counts as replaceable;
-// writing into a folder fails on its own.
+// that lets this user write it. A missing file counts as replaceable unless its
+// folder is read-only, or, where that folder is missing too, the nearest folder
+// above it; a folder in the file's place counts as replaceable, as writing into a
+// folder fails on its own.
 bool CanReplace(const path& file, std::string& error);
+// What RemoveFile asks before it removes anything: false (and `error` the reason)
+// for a folder in the file's place or a file CanReplace refuses. A file that is not
+// there needs no removing.
+bool CanRemove(const path& file, std::string& error);
 
 // The temporary files of WriteFileAtomic carry a name of their own, so that those
 // an interrupted write left behind can be told from everything else.
@@ -83,8 +89,8 @@ std::vector<std::string> ListProjectFiles(const path& folder, const path& exclud
 bool IsSafeTitle(std::string_view title);
 
 bool FileExists(const path& file);  // a regular file
-// Removes a file; a file that is not there counts as removed. A read-only file
-// (CanReplace) stays.
+// Removes a file; a file that is not there counts as removed. A file CanRemove
+// refuses stays.
 bool RemoveFile(const path& file, std::string& error);
 
 }  // namespace mv

@@ -421,29 +421,34 @@ void Form19::deleteProject(const std::string& title) {
         std::string err;
         return RemoveFile(p, err) || refuse(shown, err);
     };
-    // A read-only file of the project keeps the whole project: nothing is removed.
+    // A file of the project that cannot go keeps the whole project: nothing is removed.
     std::string err;
-    if (!CanReplace(under(a.programFolder, title), err)) {
-        refuse(title, err);
-        return;
-    }
     for (const char* suffix : kDataSuffixes) {
         const std::string n = title + suffix;
-        if (!CanReplace(under(a.dataFolder(), n), err)) {
+        const auto p = under(a.dataFolder(), n);
+        if (FileExists(p) && !CanRemove(p, err)) {
             refuse(n, err);
             return;
         }
     }
-    // While the index stays, the project stays listed: its data files must stay with it.
-    if (!remove(under(a.programFolder, title), title)) return;
+    if (!CanRemove(under(a.programFolder, title), err)) {
+        refuse(title, err);
+        return;
+    }
+    // While the index stays, the project stays listed: a delete cut short leaves it there to be deleted
+    // again, so the data files go first.
     a.currentFolder = a.dataFolder();
     for (const char* suffix : kDataSuffixes) {
         const std::string n = title + suffix;
-        if (FileExists(a.inCurrent(n))) remove(a.inCurrent(n), n);
+        if (FileExists(a.inCurrent(n)) && !remove(a.inCurrent(n), n)) {
+            a.currentFolder = a.programFolder;
+            return;
+        }
     }
+    a.currentFolder = a.programFolder;
+    if (!remove(under(a.programFolder, title), title)) return;
     txt_Kenmei.setText("");
     File1.Refresh();
-    a.currentFolder = a.programFolder;
 }
 
 // ---- the index file ----

@@ -226,6 +226,91 @@ TEST_F(Files, ReadOnlyFilesStayAsTheyAre) {
     EXPECT_EQ(entries(), std::vector<std::string>{"ro"});
 }
 
+// A folder's write bits count as its files' do: no file in a read-only folder is written, made or
+// removed, whoever runs the program (the superuser may write into any folder, so only the bits can
+// tell). A missing folder is made in the nearest one there is, whose bits then count.
+TEST_F(Files, ReadOnlyFoldersKeepTheirFiles) {
+    const std::string denied = "書き込みが許可されていません（読み取り専用）。";
+    struct Case {
+        unsigned folderBits;
+        bool fileThere;
+        bool writable;
+    };
+    const Case cases[] = {
+        {0555, true, false}, {0555, false, false}, {0444, true, false}, {0500, true, false}, {0100, false, false},
+        {0755, true, true},  {0755, false, true},  {0700, true, true},  {0300, true, true},
+    };
+    for (const Case& c : cases) {
+        const std::string what = "folder " + std::to_string(c.folderBits) + (c.fileThere ? ", file there" : ", no file");
+        const path folder = dir_ / "folder", file = folder / "f";
+        fs::create_directories(folder);
+        if (c.fileThere) put(file, "old");
+        fs::permissions(folder, fs::perms(c.folderBits));
+        std::string error;
+        EXPECT_EQ(CanReplace(file, error), c.writable) << what;
+        EXPECT_EQ(error, c.writable ? "" : denied) << what;
+        error.clear();
+        EXPECT_EQ(WriteFileAtomic(file, "new", error), c.writable) << what << error;
+        if (!c.writable) {
+            EXPECT_EQ(error, denied) << what;
+        }
+        error.clear();
+        // A file that is not there needs no removing.
+        EXPECT_EQ(RemoveFile(file, error), c.writable || !c.fileThere) << what;
+        if (c.fileThere && !c.writable) {
+            EXPECT_EQ(error, denied) << what;
+        }
+        fs::permissions(folder, fs::perms(0755));
+        std::vector<std::string> left;
+        for (const auto& e : fs::directory_iterator(folder)) left.push_back(e.path().filename().string());
+        EXPECT_EQ(left, c.fileThere && !c.writable ? std::vector<std::string>{"f"} : std::vector<std::string>{}) << what;
+        if (c.fileThere && !c.writable) {
+            EXPECT_EQ(get(file), "old") << what;
+        }
+        fs::remove_all(folder);
+    }
+
+    // The data folder not made yet, in a read-only program folder.
+    fs::create_directories(dir_ / "program");
+    fs::permissions(dir_ / "program", fs::perms(0555));
+    std::string error;
+    EXPECT_FALSE(CanReplace(dir_ / "program" / "DataFile" / "x_Beta_b1.text", error));
+    EXPECT_EQ(error, denied);
+    EXPECT_FALSE(WriteFileAtomic(dir_ / "program" / "DataFile" / "x_Beta_b1.text", "data", error));
+    fs::permissions(dir_ / "program", fs::perms(0755));
+    EXPECT_TRUE(fs::is_empty(dir_ / "program"));
+}
+
+// A user who may not write into the folder may not replace or remove its files either, even files that
+// anyone may write. Run as another user when the tests run as the superuser.
+TEST_F(Files, AFolderThisUserMayNotWriteKeepsItsFiles) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs the superuser to take another user's part";
+    fs::permissions(dir_, fs::perms(0755));
+    const path folder = dir_ / "shared";
+    fs::create_directories(folder);
+    fs::permissions(folder, fs::perms(0755));  // the superuser's, written by no one else
+    put(folder / "f", "old");
+    fs::permissions(folder / "f", fs::perms(0666));
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        int faults = 0;
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(100);
+        std::string error;
+        if (CanReplace(folder / "f", error)) faults |= 1;
+        if (CanReplace(folder / "new", error)) faults |= 2;
+        if (WriteFileAtomic(folder / "f", "new", error)) faults |= 4;
+        if (RemoveFile(folder / "f", error)) faults |= 8;
+        if (error != "書き込みが許可されていません（読み取り専用）。") faults |= 16;
+        ::_exit(faults);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << status;
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(get(folder / "f"), "old");
+}
+
 TEST(Temporaries, OwnNames) {
     const std::pair<const char*, bool> cases[] = {
         {".mv-write-123-0", true}, {".mv-write-1-42", true},  {".mv-write-123", false},  {".mv-write--1", false},

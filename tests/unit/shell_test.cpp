@@ -1,6 +1,11 @@
 // The main window's table routines as the design windows use them, and the formula sheet's layout.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <random>
 
@@ -369,6 +374,62 @@ TEST_F(Shell, TwoInstancesNeverWriteOverEachOthersSaves) {
     b.click("Form3", "cmd_E");
     EXPECT_EQ(b.messages, std::vector<std::string>{"ファイルが他で変更されています。件名を開き直してください。\nT_Beta_b1.text"});
     EXPECT_EQ(linesOf(index), lines);
+}
+
+
+// Sets or clears the file's immutable attribute, which even the superuser cannot remove it past; false
+// where the file system or the user cannot.
+bool setImmutable(const fs::path& file, bool on) {
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    int flags = 0;
+    bool ok = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    if (ok) {
+        flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+        ok = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+    ::close(fd);
+    return ok;
+}
+
+// A project delete that fails at a file no check can foresee stops there: the data files go before the
+// index, so the project stays listed, and deleting it again finishes it.
+TEST_F(Shell, AProjectDeleteCutShortLeavesTheProjectListed) {
+    fs::create_directories(dir_ / "DataFile");
+    const fs::path index = dir_ / fs::u8path("テスト"), stuck = dir_ / "DataFile" / fs::u8path("テスト_Nuno_n2.text");
+    std::string error;
+    ASSERT_TRUE(WriteCp932LinesAtomic(index, {" 0 ", " 0 ", " 0 ", " 0 ", " 0 ", " 0 ", " 0 ", " 0 "}, error));
+    for (const char* suffix : {"_Beta_b1.text", "_Nuno_n2.text", "_Dokuritu_d1.text"})
+        ASSERT_TRUE(WriteFileAtomic(dir_ / "DataFile" / fs::u8path(std::string("テスト") + suffix), "x\r\n", error));
+    if (!setImmutable(stuck, true)) GTEST_SKIP() << "the file system here keeps no immutable files";
+    struct Release {
+        fs::path file;
+        ~Release() { setImmutable(file, false); }
+    } release{stuck};
+
+    Instance a(dir_);
+    a.platform.onMessage = [&a](const std::string& text, int, const std::string&) {
+        a.messages.push_back(text);
+        return text == "削除しますか？" ? kYes : kOk;
+    };
+    a.click("Form19", "opt3");
+    auto& list = static_cast<ListBox&>(a.c("Form19", "File1"));
+    ASSERT_EQ(list.ListCount(), 1);
+    ASSERT_TRUE(a.app->userPick(list, 0));
+    EXPECT_EQ(a.messages, (std::vector<std::string>{
+                              "削除しますか？",
+                              "ファイルを削除できません。\nテスト_Nuno_n2.text\n書き込みが許可されていません（読み取り専用）。"}));
+    EXPECT_TRUE(FileExists(index));
+    EXPECT_TRUE(FileExists(stuck));
+    EXPECT_EQ(list.ListCount(), 1);
+
+    a.messages.clear();
+    setImmutable(stuck, false);
+    ASSERT_TRUE(a.app->userPick(list, 0));
+    EXPECT_EQ(a.messages, std::vector<std::string>{"削除しますか？"});
+    EXPECT_FALSE(FileExists(index));
+    EXPECT_FALSE(FileExists(stuck));
+    EXPECT_EQ(list.ListCount(), 0);
 }
 
 }  // namespace
