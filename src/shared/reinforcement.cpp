@@ -9,6 +9,14 @@ namespace mv {
 
 double EffectiveDepthCm(double thicknessCm, double dtMm) { return thicknessCm - dtMm / 10; }
 
+DepthShortfall NoEffectiveDepthCause(double depthCm, double dtMm) {
+    constexpr double kOrdinaryDepthCm = 30, kOrdinaryDtMm = 50;
+    // d falls as the depth falls and as dt grows: what drives it down is named.
+    return Culprit<DepthShortfall>({{depthCm, kOrdinaryDepthCm, +1, DepthShortfall::Depth, DepthShortfall::Depth},
+                                    {dtMm, kOrdinaryDtMm, -1, DepthShortfall::Cover, DepthShortfall::Cover}},
+                                   false);
+}
+
 double LeverArmCm(double effectiveDepthCm) { return 7.0 / 8.0 * effectiveDepthCm; }
 
 double SteelAreaPerMetre(double momentKNm, double ftKNcm2, double leverArmCm) {

@@ -100,8 +100,12 @@ TEST(BeamBars, Refusals) {
     } cases[] = {
         {"no centre bar", WindowSection(30, 60, {D13, -1, D13}, 40, SD295A, f, f), BeamProblem::NoChoice, BeamInput::BarMid, "鉄筋の種類を選択してください。"},
         {"no grade", WindowSection(30, 60, {D13, D13, D13}, 40, -1, f, f), BeamProblem::NoChoice, BeamInput::Grade, "使用する鉄筋の種類を選択してください。"},
-        {"cover deeper than the beam", WindowSection(30, 5, {D13, D13, D13}, 45, SD295A, f, f), BeamProblem::NoEffectiveDepth, BeamInput::Cover, "有効せいが0以下になります。梁のせい又は鉄筋のかぶり厚を見直してください。"},
-        {"d exactly 0", WindowSection(30, 5.65, {D19, D19, D13}, 47, SD295A, f, f), BeamProblem::NoEffectiveDepth, BeamInput::Cover, "有効せいが0以下になります。梁のせい又は鉄筋のかぶり厚を見直してください。"},
+        // No effective depth: the depth or the cover, whichever is further from an ordinary section.
+        {"a beam 5 cm deep under an ordinary cover", WindowSection(30, 5, {D13, D13, D13}, 45, SD295A, f, f), BeamProblem::NoEffectiveDepth, BeamInput::Depth, "有効せいが0以下になります。梁のせい又は鉄筋のかぶり厚を見直してください。"},
+        {"d exactly 0", WindowSection(30, 5.65, {D19, D19, D13}, 47, SD295A, f, f), BeamProblem::NoEffectiveDepth, BeamInput::Depth, "有効せいが0以下になります。梁のせい又は鉄筋のかぶり厚を見直してください。"},
+        {"a beam 1 cm deep under a 70 mm cover", WindowSection(30, 1, {D13, D13, D13}, 70, SD295A, f, f), BeamProblem::NoEffectiveDepth, BeamInput::Depth, "有効せいが0以下になります。梁のせい又は鉄筋のかぶり厚を見直してください。"},
+        {"a cover of 600 mm in a beam 60 cm deep", WindowSection(30, 60, {D19, D19, D19}, 600, SD295A, f, f), BeamProblem::NoEffectiveDepth, BeamInput::Cover, "有効せいが0以下になります。梁のせい又は鉄筋のかぶり厚を見直してください。"},
+        {"a cover of 300 mm in a beam 30 cm deep", WindowSection(30, 30, {D13, D13, D13}, 300, SD295A, f, f), BeamProblem::NoEffectiveDepth, BeamInput::Cover, "有効せいが0以下になります。梁のせい又は鉄筋のかぶり厚を見直してください。"},
         {"zero depth", WindowSection(30, 0, {D13, D13, D13}, 40, SD295A, f, f), BeamProblem::Zero, BeamInput::Depth, "梁のせいＤに0以外の値を入力してください。"},
         {"runaway count", WindowSection(30, 4.0001, {D10, D10, D10}, 35, SD295A, {1e9, 0, 0, 0, 0}, {}), BeamProblem::NoResult, BeamInput::Cover, "計算結果の値が大きすぎます。梁のせい又は鉄筋のかぶり厚を見直してください。"},
     };

@@ -249,6 +249,22 @@ TEST(SlabCalc, SlabsThatCannotBeComputedAreRefused) {
         {"ft 0", with([](SlabInput& i) { i.ftLong = 0; }), SlabFault::ZeroSteelStress, SlabField::None, 1},
         {"no load", with([](SlabInput& i) { i.WL = 0, i.shortTerm = false; }), SlabFault::NoMoment, SlabField::BuildingLoad, 0},
         {"no load, no horizontal load", with([](SlabInput& i) { i.WL = 0, i.WS = 0; }), SlabFault::NoMoment, SlabField::BuildingLoad, 0},
+        // A side so long (or so short) that a printed w, wx, moment or at would read 0.000: the side, not
+        // the sound load; the first of equals where both sides are as far off.
+        {"Ly 1e8: w prints as 0", with([](SlabInput& i) { i.Ly = 1e8; }), SlabFault::TooLarge, SlabField::LongSide, 0},
+        {"Ly 1e8, long term only", with([](SlabInput& i) { i.Ly = 1e8, i.shortTerm = false; }), SlabFault::TooLarge,
+         SlabField::LongSide, 0},
+        {"Ly 1e8 under the cantilever", with([](SlabInput& i) { i.Ly = 1e8, i.condition = 10; }), SlabFault::TooLarge,
+         SlabField::LongSide, 0},
+        {"both sides 1e9: w prints as 0 beside sound moments", with([](SlabInput& i) { i.Lx = 1e9, i.Ly = 1e9; }),
+         SlabFault::TooLarge, SlabField::ShortSide, 0},
+        {"Ly 1e7: only an at prints as 0", with([](SlabInput& i) { i.Ly = 1e7; }), SlabFault::TooLarge, SlabField::LongSide, 0},
+        {"Lx 0.01: moments next to nothing", with([](SlabInput& i) { i.Lx = 0.01; }), SlabFault::NoResult, SlabField::ShortSide, 0},
+        {"the horizontal load alone over Ly 1e8", with([](SlabInput& i) { i.WL = 0, i.Ly = 1e8; }), SlabFault::TooLarge,
+         SlabField::LongSide, 0},
+        // A load that small is the load's own, however long the side.
+        {"a load next to nothing over Ly 1e4", with([](SlabInput& i) { i.WL = 1e-6, i.WS = 0, i.Ly = 1e4; }), SlabFault::NoMoment,
+         SlabField::BuildingLoad, 0},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.r.fault, c.fault) << c.what;
@@ -263,9 +279,9 @@ TEST(SlabCalc, SlabsThatCannotBeComputedAreRefused) {
         EXPECT_LE(std::fabs(big.pos[p].s), 1e9);
         EXPECT_NE(SpacingCaption(big.pos[p].s), "0");
     }
-    // A square slab, and the largest sides both ways, are slabs.
+    // A square slab is a slab, and so is a long one whose every figure still prints.
     EXPECT_TRUE(with([](SlabInput& i) { i.Ly = 400; }).ok());
-    EXPECT_TRUE(with([](SlabInput& i) { i.Lx = 1e9, i.Ly = 1e9; }).ok());
+    EXPECT_TRUE(with([](SlabInput& i) { i.Ly = 1e5; }).ok());
     // A horizontal load alone still gives short-term moments to reinforce.
     EXPECT_TRUE(with([](SlabInput& i) { i.WL = 0; }).ok());
     // The short-term ft only matters where the short term governs.

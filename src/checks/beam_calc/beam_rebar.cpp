@@ -5,6 +5,7 @@
 
 #include "platform/numbers.h"
 #include "shared/judgement.h"
+#include "shared/reinforcement.h"
 #include "shared/stress_tables.h"
 
 namespace mv::beam {
@@ -104,9 +105,15 @@ BarsResult ComputeBars(const SectionInput& in) {
     }
     for (int p = 0; p < 3; ++p) {
         PositionResult& pos = r.pos[p];
-        pos.d = in.D - in.bars[p].dt / 10;
-        if (!(pos.d > 0) || !ResultUsable(in.bars[p].dt)) {
+        pos.d = EffectiveDepthCm(in.D, in.bars[p].dt);
+        if (!ResultUsable(in.bars[p].dt)) {
             r.fault = Fault(BeamProblem::NoEffectiveDepth, BeamInput::Cover);
+            return r;
+        }
+        // The message names the depth and the cover; the one that leaves no depth is to be corrected.
+        if (!(pos.d > 0)) {
+            const bool depth = NoEffectiveDepthCause(in.D, in.bars[p].dt) == DepthShortfall::Depth;
+            r.fault = Fault(BeamProblem::NoEffectiveDepth, depth ? BeamInput::Depth : BeamInput::Cover);
             return r;
         }
         pos.j = (7.0 / 8) * pos.d;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "platform/numbers.h"
@@ -86,8 +87,39 @@ constexpr NumberRule kNotNegative{false, true};
 // The sides and the thickness are divided by; the sheet prints them with two decimals at most, so one
 // that would print as 0.00 is 0 too.
 constexpr NumberRule kDivisor{false, false, 2};
-// The sheet prints the moments with three decimals.
-constexpr NumberRule kMoment{false, false, 3};
+// The sheet prints the unit loads, the moments and at with three decimals.
+constexpr NumberRule kPrintedResult{false, false, 3};
+
+// The values of an ordinary slab (kN, cm), against which the input that drives a result to nothing is
+// told from the sound ones beside it.
+constexpr double kOrdinaryLoad = 1000, kOrdinaryShortSide = 400, kOrdinaryLongSide = 500, kOrdinaryThickness = 30;
+
+struct Blame {
+    SlabFault fault = SlabFault::None;
+    SlabField field = SlabField::None;
+};
+
+// A result the sheet prints with three decimals (the unit loads, the moments, at) that is not 0 and yet
+// would print as 0.000. The result is a load spread over the slab: it falls with the load and with the
+// long side, and with the short side one way (lxSense -1, the unit loads) or the other (+1, the moments
+// and at, which grow with the span); at falls with the thickness too (withThickness). Where a side is
+// what drives it there, that side is refused: one too long as too large, one too short as a value to
+// look at again. A load that small is the load's own, judged by the load's checks; a thickness that
+// drives at there is judged by the spacing's.
+Blame SideDrivingToNothing(double result, double load, int lxSense, const SlabInput& in, bool withThickness = false) {
+    if (result == 0 || FaultOf(result, kPrintedResult) != NumberFault::Zero) return {};
+    const Blame notASide{};
+    const Blame longSide{SlabFault::TooLarge, SlabField::LongSide};
+    const Blame shortSideLong{SlabFault::TooLarge, SlabField::ShortSide};
+    const Blame shortSideShort{SlabFault::NoResult, SlabField::ShortSide};
+    using S = Suspect<Blame>;
+    const S loads{load, kOrdinaryLoad, +1, notASide, notASide};
+    const S shortSide{in.Lx, kOrdinaryShortSide, lxSense, shortSideLong, shortSideShort};
+    const S longSide_{in.Ly, kOrdinaryLongSide, -1, longSide, longSide};
+    const S thickness{in.t, kOrdinaryThickness, -1, notASide, notASide};
+    return withThickness ? Culprit<Blame>({loads, shortSide, longSide_, thickness}, false)
+                         : Culprit<Blame>({loads, shortSide, longSide_}, false);
+}
 
 }  // namespace
 
@@ -119,33 +151,54 @@ SlabResult ComputeSlab(const SlabInput& in) {
     auto loadFault = [&](SlabField load) {
         return sideBelow1 ? Fault(SlabFault::NoResult, SlabField::ShortSide) : Fault(SlabFault::TooLarge, load);
     };
+    // A side so long (or so short) that a printed result would read 0.000 is named before the load
+    // that result carries: the load is sound.
+    auto sideFault = [&in](double result, double load, int lxSense, bool withThickness = false) -> std::optional<SlabResult> {
+        const Blame b = SideDrivingToNothing(result, load, lxSense, in, withThickness);
+        if (b.fault == SlabFault::None) return std::nullopt;
+        return Fault(b.fault, b.field);
+    };
+    // The cantilever prints no wx: its one position takes w.
+    const bool wxPrinted = in.condition != 10;
     SlabResult r;
     const double L = in.Lx * 1e-2;
     r.w = UnitLoad(in.WL, in.Lx, in.Ly);
     if (!ResultUsable(r.w)) return loadFault(SlabField::BuildingLoad);
+    if (auto f = sideFault(r.w, in.WL, -1)) return *f;
     r.wx = ShortDirectionLoad(r.w, in.Lx, in.Ly);
     if (!ResultUsable(r.wx)) return Fault(SlabFault::NoResult, SlabField::ShortSide);
+    if (wxPrinted)
+        if (auto f = sideFault(r.wx, in.WL, -1)) return *f;
     r.ML = SupportMoments(in.condition, r.w, r.wx, L);
+    for (double m : r.ML)
+        if (auto f = sideFault(m, in.WL, +1)) return *f;
     const SlabField largerLoad = in.shortTerm && in.WS > in.WL ? SlabField::HorizontalLoad : SlabField::BuildingLoad;
+    const double shortTermLoad = in.WL + in.WS;
     if (in.shortTerm) {
         r.wS = UnitLoad(in.WS, in.Lx, in.Ly);
         if (!ResultUsable(r.wS)) return loadFault(SlabField::HorizontalLoad);
+        if (auto f = sideFault(r.wS, in.WS, -1)) return *f;
         r.wShort = r.w + r.wS;
         if (!ResultUsable(r.wShort)) return Fault(SlabFault::TooLarge, largerLoad);
+        if (auto f = sideFault(r.wShort, shortTermLoad, -1)) return *f;
         r.wxShort = ShortDirectionLoad(r.wShort, in.Lx, in.Ly);
         if (!ResultUsable(r.wxShort)) return Fault(SlabFault::NoResult, SlabField::ShortSide);
+        if (wxPrinted)
+            if (auto f = sideFault(r.wxShort, shortTermLoad, -1)) return *f;
         r.MS = SupportMoments(in.condition, r.wShort, r.wxShort, L);
     }
     std::array<bool, kPositions> longGoverns{};
     for (int p = 0; p < kPositions; ++p) {
         if (!ResultUsable(r.ML[p]) || !ResultUsable(r.MS[p])) return Fault(SlabFault::TooLarge, largerLoad);
+        if (in.shortTerm)
+            if (auto f = sideFault(r.MS[p], shortTermLoad, +1)) return *f;
         longGoverns[p] = LongTermGoverns(r.ML[p], r.MS[p]);
         r.MD[p] = longGoverns[p] ? r.ML[p] : r.MS[p];
     }
     // Without any moment no position would get a spacing, and the slab could be neither checked nor
     // stored as calculated.
     // Moments that would all print as 0.000 are none either.
-    if (std::all_of(r.MD.begin(), r.MD.end(), [](double m) { return FaultOf(m, kMoment) == NumberFault::Zero; }))
+    if (std::all_of(r.MD.begin(), r.MD.end(), [](double m) { return FaultOf(m, kPrintedResult) == NumberFault::Zero; }))
         return Fault(SlabFault::NoMoment, SlabField::BuildingLoad);
 
     for (int p = 0; p < kPositions; ++p) {
@@ -167,6 +220,7 @@ SlabResult ComputeSlab(const SlabInput& in) {
         q.at = SteelAreaPerMetre(D, q.ft, q.j);
         if (!ResultUsable(q.at))
             return q.j < 1 ? Fault(SlabFault::NoResult, SlabField::Thickness, position) : Fault(SlabFault::TooLarge, load, position);
+        if (auto f = sideFault(q.at, longGoverns[p] ? in.WL : shortTermLoad, +1, true)) return *f;
         q.n = q.at / bar.areaCm2;
         if (!ResultUsable(q.n)) return Fault(SlabFault::TooLarge, load, position);
         q.s = BarSpacingMm(q.n);

@@ -67,8 +67,10 @@ enum class SlabFault {
     NoCondition,      // no support condition
     Zero,             // the field is 0 where the calculation divides by it
     Negative,         // the field is negative: no slab has a negative side, thickness, cover or load
-    TooLarge,         // the field, or a result it gives, is beyond any sensible magnitude
-    NoResult,         // the field makes a result run away (a side or thickness too small, a load too small)
+    TooLarge,         // the field, or a result it gives, is beyond any sensible magnitude; or a side so
+                      // long that a printed load per area, moment or steel area would read 0.000
+    NoResult,         // the field makes a result run away (a side or thickness too small, a load too small),
+                      // or a side so short that a printed moment or steel area would read 0.000
     NoBar,            // a loaded position without a bar (position)
     ZeroBarArea,      // Aw = 0 (position)
     NoEffectiveDepth, // d = t − dt/10 is 0 or less (position)

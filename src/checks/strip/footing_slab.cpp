@@ -59,11 +59,8 @@ FootingSlabResult ComputeFootingSlab(const FootingSlabInput& in) {
     r.fa = BondAllowLongFor(in.Fc);
     // 6. Depths.
     r.d = EffectiveDepthCm(in.D, in.dtMm);
-    if (!(r.d > 0)) {
-        const Suspect thickness{in.D, 30, +1, F::NoEffectiveDepth, F::NoEffectiveDepth};
-        const Suspect cover{in.dtMm, 50, -1, F::CoverTooDeep, F::CoverTooDeep};
-        return Fault(Culprit({thickness, cover}, false));
-    }
+    if (!(r.d > 0))
+        return Fault(NoEffectiveDepthCause(in.D, in.dtMm) == DepthShortfall::Depth ? F::NoEffectiveDepth : F::CoverTooDeep);
     r.j = LeverArmCm(r.d);
     if (in.ft == 0) return Fault(F::ZeroSteelStress);
     if (in.Aw == 0 || in.phi == 0) return Fault(F::ZeroBar);
