@@ -8,6 +8,7 @@
 #include "shared/app.h"
 #include "shared/fields.h"
 #include "shared/judgement.h"
+#include "shared/slot_panel.h"
 
 namespace mv {
 
@@ -65,6 +66,16 @@ void SheetSectionLine(Surface& s, const std::string& heading) {
 }
 
 std::string SheetNumber(double value, const char* pattern) { return ResultUsable(value) ? Format(value, pattern) : "―"; }
+
+std::string SheetResult(bool computed, double value, const char* pattern) {
+    return computed ? SheetNumber(value, pattern) : "―";
+}
+
+bool PreviewHasElement(SlotPanel& panel, bool windowShowsResult) {
+    if (windowShowsResult) return true;
+    const int k = panel.selected();
+    return k != 0 && !panel.opt_h(k).Caption().empty() && panel.chk_h(k).Value() == 1;
+}
 
 void PrintNgLine(App& app, Surface& s, const std::vector<std::string>& items) {
     s.ForeColor = NgColour;

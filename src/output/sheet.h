@@ -9,6 +9,7 @@
 namespace mv {
 
 class App;
+class SlotPanel;
 class Surface;
 
 constexpr int NgColour = 13;
@@ -37,8 +38,17 @@ void SheetSectionLine(Surface& s, const std::string& heading);
 // A number on a sheet by its pattern; "―" for a value that no calculation could take or produce (not
 // finite, or beyond 10^9), so a sheet never shows a runaway number.
 std::string SheetNumber(double value, const char* pattern);
+// A value the recalculation of a stored element derives: its number by its pattern, or "―" where the
+// element could not be computed.
+std::string SheetResult(bool computed, double value, const char* pattern);
 // A failing verdict line: drawn in NgColour, then the beep, then black again.
 void PrintNgLine(App& app, Surface& s, const std::vector<std::string>& items);
+
+// Whether 表示 has the chosen slot's stored element to draw: the window shows a result of its own, or it
+// shows that element as stored (its slot chosen and ticked). An element whose record no calculation can
+// take (a damaged file) never gives the window a result, yet it is drawn like any other, "―" standing
+// for what it cannot give, as the shown-page print and the print-all draw it.
+bool PreviewHasElement(SlotPanel& panel, bool windowShowsResult);
 
 // The preview page: loads Form24 when needed, places it at (0, 0), shows it, clears the page, disables
 // Men_Nex, points TargetObject at the page and returns it.

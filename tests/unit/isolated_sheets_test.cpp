@@ -659,11 +659,13 @@ TEST(IsolatedSheetPages, PairsOfSlotsANewPagePerPair) {
     marked.FootingMark = "F9";
     IsolatedFootingRecord titled = FootingA();
     titled.SectionNumber = "";
-    RecordTable t = TableOf({{1, titled}, {2, marked}, {3, none}, {4, FootingA()}});
-    EXPECT_TRUE(PrintedFooting(t, 1));
-    EXPECT_FALSE(PrintedFooting(t, 2));  // no designed count: not printed by the print-all job
-    EXPECT_TRUE(StoredFootingSlot(t, 2));  // yet the preview draws it
+    IsolatedFootingRecord unmarked = FootingA();
+    unmarked.FootingMark = "";
+    RecordTable t = TableOf({{1, titled}, {2, marked}, {3, none}, {4, FootingA()}, {5, unmarked}});
+    EXPECT_TRUE(StoredFootingSlot(t, 1));
+    EXPECT_TRUE(StoredFootingSlot(t, 2));  // no designed count, and drawn by every sheet all the same
     EXPECT_FALSE(StoredFootingSlot(t, 3));
+    EXPECT_FALSE(StoredFootingSlot(t, 5));  // a row without a mark holds no footing, whatever it counts
     EXPECT_FALSE(StoredFootingSlot(t, 0));
     EXPECT_FALSE(StoredFootingSlot(t, 7));
     EXPECT_EQ(FootingSheetTitleSlot(t), 4);

@@ -261,18 +261,22 @@ TEST_F(StripSheet, EachModeAsWorkedByHand) {
 }
 
 TEST_F(StripSheet, AFootingThatCannotBeComputedShowsDashesAndNoVerdict) {
-    // A hand-edited row with an area of 0 and a row without § number.
+    // A hand-edited row with an area of 0, one without § number and one without a mark.
     store(1, 50, 0, 0, 0, "F1", "", 100, "", 30, "", 20, "", 0);
     v().RecordTable_n1.setRow(2, {Value::Text(""), Value::Num(50), Value::Num(0), Value::Num(0), Value::Num(0), Value::Text("X"),
                                   Value::Text(""), Value::Num(1), Value::Text(""), Value::Num(1), Value::Text(""), Value::Num(1),
                                   Value::Text(""), Value::Num(1)});
-    v().TotalLoad_n1[2] = 7;  // left from before: a row without § number keeps its elements
+    store(3, 50, 0, 0, 0, "", "", 100, "", 30, "", 20, "", 1);
+    v().TotalLoad_n1[3] = 7;  // left from before: a slot that holds no footing keeps its elements
     RecalculateStoredFootings(v());
     EXPECT_FALSE(v().Computed_n1[1]);
-    EXPECT_DOUBLE_EQ(v().TotalLoad_n1[2], 7);
+    // The slot holds the footing its caption names, § number or not.
+    EXPECT_TRUE(v().Computed_n1[2]);
+    EXPECT_DOUBLE_EQ(v().TotalLoad_n1[2], 3);
+    EXPECT_DOUBLE_EQ(v().TotalLoad_n1[3], 7);
     EXPECT_TRUE(HoldsFooting(v(), 1));
-    EXPECT_FALSE(PrintableFooting(v(), 1));
-    EXPECT_FALSE(HoldsFooting(v(), 2));
+    EXPECT_TRUE(HoldsFooting(v(), 2));
+    EXPECT_FALSE(HoldsFooting(v(), 3));
 
     RecordingSurface s;
     const std::vector<std::string> lines = sheetOf(1, s);
@@ -284,7 +288,7 @@ TEST_F(StripSheet, AFootingThatCannotBeComputedShowsDashesAndNoVerdict) {
 
 TEST_F(StripSheet, PrintAllPutsAFootingThatWouldRunPastThePageOnTheNext) {
     for (int k = 1; k <= 4; ++k) store(k, 50, 0, 0, 0, "F", "", 100, "", 30, "", 20, "", 3);
-    store(3, 50, 0, 0, 0, "F", "", 100, "", 30, "", 20, "", 0);  // no area: not printed
+    store(3, 50, 0, 0, 0, "F", "", 100, "", 30, "", 20, "", 0);  // no area: printed all the same, with "―"
     RecalculateStoredFootings(v());
     PageMetrics small;
     small.scaleHeight = 7500;  // 34 lines of 11 points: the top margin and two footings of 13 and 14 lines
@@ -297,8 +301,8 @@ TEST_F(StripSheet, PrintAllPutsAFootingThatWouldRunPastThePageOnTheNext) {
     for (size_t p = 0; p < s.pages.size(); ++p)
         for (const DrawOp& op : s.pages[p])
             if (op.text.find("◇") != std::string::npos) marks.push_back(std::to_string(p) + op.text.substr(op.text.size() - 1));
-    // Slots 1 and 2 on the first page, slot 4 whole on the second.
-    EXPECT_EQ(marks, (std::vector<std::string>{"0F", "0F", "1F"}));
+    // Slots 1 and 2 on the first page, slots 3 and 4 whole on the second.
+    EXPECT_EQ(marks, (std::vector<std::string>{"0F", "0F", "1F", "1F"}));
     for (const auto& page : s.pages)
         for (const DrawOp& op : page) EXPECT_LE(op.y + LineHeight(11), small.scaleHeight + 1);
 }

@@ -70,7 +70,7 @@ Input FootingInputFrom(const Vars_d1& v, bool shortTerm) {
 Form16::Form16(App& app)
     : Form(app, "Form16", 9105, 7350, ""),
       slots(*this, app.state.vars<Vars_d1>().RecordTable_d1, app.state.vars<Vars_d1>().CurrentSlot_d1,
-            SlotPanelSetup{6, kSuffix, "chk_d1", "計算結果の保存", "印　刷", 2}) {
+            SlotPanelSetup{6, kSuffix, "chk_d1", "計算結果の保存", "印　刷", IsolatedFootingRecord::kMarkField}) {
     FontName = "ＭＳ ゴシック";
     FontSize = 9;
 

@@ -17,6 +17,8 @@ namespace mv {
 
 struct IsolatedFootingRecord {
     static constexpr int kFields = 57;
+    // The field of the footing's mark, the caption of its slot.
+    static constexpr int kMarkField = 2;
 
     std::string SectionNumber;            //  1 txt_S
     std::string FootingMark;              //  2 txt_N

@@ -73,7 +73,7 @@ void Form16::Insatu() {
     FootingSheetPages pages;
     for (v.CurrentSlot_d1 = 1; v.CurrentSlot_d1 <= 6; ++v.CurrentSlot_d1) {
         const int k = v.CurrentSlot_d1;
-        if (!PrintedFooting(t, k)) continue;
+        if (!StoredFootingSlot(t, k)) continue;
         if (pages.newPageBefore(k)) p.NewPage();
         if (k % 2 == 1)
             InsatuHyouji_1();
@@ -87,7 +87,7 @@ void Form16::Insatu() {
 // ---- the sheet commands ----
 
 void Form16::cmd_I_Click() {
-    if (lbl5.Caption().empty()) {
+    if (!PreviewHasElement(slots, !lbl5.Caption().empty())) {
         ErrorBox(app(), kNoData);
         return;
     }
@@ -109,7 +109,7 @@ void Form16::cmd_I_Click() {
 
 void Form16::cmd_P_Click() {
     bool any = false;
-    for (int k = 1; k <= 6; ++k) any = any || PrintedFooting(vars().RecordTable_d1, k);
+    for (int k = 1; k <= 6; ++k) any = any || StoredFootingSlot(vars().RecordTable_d1, k);
     if (!any) {
         ErrorBox(app(), kNoData);
         return;

@@ -6,12 +6,8 @@ namespace {
 bool InSlots(int slot) { return slot >= 1 && slot <= 6; }
 }  // namespace
 
-bool PrintedFooting(const RecordTable& table, int slot) {
-    return InSlots(slot) && table.at(42, slot).toNumber() != 0;
-}
-
 bool StoredFootingSlot(const RecordTable& table, int slot) {
-    return InSlots(slot) && (!table.at(2, slot).toText().empty() || PrintedFooting(table, slot));
+    return InSlots(slot) && !table.at(IsolatedFootingRecord::kMarkField, slot).toText().empty();
 }
 
 int FootingSheetTitleSlot(const RecordTable& table) {

@@ -1,15 +1,14 @@
 // Which stored footings the isolated-footing sheets draw, and on which page.
 #pragma once
 
+#include "checks/isolated/footing_record.h"
 #include "shared/record_table.h"
 
 namespace mv {
 
-// The print-all job prints a slot whose designed X bar count (field 42) is not 0; never-filled and
-// deleted rows hold none.
-bool PrintedFooting(const RecordTable& table, int slot);
-// The preview and the shown-page print draw a slot (1 .. 6) that holds a stored footing: a mark, or a
-// designed X bar count.
+// A slot (1 .. 6) holds a stored footing when its row carries the footing's mark, as its caption does.
+// The preview, the shown-page print and the print-all job draw every such slot, also a footing no
+// calculation can take (a damaged record); never-filled and deleted rows carry no mark.
 bool StoredFootingSlot(const RecordTable& table, int slot);
 // The slot whose § number heads the print-all job: the first with one (field 1 not empty), else 0.
 int FootingSheetTitleSlot(const RecordTable& table);

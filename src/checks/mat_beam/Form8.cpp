@@ -747,14 +747,13 @@ void Form8::InsatuHyouji_S(const std::vector<int>& drawnSlots) {
     beam::DrawClosingNotes(*s, beams);
 }
 
-bool Form8::Printable(int slot) const {
-    const RecordTable& t = vars().RecordTable_b3;
-    return !t.at(1, slot).toText().empty() && t.at(44, slot).toNumber() != 0;
+bool Form8::HoldsBeam(int slot) const {
+    return slot >= 1 && slot <= 6 && !vars().RecordTable_b3.at(1, slot).toText().empty();
 }
 
 int Form8::selectedBeam() const {
     const int k = slots.selected();
-    return k && !vars().RecordTable_b3.at(1, k).toText().empty() ? k : 0;
+    return HoldsBeam(k) ? k : 0;
 }
 
 void Form8::Insatu() {
@@ -772,7 +771,7 @@ void Form8::Insatu() {
     std::vector<int> onPage;
     for (b.CurrentSlot_b3 = 1; b.CurrentSlot_b3 <= 6; ++b.CurrentSlot_b3) {
         const int k = b.CurrentSlot_b3;
-        if (!Printable(k)) continue;
+        if (!HoldsBeam(k)) continue;
         const int pair = (k + 1) / 2;
         if (pagePair != 0 && pair != pagePair) {
             InsatuHyouji_S(onPage);
@@ -795,7 +794,7 @@ void Form8::Insatu() {
 
 void Form8::cmd_I_Click() {
     App& a = app();
-    if (a.form7().txt_Sr1.Text().empty()) {
+    if (!PreviewHasElement(slots, !a.form7().txt_Sr1.Text().empty())) {
         ErrorBox(a, kNoData);
         return;
     }

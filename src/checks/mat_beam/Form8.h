@@ -87,8 +87,9 @@ public:
     void cmd_P_Click();   // 印刷
     void cmd_P1_Click();  // 表示頁印刷
 
-    // A slot whose beam the print-all draws: a beam symbol, and a required stirrup spacing shown not 0.
-    bool Printable(int slot) const;
+    // A slot holds a beam when its row carries the beam's symbol, as its caption does. Every sheet draws
+    // it, also a beam no calculation can take.
+    bool HoldsBeam(int slot) const;
 
 private:
     Vars_b3& vars() const;

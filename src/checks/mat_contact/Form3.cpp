@@ -27,7 +27,7 @@ const std::vector<int> kResultFields = {42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 
 Form3::Form3(App& app)
     : Form(app, "Form3", 9105, 7350, ""),
       slots(*this, app.state.vars<Vars_b1>().RecordTable_b1, app.state.vars<Vars_b1>().CurrentSlot_b1,
-            SlotPanelSetup{6, kSuffix, "chk_b1", "計算結果の保存", "印　刷", 2}) {
+            SlotPanelSetup{6, kSuffix, "chk_b1", "計算結果の保存", "印　刷", contact::kSlabMarkField}) {
     FontName = "ＭＳ ゴシック";
     FontSize = 9;
     showThicknessRow(false);
@@ -760,7 +760,7 @@ void Form3::Insatu() {
     SheetTopMargin(*s);
     std::string section;
     for (int k = 1; k <= 6; ++k) {
-        if (HoldsSlab(v, k)) {
+        if (!v.RecordTable_b1.at(1, k).toText().empty()) {
             v.CurrentSlot_b1 = k;
             section = v.RecordTable_b1.at(1, k).toText();
             break;
@@ -774,7 +774,7 @@ void Form3::Insatu() {
 }
 
 void Form3::cmd_I_Click() {
-    if (lbl5.Caption().empty() && lbl25.Caption().empty()) {
+    if (!PreviewHasElement(slots, !lbl5.Caption().empty() || !lbl25.Caption().empty())) {
         ErrorBox(app(), kNoData);
         return;
     }
@@ -804,7 +804,7 @@ void Form3::cmd_P1_Click() {
         InsatuHyouji_1();
         Vars_b1& v = vars();
         v.CurrentSlot_b1 = k;
-        if (v.RecordTable_b1.at(19, k).toNumber() != 0) InsatuHyouji_2();
+        InsatuHyouji_2();
     });
 }
 

@@ -68,11 +68,6 @@ struct Record {
     std::string text(int f) const { return t.at(f, slot).toText(); }
 };
 
-// A value derived from stored ones: "―" when it could not be computed.
-std::string derived(bool done, double x, const char* pattern) {
-    return done ? SheetNumber(x, pattern) : kNone;
-}
-
 PressureInputs InputsOf(const Record& r) {
     PressureInputs in;
     in.fe = r.num(5);
@@ -152,13 +147,13 @@ void MomentLine(Surface& s, const std::string& head, const StoreyLoads& typed, c
         break;
     case StoreyPattern::Other: break;
     }
-    items.insert(items.end(), {"=", derived(done, moment, "0.000"), "kNm"});
+    items.insert(items.end(), {"=", SheetResult(done, moment, "0.000"), "kNm"});
     s.Print(items);
 }
 
 void ModulusLine(Surface& s, double first, double second, bool done, double modulus) {
     s.Print(Items{kModulus, SheetNumber(first, "0.00#"), "×", SheetNumber(second, "0.00#"), "^2/6=",
-                  derived(done, modulus, "0.000"), "m3"});
+                  SheetResult(done, modulus, "0.000"), "m3"});
 }
 
 // How the horizontal load of a building-weight slab was found.
@@ -185,15 +180,15 @@ void HorizontalLoadBlock(Surface& s, const Vars_b1& v, const Record& r) {
             ModulusLine(s, L2, L1, done, v.SeismicSectionModulus_b1[k]);
         MomentLine(s, kSeismicMoment, typedPe, pe, h, done, v.SeismicMoment_b1[k]);
         s.Print(kSeismicNote);
-        s.Print(Items{kSeismicLoad, derived(done, v.SeismicMoment_b1[k], "0.000"), "/", derived(done, v.SeismicSectionModulus_b1[k], "0.000"),
-                      ")×", SheetNumber(A, "0.00"), "=", derived(done, v.SeismicHorizontalLoad_b1[k], "0.00"), "kN"});
+        s.Print(Items{kSeismicLoad, SheetResult(done, v.SeismicMoment_b1[k], "0.000"), "/", SheetResult(done, v.SeismicSectionModulus_b1[k], "0.000"),
+                      ")×", SheetNumber(A, "0.00"), "=", SheetResult(done, v.SeismicHorizontalLoad_b1[k], "0.00"), "kN"});
 
         s.Print(kWindHead);
         ModulusLine(s, L1, L2, done, v.WindSectionModulus_b1[k]);
         MomentLine(s, kWindMoment, typedPw, pw, h, done, v.WindMoment_b1[k]);
         s.Print(kWindNote);
-        s.Print(Items{kWindLoad, derived(done, v.WindMoment_b1[k], "0.000"), "/", derived(done, v.WindSectionModulus_b1[k], "0.000"), ")×",
-                      SheetNumber(A, "0.00"), "=", derived(done, v.WindHorizontalLoad_b1[k], "0.00"), "kN"});
+        s.Print(Items{kWindLoad, SheetResult(done, v.WindMoment_b1[k], "0.000"), "/", SheetResult(done, v.WindSectionModulus_b1[k], "0.000"), ")×",
+                      SheetNumber(A, "0.00"), "=", SheetResult(done, v.WindHorizontalLoad_b1[k], "0.00"), "kN"});
     }
     // The Wh line states the load the pressure below it adds: the recalculated Whe and Whw where the
     // dialog computed them, whatever the record's own two fields say.
@@ -216,7 +211,7 @@ void HorizontalLoadBlock(Surface& s, const Vars_b1& v, const Record& r) {
 }  // namespace
 
 bool HoldsSlab(const Vars_b1& v, int slot) {
-    return slot >= 1 && slot <= 6 && !v.RecordTable_b1.at(1, slot).toText().empty();
+    return slot >= 1 && slot <= 6 && !v.RecordTable_b1.at(kSlabMarkField, slot).toText().empty();
 }
 
 HorizontalLoadOutcome RecalculateStoredHorizontalLoads(Vars_b1& v, int k) {
@@ -283,7 +278,7 @@ void DrawSlab(Surface& s, const Vars_b1& v, int k, bool gapBefore, const NgLine&
     const int effective = effectiveValid ? static_cast<int>(r.num(8)) : -1;
     const bool longDone = v.LongTermComputed_b1[k];
     const bool shortDone = v.ShortTermComputed_b1[k];
-    const std::string total = derived(longDone, v.TotalLoad_b1[k], "0.00");
+    const std::string total = SheetResult(longDone, v.TotalLoad_b1[k], "0.00");
     const bool inputsUsable = isUsable(fe) && isUsable(t);
 
     if (gapBefore) s.PrintLines(2);
@@ -294,7 +289,7 @@ void DrawSlab(Surface& s, const Vars_b1& v, int k, bool gapBefore, const NgLine&
     if (effective == 1) {
         s.Print(Items{kThickness, SheetNumber(tm, "0.00"), "m"});
         s.Print(Items{kEffective, SheetNumber(fe, "0.0#"), "－24×", SheetNumber(tm, "0.00"), "=",
-                      derived(inputsUsable, LongTermAllowable(fe, t, true), "0.00"), "kN/m2"});
+                      SheetResult(inputsUsable, LongTermAllowable(fe, t, true), "0.00"), "kN/m2"});
     }
     s.Print();
     const std::string areaText = r.text(18);
@@ -321,11 +316,11 @@ void DrawSlab(Surface& s, const Vars_b1& v, int k, bool gapBefore, const NgLine&
     if (!r.flag(3)) return;
     s.Print();
     s.Print(kShortHead);
-    s.Print(Items{kShortCapacity, derived(isUsable(fe), 2 * fe, "0.0#"), "kN/m2"});
+    s.Print(Items{kShortCapacity, SheetResult(isUsable(fe), 2 * fe, "0.0#"), "kN/m2"});
     if (effective == 1) {
         s.Print(Items{kThickness, SheetNumber(tm, "0.00"), "m"});
-        s.Print(Items{kEffective, derived(isUsable(fe), 2 * fe, "0.0#"), "－24×", SheetNumber(tm, "0.00"), "=",
-                      derived(inputsUsable, ShortTermAllowable(fe, t, true), "0.00"), "kN/m2"});
+        s.Print(Items{kEffective, SheetResult(isUsable(fe), 2 * fe, "0.0#"), "－24×", SheetNumber(tm, "0.00"), "=",
+                      SheetResult(inputsUsable, ShortTermAllowable(fe, t, true), "0.00"), "kN/m2"});
     }
     s.Print();
     if (r.flag(6))
@@ -333,7 +328,7 @@ void DrawSlab(Surface& s, const Vars_b1& v, int k, bool gapBefore, const NgLine&
     else if (r.flag(7))
         HorizontalLoadBlock(s, v, r);
     VerdictLine(ngLine, s,
-                Items{kShortPressure, total, "＋", derived(shortDone, v.HorizontalLoad_b1[k], "0.00"), ")/",
+                Items{kShortPressure, total, "＋", SheetResult(shortDone, v.HorizontalLoad_b1[k], "0.00"), ")/",
                       SheetNumber(A, "0.00"), "="},
                 shortDone, v.ShortTermPressure_b1[k], ShortTermAllowable(fe, t, effective == 1), effective);
 }
@@ -360,7 +355,7 @@ void PrintStoredSlabs(App& app, Surface& s, Vars_b1& v) {
     const RecordTable& t = v.RecordTable_b1;
     for (v.CurrentSlot_b1 = 1; v.CurrentSlot_b1 <= 6; ++v.CurrentSlot_b1) {
         const int k = v.CurrentSlot_b1;
-        if (!HoldsSlab(v, k) || t.at(19, k).toNumber() == 0) continue;
+        if (!HoldsSlab(v, k)) continue;
         if (k == 3) {
             // Two long-term-only slabs leave room for the next two on the first page.
             if (t.at(4, 1).toBool() && t.at(4, 2).toBool()) {

@@ -13,14 +13,17 @@ struct Vars_b1;
 
 namespace contact {
 
-// A slot holds a slab for the sheet when its § number (field 1) is not empty.
+// The field of a slab's record that carries its mark, the caption of its slot.
+constexpr int kSlabMarkField = 2;
+// A slot holds a slab when its row carries the slab's mark, as its caption does. Every sheet draws it,
+// also one no calculation can take.
 bool HoldsSlab(const Vars_b1& v, int slot);
 
 // The horizontal loads of the stored slab in `slot` from its record, into element `slot` of the dialog's
 // per-slot results.
 HorizontalLoadOutcome RecalculateStoredHorizontalLoads(Vars_b1& v, int slot);
 
-// Every stored slab from its record into element K of the per-slot results (K = its slot).
+// Every slab the slots hold from its record into element K of the per-slot results (K = its slot).
 // CurrentSlot_b1 is 7 afterwards.
 void RecalculateStoredSlabs(Vars_b1& v);
 
@@ -28,8 +31,9 @@ void RecalculateStoredSlabs(Vars_b1& v);
 // the NG colour with a beep.
 void DrawSlabSheet(App& app, Surface& s, const Vars_b1& v, int slot);
 
-// The stored slabs of a print-all run, two to a page, after the headings and the recalculation; a slab
-// that would run past the foot of the page starts the next page. CurrentSlot_b1 is 7 afterwards.
+// Every slab the slots hold, for a print-all run, two to a page, after the headings and the
+// recalculation; a slab that would run past the foot of the page starts the next page. CurrentSlot_b1
+// is 7 afterwards.
 void PrintStoredSlabs(App& app, Surface& s, Vars_b1& v);
 
 }  // namespace contact

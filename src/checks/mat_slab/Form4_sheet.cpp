@@ -344,8 +344,8 @@ void Form4::Insatu() {
     notesSlot_ = 0;
     for (b.CurrentSlot_b2 = 1; b.CurrentSlot_b2 <= 6; ++b.CurrentSlot_b2) {
         const int K = b.CurrentSlot_b2;
-        // An empty slot leaves its place on the page empty.
-        if (!Stored(t, K) || t.at(18, K).toNumber() == 0) continue;
+        // An empty slot leaves its place on the page empty; a slab no calculation can take prints "―".
+        if (!Stored(t, K)) continue;
         if (K >= 5 && !secondPage) {
             // Slabs 5 and 6 always share the second page, also when slab 5 is missing.
             secondPage = true;
@@ -366,7 +366,7 @@ void Form4::Insatu() {
 // ---- the sheet commands ----
 
 void Form4::cmd_I_Click() {
-    if (lbl_r1.Caption().empty() && lbl_r2.Caption().empty()) {
+    if (!PreviewHasElement(slots, !lbl_r1.Caption().empty() || !lbl_r2.Caption().empty())) {
         ErrorBox(app(), kNoData);
         return;
     }

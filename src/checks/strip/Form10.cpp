@@ -23,7 +23,7 @@ constexpr const char* kTitleKind = "（布基礎）";
 
 Form10::Form10(App& app)
     : Form(app, "Form10", 9105, 7350, ""),
-      slots(*this, app.state.vars<Vars_n1>().RecordTable_n1, app.state.vars<Vars_n1>().CurrentSlot_n1, SlotPanelSetup{4, kSuffix, "chk_n1", "接地圧の検討の保存", "印　刷", 6}) {
+      slots(*this, app.state.vars<Vars_n1>().RecordTable_n1, app.state.vars<Vars_n1>().CurrentSlot_n1, SlotPanelSetup{4, kSuffix, "chk_n1", "接地圧の検討の保存", "印　刷", strip::kFootingMarkField}) {
     slots.placeCommands({{{2520, 5700, 2055, 375}, {4560, 5700, 675, 375}, {5220, 5700, 675, 375},
                           {5880, 5700, 675, 375}, {6960, 6360, 915, 375}, {7860, 6360, 1095, 375}}});
     for (int k = 1; k <= 4; ++k) {
@@ -445,7 +445,7 @@ void Form10::Insatu() {
 }
 
 void Form10::cmd_I_Click() {
-    if (lbl5.Caption().empty()) {
+    if (!PreviewHasElement(slots, !lbl5.Caption().empty())) {
         ErrorBox(app(), kNoData);
         return;
     }
@@ -476,14 +476,14 @@ void Form10::cmd_P1_Click() {
         InsatuHyouji_1();
         Vars_n1& v = vars();
         v.CurrentSlot_n1 = k;
-        if (v.RecordTable_n1.at(14, k).toNumber() != 0) InsatuHyouji_2();
+        InsatuHyouji_2();
     });
 }
 
 // 印　刷: every stored footing of the check, after the print dialog.
 void Form10::cmd_P_Click() {
     bool any = false;
-    for (int k = 1; k <= 4; ++k) any = any || PrintableFooting(vars(), k);
+    for (int k = 1; k <= 4; ++k) any = any || HoldsFooting(vars(), k);
     if (!any) {
         ErrorBox(app(), kNoData);
         return;

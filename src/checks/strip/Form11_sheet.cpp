@@ -150,7 +150,7 @@ void Form11::Insatu() {
 // ---- the sheet commands ----
 
 void Form11::cmd_I_Click() {
-    if (lbl_r1.Caption().empty()) {
+    if (!PreviewHasElement(slots, !lbl_r1.Caption().empty())) {
         ErrorBox(app(), kNoData);
         return;
     }

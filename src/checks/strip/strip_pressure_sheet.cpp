@@ -38,7 +38,6 @@ const std::string kEffectiveFloorW2 = head(12, 2, 7, 1, "１床荷重 W2=");
 const std::string kSum = head(12, 2, 17, 0, "∑W=");
 const std::string kEffectiveSum = head(12, 2, 16, 0, "∑W=");
 const std::string kPressure = head(12, 2, 3, 0, "接地圧σe=∑W/A=");
-const std::string kNone = "―";
 
 // Row `slot` of the record table, read by field number.
 struct Record {
@@ -48,9 +47,6 @@ struct Record {
     std::string text(int f) const { return t.at(f, slot).toText(); }
     bool ticked(int f) const { return num(f) != 0; }
 };
-
-// A value derived from stored ones: "―" when it could not be computed.
-std::string derived(bool done, double x, const char* pattern) { return done ? SheetNumber(x, pattern) : kNone; }
 
 PressureInputs InputsOf(const Record& r) {
     PressureInputs in;
@@ -82,7 +78,7 @@ void DrawFooting(Surface& s, const Vars_n1& v, int k, const NgLine& ngLine) {
     const bool building = r.ticked(3), effective = r.ticked(4);
     const double fe = r.num(2), Df = r.num(5), A = r.num(14);
     const bool done = v.Computed_n1[k];
-    const std::string total = derived(done, v.TotalLoad_n1[k], "0.00");
+    const std::string total = SheetResult(done, v.TotalLoad_n1[k], "0.00");
     const double allowable = AllowableBearing(fe, Df, effective);
     const bool allowableShown = ResultUsable(fe) && ResultUsable(Df) && ResultUsable(allowable);
 
@@ -95,7 +91,7 @@ void DrawFooting(Surface& s, const Vars_n1& v, int k, const NgLine& ngLine) {
         s.Print();
         s.Print(Items{kEmbedment, SheetNumber(Df * 1e-2, "0.00"), "m"});
         s.Print(Items{kEffective, SheetNumber(fe, "0.0#"), "－20×", SheetNumber(Df * 1e-2, "0.00"), "=",
-                      derived(allowableShown, allowable, "0.0#"), "kN/m2"});
+                      SheetResult(allowableShown, allowable, "0.0#"), "kN/m2"});
     }
     s.Print();
     s.Print(WorkedLine(kArea, r.text(13), SheetNumber(A, "0.00"), "m2"));
@@ -122,7 +118,7 @@ void DrawFooting(Surface& s, const Vars_n1& v, int k, const NgLine& ngLine) {
     }
     s.Print();
 
-    Items judgement{kPressure, total, "/", SheetNumber(A, "0.00"), "=", derived(done, v.ContactPressure_n1[k], "0.00")};
+    Items judgement{kPressure, total, "/", SheetNumber(A, "0.00"), "=", SheetResult(done, v.ContactPressure_n1[k], "0.00")};
     if (!done || !allowableShown) {
         // Nothing to judge: the pressure line stands without a verdict.
         judgement.push_back("kN/m2");
@@ -154,11 +150,7 @@ double FootingHeight(const Surface& s, const Vars_n1& v, int k) {
 }  // namespace
 
 bool HoldsFooting(const Vars_n1& v, int slot) {
-    return slot >= 1 && slot <= 4 && !v.RecordTable_n1.at(1, slot).toText().empty();
-}
-
-bool PrintableFooting(const Vars_n1& v, int slot) {
-    return HoldsFooting(v, slot) && v.RecordTable_n1.at(14, slot).toNumber() != 0;
+    return slot >= 1 && slot <= 4 && !v.RecordTable_n1.at(kFootingMarkField, slot).toText().empty();
 }
 
 void RecalculateStoredFootings(Vars_n1& v) {
@@ -177,7 +169,7 @@ void DrawFootingSheet(App& app, Surface& s, const Vars_n1& v, int slot) { DrawFo
 void PrintStoredFootings(App& app, Surface& s, Vars_n1& v) {
     for (v.CurrentSlot_n1 = 1; v.CurrentSlot_n1 <= 4; ++v.CurrentSlot_n1) {
         const int k = v.CurrentSlot_n1;
-        if (!PrintableFooting(v, k)) continue;
+        if (!HoldsFooting(v, k)) continue;
         EnsureRoom(s, FootingHeight(s, v, k));
         DrawFooting(s, v, k, InNgColour(app));
     }
