@@ -9,11 +9,10 @@ namespace mv {
 
 double EffectiveDepthCm(double thicknessCm, double dtMm) { return thicknessCm - dtMm / 10; }
 
-DepthShortfall NoEffectiveDepthCause(double depthCm, double dtMm) {
-    constexpr double kOrdinaryDepthCm = 30, kOrdinaryDtMm = 50;
+DepthShortfall NoEffectiveDepthCause(double depthCm, double dtMm, OrdinarySection ordinary) {
     // d falls as the depth falls and as dt grows: what drives it down is named.
-    return Culprit<DepthShortfall>({{depthCm, kOrdinaryDepthCm, +1, DepthShortfall::Depth, DepthShortfall::Depth},
-                                    {dtMm, kOrdinaryDtMm, -1, DepthShortfall::Cover, DepthShortfall::Cover}},
+    return Culprit<DepthShortfall>({{depthCm, ordinary.depthCm, +1, DepthShortfall::Depth, DepthShortfall::Depth},
+                                    {dtMm, ordinary.dtMm, -1, DepthShortfall::Cover, DepthShortfall::Cover}},
                                    false);
 }
 

@@ -107,7 +107,10 @@ TEST(BeamBars, Refusals) {
         {"a cover of 600 mm in a beam 60 cm deep", WindowSection(30, 60, {D19, D19, D19}, 600, SD295A, f, f), BeamProblem::NoEffectiveDepth, BeamInput::Cover, "有効せいが0以下になります。梁のせい又は鉄筋のかぶり厚を見直してください。"},
         {"a cover of 300 mm in a beam 30 cm deep", WindowSection(30, 30, {D13, D13, D13}, 300, SD295A, f, f), BeamProblem::NoEffectiveDepth, BeamInput::Cover, "有効せいが0以下になります。梁のせい又は鉄筋のかぶり厚を見直してください。"},
         {"zero depth", WindowSection(30, 0, {D13, D13, D13}, 40, SD295A, f, f), BeamProblem::Zero, BeamInput::Depth, "梁のせいＤに0以外の値を入力してください。"},
-        {"runaway count", WindowSection(30, 4.0001, {D10, D10, D10}, 35, SD295A, {1e9, 0, 0, 0, 0}, {}), BeamProblem::NoResult, BeamInput::Cover, "計算結果の値が大きすぎます。梁のせい又は鉄筋のかぶり厚を見直してください。"},
+        // A count that runs away names the depth and the cover: the focus goes to the one that is off, by the
+        // same rule.
+        {"a count running away in a beam 4.0001 cm deep under a 35 mm cover", WindowSection(30, 4.0001, {D10, D10, D10}, 35, SD295A, {1e9, 0, 0, 0, 0}, {}), BeamProblem::NoResult, BeamInput::Depth, "計算結果の値が大きすぎます。梁のせい又は鉄筋のかぶり厚を見直してください。"},
+        {"a count running away in a beam 60 cm deep under a cover of 590 mm", WindowSection(30, 60, {D19, D19, D19}, 590.49999999, SD295A, {40, 0, 0, 0, 0}, {}), BeamProblem::NoResult, BeamInput::Cover, "計算結果の値が大きすぎます。梁のせい又は鉄筋のかぶり厚を見直してください。"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -149,6 +149,8 @@ TEST(FootingSlab, FaultsStopTheCalculation) {
         {"a building load that would print as 0.00", [](FootingSlabInput& i) { i.averaging = 1, i.W2 = 0.004; }, F::NoLoad},
         {"a length whose moment runs away", [](FootingSlabInput& i) { i.a = 1e9; }, F::MomentTooLarge},
         {"a depth so small the steel runs away", [](FootingSlabInput& i) { i.D = 5.65 + 1e-12; }, F::DepthTooSmall},
+        // The same for a cover a hair short of an ordinary slab's thickness: the cover is named.
+        {"a cover so deep the steel runs away", [](FootingSlabInput& i) { i.dtMm = 300 - 1e-8; }, F::CoverLeavesTooLittle},
         {"loads so small the spacing runs away", [](FootingSlabInput& i) { i.W1 = 1e-12, i.W2 = 0; }, F::NoLoad},
         // A runaway result names the input that drives it there, never one holding an ordinary value.
         {"an area so large the spacing runs away", [](FootingSlabInput& i) { i.A = 1e9; }, F::AreaTooLarge},

@@ -242,8 +242,12 @@ TEST(SlabCalc, SlabsThatCannotBeComputedAreRefused) {
         {"t 1e9", with([](SlabInput& i) { i.t = 1e9; }), SlabFault::TooLarge, SlabField::Thickness, 1},
         {"t 1e9, long term only", with([](SlabInput& i) { i.t = 1e9, i.shortTerm = false; }), SlabFault::TooLarge, SlabField::Thickness, 1},
         {"t 1e9 under opt9", with([](SlabInput& i) { i.t = 1e9, i.condition = 9; }), SlabFault::TooLarge, SlabField::Thickness, 2},
+        // No effective depth: the thickness or the position's cover, whichever is further from an ordinary slab.
         {"d 0", with([](SlabInput& i) { i.t = 7.65; }), SlabFault::NoEffectiveDepth, SlabField::Thickness, 1},
-        {"d below 0", with([](SlabInput& i) { i.bars[2].dtMm = 400; }), SlabFault::NoEffectiveDepth, SlabField::Thickness, 3},
+        {"a slab 2 cm thick under a cover of 100 mm", with([](SlabInput& i) { i.t = 2, i.bars[0].dtMm = 106.5; }),
+         SlabFault::NoEffectiveDepth, SlabField::Thickness, 1},
+        {"a cover of 400 mm in a slab of 30 cm", with([](SlabInput& i) { i.bars[2].dtMm = 400; }), SlabFault::NoEffectiveDepth,
+         SlabField::Cover, 3},
         {"bar area 0", with([](SlabInput& i) { i.bars[1].areaCm2 = 0; }), SlabFault::ZeroBarArea, SlabField::None, 2},
         {"no bar", with([](SlabInput& i) { i.bars[3].chosen = false; }), SlabFault::NoBar, SlabField::None, 4},
         {"ft 0", with([](SlabInput& i) { i.ftLong = 0; }), SlabFault::ZeroSteelStress, SlabField::None, 1},

@@ -56,6 +56,8 @@ std::string RunawayMessage(BeamInput input) {
     case BeamInput::HorizontalUnitLoad2:
     case BeamInput::ColumnSpan:
         return head + "梁の長さ、寸法又は荷重を見直してください。";
+    // Steel that runs away for too little effective depth: the depth or the cover is to be corrected.
+    case BeamInput::Depth:
     case BeamInput::Cover: return head + "梁のせい又は鉄筋のかぶり厚を見直してください。";
     case BeamInput::ConcreteStrength:
         return head + "コンクリートの設計基準強度又は鉄筋のかぶり厚を見直してください。";

@@ -14,6 +14,11 @@ namespace {
 
 BeamFault Fault(BeamProblem p, BeamInput i) { return BeamFault{p, i}; }
 
+// The box of the two a message about too little effective depth names that is to be corrected.
+BeamInput DepthOrCover(double depthCm, double dtMm) {
+    return NoEffectiveDepthCause(depthCm, dtMm) == DepthShortfall::Depth ? BeamInput::Depth : BeamInput::Cover;
+}
+
 constexpr NumberRule kDivisor{false, false};
 constexpr NumberRule kAmount{false, true};
 
@@ -112,8 +117,7 @@ BarsResult ComputeBars(const SectionInput& in) {
         }
         // The message names the depth and the cover; the one that leaves no depth is to be corrected.
         if (!(pos.d > 0)) {
-            const bool depth = NoEffectiveDepthCause(in.D, in.bars[p].dt) == DepthShortfall::Depth;
-            r.fault = Fault(BeamProblem::NoEffectiveDepth, depth ? BeamInput::Depth : BeamInput::Cover);
+            r.fault = Fault(BeamProblem::NoEffectiveDepth, DepthOrCover(in.D, in.bars[p].dt));
             return r;
         }
         pos.j = (7.0 / 8) * pos.d;
@@ -126,8 +130,10 @@ BarsResult ComputeBars(const SectionInput& in) {
         PositionResult& pos = r.pos[p];
         pos.at = 100 * pos.designMoment / (pos.j * pos.ft);  // kNm to kNcm
         pos.n = pos.at / in.bars[p].area;
+        // With the moments in range, it is a lever arm too small for them that runs the steel away; the
+        // message names the depth and the cover, and the one that leaves so little depth is to be corrected.
         if (!AllUsable({pos.at, pos.n})) {
-            r.fault = Fault(BeamProblem::NoResult, BeamInput::Cover);
+            r.fault = Fault(BeamProblem::NoResult, DepthOrCover(in.D, in.bars[p].dt));
             return r;
         }
     }

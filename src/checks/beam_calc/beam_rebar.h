@@ -52,8 +52,8 @@ struct BarsResult {
 };
 
 // Refuses, in this order: an unchosen bar (BarLeft ..); an area of one bar of 0 (BarLeft ..); no ft
-// (Grade); D − dt/10 ≤ 0 at any position (NoEffectiveDepth, on the depth or the cover as
-// NoEffectiveDepthCause decides); a result beyond 10^9 (NoResult, Cover).
+// (Grade); D − dt/10 ≤ 0 at any position (NoEffectiveDepth), then a required steel area or count beyond
+// 10^9 (NoResult), each on the depth or the cover as NoEffectiveDepthCause decides.
 BarsResult ComputeBars(const SectionInput& in);
 
 // The captions of lbl_r11, lbl_r12, lbl_r13: n formatted "0.00".

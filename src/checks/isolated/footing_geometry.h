@@ -8,6 +8,7 @@
 
 #include "checks/isolated/footing_fault.h"
 #include "shared/judgement.h"
+#include "shared/reinforcement.h"
 
 namespace mv::footing {
 
@@ -79,12 +80,13 @@ inline FootingFault EccentricityFault(double Lcm, FootingInput side, double N1, 
 }
 
 // No effective depth (d = D − dt/10 ≤ 0, or so little that nothing can be computed): the depth or the
-// cover, whichever is further from an ordinary footing; the message names both.
+// cover, whichever is further from an ordinary footing, by the rule every check lays it by; the message
+// names both.
 inline FootingFault DepthFault(double Dcm, double dtMm, FootingInput cover) {
     constexpr FaultKind k = FaultKind::NoEffectiveDepth;
-    const FootingFault f = Culprit<FootingFault>({Blame(Dcm, kOrdinaryDepth, +1, k, FootingInput::D), Blame(dtMm, kOrdinaryDt, -1, k, cover)},
-                                   false);
-    return {k, f.input, f.input == FootingInput::D ? cover : FootingInput::D};
+    if (NoEffectiveDepthCause(Dcm, dtMm, {kOrdinaryDepth, kOrdinaryDt}) == DepthShortfall::Depth)
+        return {k, FootingInput::D, cover};
+    return {k, cover, FootingInput::D};
 }
 
 }  // namespace mv::footing

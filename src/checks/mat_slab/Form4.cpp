@@ -501,8 +501,9 @@ Refusal Form4::FaultRefusal(const slab::SlabResult& r) {
     case slab::SlabFault::Negative: return fail(FaultMessage(NumberFault::Negative, caption), *box);
     case slab::SlabFault::TooLarge: return fail(FaultMessage(NumberFault::TooLarge, caption), *box);
     case slab::SlabFault::NoResult: return fail(caption + "の値を見直してください。", *box);
+    // The message names the thickness and the covers; the focus goes to the one that is off.
     case slab::SlabFault::NoEffectiveDepth:
-        return fail("有効せいが0以下になります。スラブ厚又は鉄筋のかぶり厚を見直してください。", txt_D);
+        return fail("有効せいが0以下になります。スラブ厚又は鉄筋のかぶり厚を見直してください。", *box);
     case slab::SlabFault::NoBar:
     case slab::SlabFault::ZeroBarArea: return fail("鉄筋の種類を選択してください。", cbo(p));
     case slab::SlabFault::ZeroSteelStress: return fail("使用する鉄筋の種類を選択してください。", cbo_S);

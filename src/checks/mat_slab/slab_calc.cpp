@@ -213,7 +213,11 @@ SlabResult ComputeSlab(const SlabInput& in) {
         if (!ResultUsable(bar.areaCm2) || !(bar.areaCm2 > 0)) return Fault(SlabFault::ZeroBarArea, SlabField::None, position);
         PositionResult& q = r.pos[p];
         q.d = EffectiveDepthCm(in.t, bar.dtMm);
-        if (!(q.d > 0)) return Fault(SlabFault::NoEffectiveDepth, SlabField::Thickness, position);
+        // The message names the thickness and the covers; the one that leaves no depth takes the focus.
+        if (!(q.d > 0)) {
+            const bool thickness = NoEffectiveDepthCause(in.t, bar.dtMm) == DepthShortfall::Depth;
+            return Fault(SlabFault::NoEffectiveDepth, thickness ? SlabField::Thickness : SlabField::Cover, position);
+        }
         q.j = LeverArmCm(q.d);
         q.ft = longGoverns[p] ? in.ftLong : in.ftShort;
         if (!ResultUsable(q.ft) || !(q.ft > 0)) return Fault(SlabFault::ZeroSteelStress, SlabField::None, position);

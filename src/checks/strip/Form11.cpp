@@ -357,6 +357,7 @@ void Form11::ReportFault(FootingSlabFault fault) {
     case FootingSlabFault::NoEffectiveDepth: return refuse("有効せいが0以下になります。" + depth, txt_D);
     case FootingSlabFault::CoverTooDeep: return refuse("有効せいが0以下になります。" + depth, txt_T1);
     case FootingSlabFault::DepthTooSmall: return refuse("有効せいが小さすぎます。" + depth, txt_D);
+    case FootingSlabFault::CoverLeavesTooLittle: return refuse("有効せいが小さすぎます。" + depth, txt_T1);
     case FootingSlabFault::SlabTooThick: return refuse(FaultMessage(NumberFault::TooLarge, "スラブ厚"), txt_D);
     case FootingSlabFault::ZeroSteelStress: return refuse("使用する鉄筋の種類を選択してください。", cbo_S);
     case FootingSlabFault::ZeroBar: return refuse("鉄筋の種類を選択してください。", cbo1);

@@ -65,6 +65,12 @@ FootingSlabResult ComputeFootingSlab(const FootingSlabInput& in) {
     if (in.ft == 0) return Fault(F::ZeroSteelStress);
     if (in.Aw == 0 || in.phi == 0) return Fault(F::ZeroBar);
     const Suspect depth{r.d, 25, -1, F::SlabTooThick, F::DepthTooSmall};
+    // A depth too small for the steel or the bond is named by a message that names the thickness and the
+    // cover: the one that leaves so little depth is to be corrected, as where none is left.
+    auto laid = [&in](F f) {
+        if (f == F::DepthTooSmall && NoEffectiveDepthCause(in.D, in.dtMm) == DepthShortfall::Cover) return F::CoverLeavesTooLittle;
+        return f;
+    };
     // 7 to 10. Bars for the moment and for the bond; only the bond depends on Fc.
     r.at = SteelAreaPerMetre(r.M, in.ft, r.j);
     r.nM = r.at / in.Aw;
@@ -72,19 +78,19 @@ FootingSlabResult ComputeFootingSlab(const FootingSlabInput& in) {
     r.nB = r.psi / in.phi;
     if (!ResultUsable(r.psi) || !ResultUsable(r.nB)) {
         const Suspect strength{in.Fc, 21, -1, F::ZeroStrength, F::ZeroStrength};
-        return Fault(Culprit({area, loads, strength, length, depth}, true));
+        return Fault(laid(Culprit({area, loads, strength, length, depth}, true)));
     }
-    if (!ResultUsable(r.at) || !ResultUsable(r.nM)) return Fault(Culprit({area, loads, length, depth}, true));
+    if (!ResultUsable(r.at) || !ResultUsable(r.nM)) return Fault(laid(Culprit({area, loads, length, depth}, true)));
     // 11, 12. The count that governs, and its spacing.
     r.n = NotLess(r.nM, r.nB) ? r.nM : r.nB;
-    if (!(r.n > 0)) return Fault(Culprit({area, loads, length, depth}, false));
+    if (!(r.n > 0)) return Fault(laid(Culprit({area, loads, length, depth}, false)));
     r.s = BarSpacingMm(r.n);
-    if (!ResultUsable(r.s)) return Fault(Culprit({area, loads, length, depth}, false));
+    if (!ResultUsable(r.s)) return Fault(laid(Culprit({area, loads, length, depth}, false)));
     // A spacing shown as 0 mm places no bar: the count ran away, as for the steel or the bond above.
     if (SpacingCaption(r.s) == "0") {
-        if (NotLess(r.nM, r.nB)) return Fault(Culprit({area, loads, length, depth}, true));
+        if (NotLess(r.nM, r.nB)) return Fault(laid(Culprit({area, loads, length, depth}, true)));
         const Suspect strength{in.Fc, 21, -1, F::ZeroStrength, F::ZeroStrength};
-        return Fault(Culprit({area, loads, strength, length, depth}, true));
+        return Fault(laid(Culprit({area, loads, strength, length, depth}, true)));
     }
     return r;
 }

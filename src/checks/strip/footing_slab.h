@@ -38,7 +38,8 @@ enum class FootingSlabFault {
     ZeroStrength,      // Fc = 0, or so small that the perimeter the bond needs runs away
     NoEffectiveDepth,  // d = D − dt/10 is 0 or less, the slab too thin for an ordinary cover
     CoverTooDeep,      // d = D − dt/10 is 0 or less, the cover too deep for an ordinary slab
-    DepthTooSmall,     // d so small that the steel area or the perimeter runs away
+    DepthTooSmall,     // d so small that the steel area or the perimeter runs away, the slab too thin
+    CoverLeavesTooLittle,  // the same, the cover too deep for an ordinary slab
     SlabTooThick,      // D so large that the spacing runs away
     ZeroSteelStress,   // ft = 0
     ZeroBar,           // Aw = 0 or φ = 0
