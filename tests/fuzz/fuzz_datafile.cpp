@@ -2,6 +2,7 @@
 // its first element shown, its sheet previewed and the element saved again, then the project reopened
 // and that element chosen again.
 #include <cstdint>
+#include <set>
 #include <string>
 
 #include "fuzz/project_run.h"
@@ -61,26 +62,29 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const bool rewritten = saved != input;
     const ProjectState before = run.state();
     run.open();
+    // A row kept as the input held it keeps its damage (a bar name of no list, or the line as it was
+    // read), reported at every opening until the user mends it; that is the one report a saved file may
+    // bring. Every other line the program wrote reads whole, and the element it stored is clean.
     if (rewritten && run.formatReports(shortName) != 0) {
-        // A row kept as the input held it keeps the input's bar name of no list (reported, never
-        // replaced, so that nothing of the user's is lost); that is the one report a saved file may
-        // bring. Every line the program wrote reads whole, and the element it stored is clean.
-        std::vector<std::string> savedLines;
-        DecodeCp932Lines(saved, savedLines);
+        std::set<std::string> carried;
+        for (const FileLine& l : FileLines(input))
+            for (std::string& form : CarriedForms(l)) carried.insert(std::move(form));
+        const std::vector<FileLine> savedLines = FileLines(saved);
         SlotPanel& panel = run.panel(check);
         bool explained = false;
         for (size_t k = 0; k < savedLines.size(); ++k) {
             std::vector<Value> row;
-            const bool whole = DecodeLine(savedLines[k], check.fields, row);
-            const bool foreignBar = panel.rowMalformed && panel.rowMalformed(row);
+            const bool decodes = !savedLines[k].damaged && DecodeLine(savedLines[k].text, check.fields, row);
+            const bool whole = ReadsWhole(check, savedLines[k], panel.rowMalformed);
             const std::string slot = shortName + " line " + std::to_string(k + 1);
-            Require(whole, Oracle::ReadBack, "the saved " + slot + " does not read whole");
-            Require(!(foreignBar && run.stored(check.tag, static_cast<int>(k) + 1)), Oracle::ReadBack,
-                    "the element the program stored as " + slot + " names a bar of no list");
-            explained = explained || foreignBar;
+            Require(decodes || carried.count(savedLines[k].bytes), Oracle::ReadBack, "the saved " + slot + " does not read whole");
+            Require(whole || !run.stored(check.tag, static_cast<int>(k) + 1), Oracle::ReadBack,
+                    "the element the program stored as " + slot + " does not read whole");
+            explained = explained || !whole;
         }
         Require(explained, Oracle::ReadBack, "the saved " + shortName + " is reported damaged");
     }
+    run.requireOwnFilesUnreported();
     const ProjectState after = run.state();
     Require(after == before, Oracle::ReadBack, "the saved project reads back otherwise: " + before.difference(after));
     run.inspectFiles();

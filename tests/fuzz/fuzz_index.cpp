@@ -120,7 +120,8 @@ const std::map<std::string, std::string>& ElementFiles() {
 
 // The index beside data files that hold elements. In each check as the index opens it, 変更 and 保存 on
 // the slot it opens on, then a copy of its first saved element saved, and deleted again: none of these
-// writes over or drops an element row that the data files held whole.
+// writes over or drops an element row that the data files held whole. The project saved and opened
+// again reports none of the files the program wrote.
 void saveBesideElements(const std::string& index) {
     std::map<std::string, std::string> files = ElementFiles();
     files[kIndexName] = index;
@@ -131,6 +132,9 @@ void saveBesideElements(const std::string& index) {
         run.saveSelected(c);
         if (const int copy = run.saveCopy(c)) run.deleteSlot(c, copy);
     }
+    if (!run.saveIndex()) return;
+    run.open();
+    run.requireOwnFilesUnreported();
 }
 
 }  // namespace
@@ -162,6 +166,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     run.open();
     Require(run.formatReports(kTitle) == 0, Oracle::ReadBack, "the saved index is reported damaged");
+    run.requireOwnFilesUnreported();
     const ProjectState back = run.state();
     Require(back == read, Oracle::ReadBack, "the saved index reads back otherwise: " + read.difference(back));
     run.inspectWindows("the saved index was reopened");

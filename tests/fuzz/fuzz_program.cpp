@@ -38,6 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     run.inspectFiles();
     const ProjectState before = run.state();
     run.open();
+    run.requireOwnFilesUnreported();
     const ProjectState after = run.state();
     Require(after == before, Oracle::ReadBack, "the saved project reads back otherwise: " + before.difference(after));
     run.inspectWindows("the saved project was reopened");

@@ -89,6 +89,9 @@ const char* OracleName(Oracle o) {
     case Oracle::Runaway: return "runaway-number";
     case Oracle::OwnCheck: return "own-check";
     case Oracle::RowsKept: return "rows-kept";
+    case Oracle::OwnFileReported: return "own-file-reported";
+    case Oracle::CarriedAsRead: return "carried-as-read";
+    case Oracle::TickedOverNothing: return "ticked-over-nothing";
     }
     return "?";
 }

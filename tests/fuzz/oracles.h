@@ -20,6 +20,12 @@ enum class Oracle {
                      // and shows what was stored, and saved again it is stored unchanged
     RowsKept,        // an element row that a data file held whole is still in it after a save or a delete,
                      // but for the row of the slot the user changed and saved, or deleted
+    OwnFileReported,    // a file the program wrote is reported at the next opening only where it still carries
+                        // a row that was read damaged; an index it wrote never is
+    CarriedAsRead,      // a row read damaged is written back byte for byte as it was read, in the slot that
+                        // holds it, until the user saves into that slot or deletes it; every line the program
+                        // writes that does not read whole is such a row
+    TickedOverNothing,  // no slot stands ticked without a caption, or over a row that holds no element
 };
 
 const char* OracleName(Oracle o);
@@ -29,7 +35,8 @@ const char* OracleName(Oracle o);
 // lands, so the fuzz tests hold the program to it from then on. MORVANE_FUZZ_STRICT=1 in the
 // environment enforces every oracle, listed or not, to reproduce and minimise their findings;
 // MORVANE_FUZZ_STRICT=report-once,runaway-number (names as OracleName gives them) enforces those.
-inline constexpr std::array<Oracle, 0> kOraclesAwaitingTheirMend{};
+inline constexpr std::array<Oracle, 3> kOraclesAwaitingTheirMend{Oracle::OwnFileReported, Oracle::CarriedAsRead,
+                                                                  Oracle::TickedOverNothing};
 
 // A finding: the run stops with a report (libFuzzer keeps the input) unless the oracle awaits its mend.
 void Finding(Oracle o, const std::string& what);

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 #include <sstream>
 
 #include "checks/isolated/Form16.h"
@@ -35,6 +36,21 @@ const std::string kWriteFailure = "ファイルに書き込めません。";
 std::string show(const std::vector<Value>& row) {
     std::string s = EncodeLine(row);
     return s.size() > 300 ? s.substr(0, 300) + "…" : s;
+}
+
+// A line of a file as bytes, its control bytes and those beyond ASCII shown as \xNN.
+std::string showBytes(std::string_view bytes) {
+    std::string s;
+    for (unsigned char c : bytes.substr(0, 300)) {
+        if (c >= 0x20 && c < 0x7F) {
+            s += static_cast<char>(c);
+        } else {
+            char hex[8];
+            std::snprintf(hex, sizeof hex, "\\x%02X", c);
+            s += hex;
+        }
+    }
+    return bytes.size() > 300 ? s + "…" : s;
 }
 
 bool startsWith(const std::string& s, const std::string& prefix) { return s.compare(0, prefix.size(), prefix) == 0; }
@@ -114,7 +130,7 @@ std::string ProjectState::difference(const ProjectState& o) const {
 }
 
 ProjectRun::ProjectRun(const std::map<std::string, std::string>& files)
-    : program_({}, FuzzTempBase()), tidy_(program_.folder().string()) {
+    : program_({}, FuzzTempBase()), tidy_(program_.folder().string()), given_(files) {
     for (const auto& [name, bytes] : files) {
         program_.write(name, bytes);
         // What the file says, as written and as the reader cleans it (a line break dropped inside a
@@ -163,7 +179,11 @@ bool ProjectRun::click(const std::string& ref) {
     App& a = program_.app();
     if (a.ended()) return false;
     Control& c = program_.control(ref);
-    return a.userClick(c);
+    const bool clicked = a.userClick(c);
+    // A slot's click reads its check's data file, a save and a delete write it.
+    if (clicked && (ref.find(".opt_h") != std::string::npos || endsWith(ref, ".cmd_H") || endsWith(ref, ".cmd_E")))
+        requireNoTickOverNothing(action_);
+    return clicked;
 }
 
 int ProjectRun::formatReports(const std::string& fileName) const {
@@ -201,6 +221,7 @@ void ProjectRun::open() {
     click("Form19.cmd1");
     Require(a.loaded("Form2") && a.loaded("Form2")->Visible(), Oracle::Property, "the project did not open");
     inspectWindows("the project opened");
+    requireNoTickOverNothing("the project opened");
 }
 
 ProjectState ProjectRun::state() {
@@ -242,20 +263,28 @@ bool ProjectRun::saveIndex() {
     action_ = "the save of the project index";
     bool ok = false;
     App& a = program_.app();
+    const std::vector<DataFileBefore> before = dataFilesBefore();
     a.event([&] { ok = a.form19().FileSave(); });
+    requireCarriedAsRead(before, nullptr, 0, action_);
+    requireNoTickOverNothing(action_);
     return ok;
 }
 
 bool ProjectRun::choose(const CheckWindow& c) {
-    if (c.clicked) return click(c.chooser);
-    action_ = "a call of " + c.chooser;
-    App& a = program_.app();
-    if (a.ended()) return false;
-    Form* column = a.loaded("Form2");
-    if (!column || !column->Visible()) return false;
     bool ok = false;
-    const std::string handler = c.chooser.substr(c.chooser.find('.') + 1);
-    a.event([&] { ok = column->call(handler); });
+    if (c.clicked) {
+        ok = click(c.chooser);
+    } else {
+        action_ = "a call of " + c.chooser;
+        App& a = program_.app();
+        if (a.ended()) return false;
+        Form* column = a.loaded("Form2");
+        if (!column || !column->Visible()) return false;
+        const std::string handler = c.chooser.substr(c.chooser.find('.') + 1);
+        a.event([&] { ok = column->call(handler); });
+    }
+    // Choosing a check reads its data file.
+    if (ok) requireNoTickOverNothing(action_);
     return ok;
 }
 
@@ -313,9 +342,12 @@ void ProjectRun::deleteSlot(const CheckWindow& c, int k) {
     if (!click(slot)) return;
     inspectWindows(action_);
     SlotPanel& p = panel(c);
-    const RowsBefore rows = rowsBefore(c, p.selected() == k ? k : 0);
+    const int deleted = p.selected() == k ? k : 0;
+    const RowsBefore rows = rowsBefore(c, deleted);
+    const std::vector<DataFileBefore> files = dataFilesBefore();
     click(c.form + ".cmd_E");
     requireRowsKept(c, rows, "削除 on " + slot);
+    requireCarriedAsRead(files, &c, deleted, "削除 on " + slot);
     inspectWindows("削除 on " + slot);
     if (p.opt_h(k).Caption().empty()) {
         saved_[c.tag].erase(k);
@@ -346,9 +378,216 @@ std::vector<ElementRow> ElementRowsReadWhole(const CheckWindow& c, std::string_v
 
 bool ProjectRun::clickSave(const CheckWindow& c, int replacedSlot, const std::string& action) {
     const RowsBefore rows = rowsBefore(c, replacedSlot);
+    const std::vector<DataFileBefore> files = dataFilesBefore();
     const bool clicked = click(c.form + ".cmd_H");
     requireRowsKept(c, rows, action);
+    requireCarriedAsRead(files, &c, replacedSlot, action);
     return clicked;
+}
+
+std::vector<FileLine> FileLines(std::string_view bytes) {
+    std::vector<std::string> texts;
+    LineDamage damage;
+    DecodeCp932Lines(bytes, texts, &damage);
+    static constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (bytes.substr(0, kByteOrderMark.size()) == kByteOrderMark) bytes.remove_prefix(kByteOrderMark.size());
+    // The reader's line ends: CR LF, and a lone CR or LF outside a quoted text (inside one the reader drops
+    // it, and the text keeps its two parts together).
+    std::vector<std::string> raw;
+    std::string line;
+    bool inLine = false, quoted = false;
+    for (size_t i = 0; i < bytes.size(); ++i) {
+        const char c = bytes[i];
+        const bool crlf = c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n';
+        if (crlf || ((c == '\r' || c == '\n') && !quoted)) {
+            if (crlf) ++i;
+            raw.push_back(std::move(line));
+            line.clear();
+            inLine = quoted = false;
+            continue;
+        }
+        inLine = true;
+        if (c == '"') quoted = !quoted;
+        line += c;
+    }
+    if (inLine) raw.push_back(std::move(line));
+    Require(raw.size() == texts.size() && damage.damaged.size() == texts.size(), Oracle::Property,
+            "the oracles part a file into " + std::to_string(raw.size()) + " lines, the reader into " + std::to_string(texts.size()));
+    std::vector<FileLine> out;
+    for (size_t i = 0; i < raw.size() && i < texts.size(); ++i) out.push_back({std::move(raw[i]), std::move(texts[i]), damage.damaged[i]});
+    return out;
+}
+
+bool ReadsWhole(const CheckWindow& c, const FileLine& line, const std::function<bool(const std::vector<Value>&)>& malformed,
+                std::vector<Value>* values) {
+    std::vector<Value> row;
+    const bool decoded = DecodeLine(line.text, c.fields, row);
+    const bool whole = decoded && !line.damaged && !(malformed && malformed(row));
+    if (values) *values = std::move(row);
+    return whole;
+}
+
+std::vector<std::string> CarriedForms(const FileLine& line) {
+    std::vector<std::string> forms{line.bytes};
+    std::string withoutLineEnds;
+    for (char c : line.bytes)
+        if (c != '\r' && c != '\n') withoutLineEnds += c;
+    forms.push_back(withoutLineEnds);
+    // A NUL counts as damage of its own, which the text the reader made (without the NUL) no longer shows.
+    std::string encoded;
+    if (line.bytes.find('\0') == std::string::npos && Utf8ToCp932(line.text, encoded)) forms.push_back(encoded);
+    return forms;
+}
+
+std::function<bool(const std::vector<Value>&)> ProjectRun::malformedTest(const CheckWindow& c) {
+    if (!program_.app().loaded(c.form)) return {};
+    return panel(c).rowMalformed;
+}
+
+std::vector<ProjectRun::DataFileBefore> ProjectRun::dataFilesBefore() {
+    std::vector<DataFileBefore> out;
+    for (const CheckWindow& c : Checks()) {
+        DataFileBefore b;
+        b.present = ReadFile(program_.file(c.dataName), b.bytes);
+        b.panel = program_.app().loaded(c.form) != nullptr;
+        if (b.panel) {
+            SlotPanel& p = panel(c);
+            for (int k = 1; k <= c.slots; ++k) {
+                b.captions.push_back(p.opt_h(k).Caption());
+                b.held.push_back(table(c).row(k));
+            }
+        }
+        out.push_back(std::move(b));
+    }
+    return out;
+}
+
+void ProjectRun::requireCarriedAsRead(const std::vector<DataFileBefore>& before, const CheckWindow* changed, int replacedSlot,
+                                      const std::string& action) {
+    for (size_t i = 0; i < Checks().size(); ++i) {
+        const CheckWindow& c = Checks()[i];
+        const DataFileBefore& b = before[i];
+        std::string bytes;
+        const bool present = ReadFile(program_.file(c.dataName), bytes);
+        if (present == b.present && bytes == b.bytes) continue;  // not written
+        const auto malformed = malformedTest(c);
+        const std::vector<FileLine> was = FileLines(b.bytes);
+        const std::vector<FileLine> now = FileLines(bytes);
+        const std::string name = ShortName(c.dataName);
+
+        // Every line written that does not read whole is one read from the file (as it stood before, or
+        // as the run began), carried as it was.
+        std::set<std::string> readLines;
+        auto addForms = [&](const std::vector<FileLine>& lines) {
+            for (const FileLine& l : lines)
+                for (std::string& form : CarriedForms(l)) readLines.insert(std::move(form));
+        };
+        addForms(was);
+        if (auto given = given_.find(c.dataName); given != given_.end()) addForms(FileLines(given->second));
+        std::string invented;
+        for (size_t k = 0; k < now.size(); ++k)
+            if (!ReadsWhole(c, now[k], malformed) && !readLines.count(now[k].bytes))
+                invented += "; line " + std::to_string(k + 1) + ": " + showBytes(now[k].bytes);
+        Require(invented.empty(), Oracle::CarriedAsRead,
+                action + " wrote into " + name + " a line that does not read whole and is no line it was read from" + invented);
+
+        // Every row read damaged that a captioned slot holds, and that the action left in it, is written
+        // back in that slot byte for byte as it was read.
+        if (!b.panel || !program_.app().loaded(c.form)) continue;
+        std::vector<std::vector<Value>> wholeRows;
+        std::vector<std::pair<std::vector<Value>, const FileLine*>> damagedRows;
+        for (const FileLine& l : was) {
+            std::vector<Value> values;
+            if (ReadsWhole(c, l, malformed, &values))
+                wholeRows.push_back(std::move(values));
+            else if (!values[static_cast<size_t>(c.markField - 1)].toText().empty())
+                damagedRows.emplace_back(std::move(values), &l);
+        }
+        if (damagedRows.empty()) continue;
+        std::string lost;
+        for (int k = 1; k <= c.slots; ++k) {
+            const std::vector<Value>& held = b.held[static_cast<size_t>(k - 1)];
+            if ((changed == &c && k == replacedSlot) || b.captions[static_cast<size_t>(k - 1)].empty() || table(c).row(k) != held)
+                continue;
+            // A row that a line read whole also decodes into may be that line's.
+            if (std::find(wholeRows.begin(), wholeRows.end(), held) != wholeRows.end()) continue;
+            std::vector<std::string> forms;
+            const FileLine* read = nullptr;
+            for (const auto& [values, line] : damagedRows)
+                if (values == held) {
+                    if (!read) read = line;
+                    for (std::string& form : CarriedForms(*line)) forms.push_back(std::move(form));
+                }
+            if (!read) continue;
+            const size_t at = static_cast<size_t>(k - 1);
+            if (at < now.size() && std::find(forms.begin(), forms.end(), now[at].bytes) != forms.end()) continue;
+            lost += "; slot " + std::to_string(k) + " (\"" + b.captions[at] + "\"), read as " + showBytes(read->bytes) + ", " +
+                    (at < now.size() ? "written as " + showBytes(now[at].bytes) : std::string(present ? "no line written" : "the file removed"));
+        }
+        Require(lost.empty(), Oracle::CarriedAsRead, action + " did not write back as read the rows of " + name + " read damaged" + lost);
+    }
+}
+
+void ProjectRun::requireNoTickOverNothing(const std::string& after) {
+    App& a = program_.app();
+    for (const CheckWindow& c : Checks()) {
+        if (!a.loaded(c.form)) continue;
+        SlotPanel& p = panel(c);
+        for (int k = 1; k <= c.slots; ++k) {
+            if (p.chk_h(k).Value() != 1) continue;
+            const std::string slot = c.form + " slot " + std::to_string(k);
+            const std::string caption = p.opt_h(k).Caption();
+            if (caption.empty()) {
+                Finding(Oracle::TickedOverNothing, slot + " stands ticked without a caption after " + after);
+                return;
+            }
+            if (table(c).at(c.markField, k).toText().empty()) {
+                Finding(Oracle::TickedOverNothing, slot + " stands ticked under \"" + caption + "\" over a row that holds no element after " + after);
+                return;
+            }
+        }
+    }
+}
+
+void ProjectRun::requireOwnFilesUnreported() {
+    Require(formatReports(kTitle) == 0, Oracle::OwnFileReported, "the index the program wrote is reported at the next opening");
+    for (const CheckWindow& c : Checks()) {
+        const std::string name = ShortName(c.dataName);
+        if (formatReports(name) == 0) continue;
+        std::string bytes;
+        if (!ReadFile(program_.file(c.dataName), bytes)) {
+            Finding(Oracle::OwnFileReported, name + " is reported at the next opening: the index the program wrote marks its slots saved, and it is missing");
+            continue;
+        }
+        const auto malformed = malformedTest(c);
+        const std::vector<FileLine> now = FileLines(bytes);
+        const auto given = given_.find(c.dataName);
+        if (given != given_.end() && given->second == bytes) {
+            // As the run gave it: its own damage is reported again, but a file that reads clean and whole
+            // only where the index the program wrote disagrees with it.
+            std::vector<std::string> texts;
+            bool whole = DecodeCp932Lines(bytes, texts) && now.size() == static_cast<size_t>(c.slots);
+            for (const FileLine& l : now) whole = whole && ReadsWhole(c, l, malformed);
+            Require(!whole, Oracle::OwnFileReported, name + " reads clean and whole as the run gave it, but is reported at the opening after the index was saved");
+            continue;
+        }
+        std::set<std::string> readLines;
+        if (given != given_.end())
+            for (const FileLine& l : FileLines(given->second))
+                for (std::string& form : CarriedForms(l)) readLines.insert(std::move(form));
+        bool carries = false;
+        std::string invented;
+        for (size_t k = 0; k < now.size(); ++k) {
+            if (ReadsWhole(c, now[k], malformed)) continue;
+            if (readLines.count(now[k].bytes))
+                carries = true;
+            else
+                invented += "; line " + std::to_string(k + 1) + ": " + showBytes(now[k].bytes);
+        }
+        Require(invented.empty(), Oracle::CarriedAsRead,
+                name + " as the program wrote it holds a line that does not read whole and is no line of the file the run began with" + invented);
+        Require(carries, Oracle::OwnFileReported, name + " as the program wrote it is reported at the next opening, but carries no row read damaged");
+    }
 }
 
 ProjectRun::RowsBefore ProjectRun::rowsBefore(const CheckWindow& c, int replacedSlot) {

@@ -61,6 +61,24 @@ struct ElementRow {
 std::vector<ElementRow> ElementRowsReadWhole(const CheckWindow& c, std::string_view bytes,
                                              const std::function<bool(const std::vector<Value>&)>& malformed);
 
+// A line of a file as the program's reader takes it (DecodeCp932Lines), beside the bytes it was written as.
+struct FileLine {
+    std::string bytes;  // between its line ends, as the reader finds them (a byte-order mark left out)
+    std::string text;   // as the reader decodes it
+    bool damaged;       // not read as it was written (LineDamage)
+};
+std::vector<FileLine> FileLines(std::string_view bytes);
+// Whether a line of check C's data file reads whole: read as written, it decodes into exactly the check's
+// fields with no fault that MALFORMED (the check's own test, where it can be reached) finds. VALUES takes
+// what the line decodes into, whole or not.
+bool ReadsWhole(const CheckWindow& c, const FileLine& line, const std::function<bool(const std::vector<Value>&)>& malformed,
+                std::vector<Value>* values = nullptr);
+// What a line read damaged may be written back as where it is carried as it was read: the bytes it was
+// written as, or those without a line end that stood inside a quoted text (the reader drops it, and a
+// written line holds none); or, where no NUL stood in it, the text the reader made of it (a byte no cp932
+// file holds read as "？").
+std::vector<std::string> CarriedForms(const FileLine& line);
+
 class ProjectRun {
 public:
     // The files of the program folder (name -> bytes) before the program starts.
@@ -100,6 +118,13 @@ public:
         return it != saved_.end() && it->second.count(slot) != 0;
     }
 
+    // After the project was saved and opened again: the index the program wrote is not reported, and a
+    // data file is reported only where it carries a row read damaged from the file the run began with.
+    void requireOwnFilesUnreported();
+    // No slot of a check whose window is loaded stands ticked without a caption or over a row that holds
+    // no element.
+    void requireNoTickOverNothing(const std::string& after);
+
     // Every window, the preview page and the project's files, for "inf", "nan" and runaway numbers.
     void inspectWindows(const std::string& after);
     void inspectSurface(const RecordingSurface& s, const std::string& what);
@@ -133,6 +158,21 @@ private:
     // 変更 just before, which the save goes into (0 for none). False when it could not be clicked.
     bool clickSave(const CheckWindow& c, int replacedSlot, const std::string& action);
     void requireRowsKept(const CheckWindow& c, const RowsBefore& before, const std::string& action);
+    // Every data file and the slots that hold its rows, before a write, which must carry each row read
+    // damaged that a slot still holds, byte for byte.
+    struct DataFileBefore {
+        bool present = false;
+        std::string bytes;
+        bool panel = false;  // the check's window is loaded: its slots can be told
+        std::vector<std::string> captions;
+        std::vector<std::vector<Value>> held;
+    };
+    std::vector<DataFileBefore> dataFilesBefore();
+    // CHANGED is the check whose slot REPLACEDSLOT the action saved into or deleted (none: null).
+    void requireCarriedAsRead(const std::vector<DataFileBefore>& before, const CheckWindow* changed, int replacedSlot,
+                              const std::string& action);
+    // The check's test of a row it cannot hold, where its window is loaded.
+    std::function<bool(const std::vector<Value>&)> malformedTest(const CheckWindow& c);
 
     int onMessage(const std::string& text, int style);
     void onModal(Form& f);
@@ -140,6 +180,7 @@ private:
 
     test::HeadlessProgram program_;
     RemovedAtFinding tidy_;
+    std::map<std::string, std::string> given_;  // the files the run began with
     Echoes echoes_;
     std::vector<std::string> messages_;
     bool writeFailed_ = false;
