@@ -312,10 +312,11 @@ bool SlotPanel::PlaceRows(const std::vector<ReadRow>& rows, bool* wholeLeftOut) 
         inPlace = mark.empty() || mark == opt_h(k).Caption();
     }
     // A damaged row that holds an element goes back to the file as it was read; one that holds none
-    // has nothing to keep.
+    // has nothing to keep, and what came of it would read no better: its slot is an empty row.
     auto setRow = [this](int k, const ReadRow* row) {
-        table_.setRow(k, row ? row->values : std::vector<Value>{});
-        if (row && !row->whole && !markOf(row->values).empty()) table_.keepAsRead(k, row->asRead);
+        const bool element = row && !markOf(row->values).empty();
+        table_.setRow(k, row && (row->whole || element) ? row->values : std::vector<Value>{});
+        if (element && !row->whole) table_.keepAsRead(k, row->asRead);
     };
     if (inPlace) {
         bool sound = true;
