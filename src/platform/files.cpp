@@ -211,11 +211,15 @@ std::string JoinCrLf(const std::vector<std::string>& lines) {
     return out;
 }
 
+bool EncodeCp932Line(std::string_view utf8Line, std::string& bytes) {
+    return utf8Line.find_first_of("\r\n") == std::string_view::npos && Utf8ToCp932(utf8Line, bytes);
+}
+
 bool WriteCp932LinesAtomic(const path& file, const std::vector<std::string>& utf8Lines, std::string& error) {
     std::string bytes;
     for (const std::string& line : utf8Lines) {
         std::string encoded;
-        if (line.find_first_of("\r\n") != std::string::npos || !Utf8ToCp932(line, encoded)) {
+        if (!EncodeCp932Line(line, encoded)) {
             error = reason(EILSEQ);
             return false;
         }

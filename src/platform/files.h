@@ -50,6 +50,9 @@ std::string JoinCrLf(const std::vector<std::string>& lines);
 // cp932 cannot hold, or that holds CR or LF, writes nothing: the error is the
 // system's reason for an unconvertible character.
 bool WriteCp932LinesAtomic(const path& file, const std::vector<std::string>& utf8Lines, std::string& error);
+// One line of such a file, in cp932 without its line end; false for a line that cp932 cannot hold or
+// that holds CR or LF.
+bool EncodeCp932Line(std::string_view utf8Line, std::string& bytes);
 
 // The lines of a cp932 file, each ended by CR LF, as UTF-8. False when the bytes
 // are not such a file; what they hold is then read as far as it goes and cleaned,

@@ -62,6 +62,12 @@ private:
     Value scratch_;
 };
 
+// A slot holds an element where its row carries the element's mark (field markField), as its caption
+// does; a slot outside the table holds none. Every sheet and every slot command goes by this.
+inline bool HoldsElement(const RecordTable& table, int slot, int markField) {
+    return !table.at(markField, slot).toText().empty();
+}
+
 // Field 1..F of a row taken from a table or a file; a field the row does not reach reads as no value.
 inline const Value& RowField(const std::vector<Value>& row, int field) {
     static const Value none;

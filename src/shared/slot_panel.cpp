@@ -4,7 +4,6 @@
 #include <cerrno>
 #include <system_error>
 
-#include "platform/cp932.h"
 #include "platform/datafile.h"
 #include "platform/files.h"
 #include "platform/numbers.h"
@@ -33,7 +32,7 @@ std::vector<LineFile::Line> LineFile::Rest() {
         Line line{lines_[pos_], pos_ < damaged_.size() && damaged_[pos_], {}};
         if (pos_ < asRead_.size())
             line.asRead = asRead_[pos_];
-        else if (!Utf8ToCp932(line.text, line.asRead))
+        else if (!EncodeCp932Line(line.text, line.asRead))
             line.asRead.clear();
         rest.push_back(std::move(line));
     }
@@ -231,8 +230,7 @@ bool SlotPanel::writeTable(std::string& err) {
                 err = std::generic_category().message(EILSEQ);
                 return false;
             }
-        const std::string line = EncodeLine(row);
-        if (line.find_first_of("\r\n") != std::string::npos || !Utf8ToCp932(line, encoded)) {
+        if (!EncodeCp932Line(EncodeLine(row), encoded)) {
             err = std::generic_category().message(EILSEQ);
             return false;
         }
@@ -250,7 +248,7 @@ bool SlotPanel::writeTable(std::string& err) {
     return true;
 }
 
-bool SlotPanel::holdsElement(int k) const { return !markOf(table_.row(k)).empty(); }
+bool SlotPanel::holdsElement(int k) const { return HoldsElement(table_, k, setup_.markField); }
 
 void SlotPanel::WriteBackPlacedRows() {
     const auto path = app().dataFolder() / std::filesystem::u8path(dataFileName());

@@ -2,12 +2,8 @@
 
 namespace mv {
 
-namespace {
-bool InSlots(int slot) { return slot >= 1 && slot <= 6; }
-}  // namespace
-
 bool StoredFootingSlot(const RecordTable& table, int slot) {
-    return InSlots(slot) && !table.at(IsolatedFootingRecord::kMarkField, slot).toText().empty();
+    return HoldsElement(table, slot, IsolatedFootingRecord::kMarkField);
 }
 
 int FootingSheetTitleSlot(const RecordTable& table) {

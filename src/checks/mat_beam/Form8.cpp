@@ -748,7 +748,7 @@ void Form8::InsatuHyouji_S(const std::vector<int>& drawnSlots) {
 }
 
 bool Form8::HoldsBeam(int slot) const {
-    return slot >= 1 && slot <= 6 && !vars().RecordTable_b3.at(1, slot).toText().empty();
+    return slots.holdsElement(slot);
 }
 
 int Form8::selectedBeam() const {

@@ -211,7 +211,7 @@ void HorizontalLoadBlock(Surface& s, const Vars_b1& v, const Record& r) {
 }  // namespace
 
 bool HoldsSlab(const Vars_b1& v, int slot) {
-    return slot >= 1 && slot <= 6 && !v.RecordTable_b1.at(kSlabMarkField, slot).toText().empty();
+    return HoldsElement(v.RecordTable_b1, slot, kSlabMarkField);
 }
 
 HorizontalLoadOutcome RecalculateStoredHorizontalLoads(Vars_b1& v, int k) {

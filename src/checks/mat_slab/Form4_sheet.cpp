@@ -28,7 +28,7 @@ int FirstCondition(const RecordTable& t, int slot) {
     return 0;
 }
 
-bool Stored(const RecordTable& t, int slot) { return !t.at(1, slot).toText().empty(); }
+bool Stored(const RecordTable& t, int slot) { return HoldsElement(t, slot, 1); }  // field 1: the slab's mark
 
 // One stored slab as the formulas take it: its own bar choices and covers give dt; the bar areas and the
 // allowable stresses are those stored with it.

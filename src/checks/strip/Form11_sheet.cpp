@@ -17,7 +17,7 @@ namespace {
 
 const char* const kNoData = "計算データがありません。";
 
-bool Stored(const RecordTable& t, int slot) { return !t.at(1, slot).toText().empty(); }
+bool Stored(const RecordTable& t, int slot) { return HoldsElement(t, slot, 1); }  // field 1: the footing's mark
 
 // A stored slab as the formulas take it: everything from its record (its bar, its dt, its ft, its Fc),
 // nothing from the shared tables, which hold whatever the last calculation of any window left there.

@@ -150,7 +150,7 @@ double FootingHeight(const Surface& s, const Vars_n1& v, int k) {
 }  // namespace
 
 bool HoldsFooting(const Vars_n1& v, int slot) {
-    return slot >= 1 && slot <= 4 && !v.RecordTable_n1.at(kFootingMarkField, slot).toText().empty();
+    return HoldsElement(v.RecordTable_n1, slot, kFootingMarkField);
 }
 
 void RecalculateStoredFootings(Vars_n1& v) {
