@@ -7,6 +7,11 @@
 
 namespace mv::footing {
 
+namespace {
+// The window and the tables print σe with two decimals.
+constexpr NumberRule kPrintedPressure{false, false, 2};
+}  // namespace
+
 double PressureFactor(double eAbs, double L) {
     // Both formulas give 2 at e/L = 1/6, so the threshold itself takes the first.
     if (eAbs / L <= kOneSixth) return 1 + (6 * eAbs) / L;
@@ -113,6 +118,16 @@ ContactPressureResult ComputeContactPressure(const ContactPressureInput& in) {
             return fail(Culprit<FootingFault>({{in.Lx, kOrdinarySide, -1, {FaultKind::TooLarge, I::Lx}, {FaultKind::Zero, I::Lx}},
                                                {in.Ly, kOrdinarySide, -1, {FaultKind::TooLarge, I::Ly}, {FaultKind::Zero, I::Ly}},
                                                {load, kOrdinaryAxialForce, +1, {FaultKind::TooLarge, box}, {FaultKind::TooLarge, box}}}));
+        }
+        // A footing so large that its pressure would print as 0.00 is no footing: the side that spreads the
+        // load that thin is named. A load that small is the load's own, judged by the load's checks.
+        if (s.out->sigma != 0 && FaultOf(s.out->sigma, kPrintedPressure) == NumberFault::Zero) {
+            const auto [load, box] = LargestLoad({{s.N1, s.axial}, {in.N2, I::N2}, {in.N3, I::N3}});
+            if (const FootingFault f = Culprit<FootingFault>({{in.Lx, kOrdinarySide, -1, {FaultKind::TooLarge, I::Lx}, {}},
+                                                              {in.Ly, kOrdinarySide, -1, {FaultKind::TooLarge, I::Ly}, {}},
+                                                              {load, kOrdinaryAxialForce, +1, {}, {}}},
+                                                             false))
+                return fail(f);
         }
     }
 
