@@ -129,6 +129,8 @@ SlotPanel::SlotPanel(Form& form, RecordTable& table, int& currentSlot, SlotPanel
     for (int k = 1; k <= setup_.slots; ++k) {
         opts_.push_back(std::make_unique<OptionButton>(&form, "opt_h" + std::to_string(k), 0, 0, 0, 0, "", "SlotPanel"));
         chks_.push_back(std::make_unique<CheckBox>(&form, "chk_h" + std::to_string(k), 0, 0, 0, 0));
+        // The box tells whether the slot holds a saved element; only a save, a change or a delete sets it.
+        chks_.back()->userLocked = true;
         form.on("opt_h" + std::to_string(k) + "_Click", [this, k] { Select(k); });
     }
     form.on("cmd_H_Click", [this] { Save(); });
@@ -249,6 +251,20 @@ bool SlotPanel::writeTable(std::string& err) {
 }
 
 bool SlotPanel::holdsElement(int k) const { return HoldsElement(table_, k, setup_.markField); }
+
+bool SlotPanel::Vouches(int k) {
+    if (k < 1 || k > setup_.slots) return false;
+    // A row that did not come through whole holds values nobody wrote: a guess at them is no element.
+    if (table_.asRead(k)) return false;
+    if (!refusesStoredValues) return true;
+    bool refused = false;
+    PutBackAfter(app(), [&] {
+        current_ = k;
+        if (Hiraku) Hiraku();
+        refused = refusesStoredValues();
+    });
+    return !refused;
+}
 
 void SlotPanel::WriteBackPlacedRows() {
     const auto path = app().dataFolder() / std::filesystem::u8path(dataFileName());
@@ -679,7 +695,10 @@ void SlotPanel::Select(int k) {
     // A caption over a row that holds nothing has nothing to show: its slot is not ticked.
     bool captioned = !opt_h(k).Caption().empty() && holdsElement(k);
     if (!captioned) chk_h(k).assign(0);
-    if (recalcWhen == Recalc::BeforeTickAlways || (recalcWhen == Recalc::BeforeTickWhenTicked && chk_h(k).Value() == 1)) {
+    // An element the program cannot vouch for shows its boxes as they read and nothing derived from them.
+    const bool judged = !captioned || Vouches(k);
+    if (!judged && clearDerived) clearDerived();
+    if (judged && (recalcWhen == Recalc::BeforeTickAlways || (recalcWhen == Recalc::BeforeTickWhenTicked && chk_h(k).Value() == 1))) {
         if (recalcOnSelect) recalcOnSelect();
     }
     if (captioned) {
@@ -688,7 +707,7 @@ void SlotPanel::Select(int k) {
         cmd_P.setEnabled(true);
         cmd_P1.setEnabled(true);
     }
-    if (recalcWhen == Recalc::AfterTickWhenTicked && chk_h(k).Value() == 1) {
+    if (judged && recalcWhen == Recalc::AfterTickWhenTicked && chk_h(k).Value() == 1) {
         if (recalcOnSelect) recalcOnSelect();
     }
     Hyouji_2();

@@ -90,6 +90,12 @@ public:
     // A row read from the data file that the check cannot hold as it stands (a bar name of no list):
     // the file is reported as damaged.
     std::function<bool(const std::vector<Value>& row)> rowMalformed;
+    // With a stored element restored into the window (Hiraku): true where the check command would refuse
+    // one of its values as it stands (a zero it divides by, a negative size, a value beyond any element …),
+    // quietly: no message, no focus move. A box left empty is no such value: it is judged as stored.
+    std::function<bool()> refusesStoredValues;
+    // Withdraws every caption derived from the inputs, as a refused check leaves them.
+    std::function<void()> clearDerived;
 
     // The results a save stores must be the ones its inputs give. Each stage recomputes one command's
     // results from the window as it stands (the boxes, lists and options; quietly: no message, no focus
@@ -111,6 +117,10 @@ public:
     int selected() const;
     std::string dataFileName() const;  // ProjectTitle + suffix
     bool holdsElement(int k) const;    // slot K's row carries an element's mark
+    // Whether slot K's stored element may be judged: its row came whole and its check takes every value it
+    // holds. One that may not is restored and printed as it reads, but no result, verdict or note is taken
+    // from it. A slot without an element vouches for nothing and is never asked.
+    bool Vouches(int k);
 
     // The check's saved mark on the column.
     CheckBox& mark() const;
