@@ -1475,3 +1475,26 @@ TEST_F(GuiTest, SavedElementsOfBothMatChecksComeBackWholeInTheNextProgram) {
     EXPECT_EQ(everySlot("opt_b2", "Form4"), slabs);
     EXPECT_TRUE(messages->seen.isEmpty()) << messages->seen.join("\n").toStdString();
 }
+
+// A slot's saved mark tells whether the slot holds a saved element: neither the mouse nor Space on the
+// focused box ticks or unticks it, over a saved element or over an empty slot.
+TEST_F(GuiTest, ASlotsSavedMarkShowsStateOnly) {
+    UnexpectedMessages messages;
+    projectWithAContactPressureSlab();
+    for (const char* name : {"chk_h1", "chk_h2"}) {
+        auto* box = widget<QCheckBox>("Form3", name);
+        ASSERT_NE(box, nullptr) << name;
+        const bool saved = std::string(name) == "chk_h1";
+        EXPECT_EQ(box->isChecked(), saved) << name;
+        QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
+        settle();
+        EXPECT_EQ(box->isChecked(), saved) << name;
+        box->setFocus();
+        settle();
+        QTest::keyClick(box, Qt::Key_Space);
+        settle();
+        EXPECT_EQ(box->isChecked(), saved) << name;
+        EXPECT_EQ(app().formByName("Form3").find(name)->property("Value"), saved ? "1" : "0") << name;
+    }
+    EXPECT_TRUE(messages.seen.isEmpty()) << messages.seen.join("\n").toStdString();
+}
