@@ -1,5 +1,8 @@
 #include "checks/mat_contact/Form3.h"
 
+#include <cmath>
+#include <limits>
+
 #include "checks/mat_contact/Form20.h"
 #include "checks/mat_contact/contact_pressure.h"
 #include "checks/mat_contact/contact_pressure_sheet.h"
@@ -21,6 +24,21 @@ constexpr const char* kSuffix = "_Beta_b1.text";
 constexpr const char* kNoData = "計算データがありません。";
 // The record's fields that hold the captions of the two result rows.
 const std::vector<int> kResultFields = {42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53};
+// The record's fields that hold numbers: the capacity, the tick of the effective capacity, the thickness,
+// the four loads, the area, Whe and Whw, and the dialog's fourteen values.
+const std::vector<int> kNumberFields = {5, 8, 9, 11, 13, 15, 17, 19, 24, 25, 26, 27, 28, 29, 30, 31, 32,
+                                        33, 34, 35, 36, 37, 38, 39};
+
+// A number field holding a text whose number is beyond the range of a double ("1e400" in quotes).
+bool HoldsNumberBeyondRange(const std::vector<Value>& row, const std::vector<int>& numberFields) {
+    for (int f : numberFields) {
+        const Value& v = RowField(row, f);
+        if (v.kind != Value::Kind::Text) continue;
+        const double d = Val(v.text);
+        if (!std::isfinite(d) || std::fabs(d) >= std::numeric_limits<double>::max()) return true;
+    }
+    return false;
+}
 
 }  // namespace
 
@@ -137,6 +155,16 @@ Form3::Form3(App& app)
     };
     slots.afterStore = [this] {
         if (Form* d = this->app().loaded("Form20")) d->Hide();
+    };
+    // A number stored as a text goes back into its box as it stands; one beyond any double was written
+    // by no program, quoted or not.
+    slots.rowMalformed = [](const std::vector<Value>& row) { return HoldsNumberBeyondRange(row, kNumberFields); };
+    slots.refusesStoredValues = [this] { return refusesValuesAsStored(); };
+    slots.clearDerived = [this] {
+        clearResults();
+        Form20& d = this->app().form20();
+        d.lbl_e2.setCaption("");
+        d.lbl_w2.setCaption("");
     };
 }
 
@@ -385,6 +413,30 @@ std::optional<Form3::CheckRefusal> Form3::runCheck() {
     if (auto r = inputCheckChain()) return CheckRefusal{*r, false};
     if (auto r = Keisan()) return CheckRefusal{*r, true};
     return std::nullopt;
+}
+
+// The check command by values, on a stored slab restored into the window: its choices, then every
+// value it computes with. A box left empty is the "please enter" of the check, not a value: the area
+// (which the check divides by) and the dialog's two sides count as 1 m2 and 1 m there, which refuses
+// nothing of theirs and hides no refusal of another box.
+bool Form3::refusesValuesAsStored() {
+    if (!opt_ls.Value() && !opt_l.Value()) return true;
+    if (!opt_w1.Value() && !opt_w2.Value()) return true;
+    if (opt_ls.Value() && opt_w2.Value() && !opt1.Value() && !opt2.Value()) return true;
+    Form20& d = app().form20();
+    for (TextBox* box : {&txt_A12, &d.txt_L1, &d.txt_L2})
+        if (box->Text().empty()) box->setText("1");
+    Hensuu();
+    return Keisan().has_value();
+}
+
+std::vector<bool> Form3::judgedSlots() {
+    std::vector<bool> judged(7, false);
+    // A trial restores each slab into the window; a dialog it had to load for that was not there before.
+    const bool dialogLoaded = app().loaded("Form20") != nullptr;
+    for (int k = 1; k <= 6; ++k) judged[static_cast<size_t>(k)] = HoldsSlab(vars(), k) && slots.Vouches(k);
+    if (!dialogLoaded) app().Unload("Form20");
+    return judged;
 }
 
 std::optional<Form3::CheckRefusal> Form3::refusalOfCheck() {
@@ -713,9 +765,14 @@ void Form3::Hiraku() {
     if (opt2.Value()) {
         const int fields[] = {26, 27, 28, 29, 30, 31, 32, 33, 36, 35, 34, 39, 38, 37};
         auto boxes = d.boxes();
+        // A field of a damaged row that does not read leaves its box empty: its value is unknown.
+        const bool damaged = t.asRead(k) != nullptr;
         for (size_t i = 0; i < boxes.size(); ++i) {
             const Value& stored = t.at(fields[i], k);
-            boxes[i]->setText(stored.kind == Value::Kind::Text ? stored.text : NumberToText(stored.toNumber()));
+            if (damaged && stored.isEmpty())
+                boxes[i]->setText("");
+            else
+                boxes[i]->setText(stored.kind == Value::Kind::Text ? stored.text : NumberToText(stored.toNumber()));
         }
     }
     d.Hide();
@@ -745,7 +802,12 @@ int Form3::selectedStoredSlab() const {
     return HoldsSlab(vars(), k) ? k : 0;
 }
 
-void Form3::InsatuHyouji_1() { RecalculateStoredSlabs(vars()); }
+void Form3::InsatuHyouji_1() {
+    const std::vector<bool> judged = judgedSlots();
+    Vars_b1& v = vars();
+    for (int k = 1; k <= 6; ++k) v.NotJudged_b1[static_cast<size_t>(k)] = !judged[static_cast<size_t>(k)];
+    RecalculateStoredSlabs(v);
+}
 
 void Form3::InsatuHyouji_2() {
     Surface* s = app().state.TargetObject.surface;

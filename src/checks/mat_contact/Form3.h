@@ -198,6 +198,11 @@ private:
     std::optional<CheckRefusal> runCheck();
     // The same for a save, which changes nothing on show when it finds no refusal.
     std::optional<CheckRefusal> refusalOfCheck();
+    // With a stored slab restored: whether the check command refuses one of its values (or choices) as
+    // stored, quietly. Boxes left empty are judged as stored.
+    bool refusesValuesAsStored();
+    // By slot (1..6): the slot holds a slab the program vouches for, which its sheets may judge.
+    std::vector<bool> judgedSlots();
     std::optional<Refusal> storableNumbers();
     std::optional<Refusal> storableTexts();
     void refuse(const Refusal& r, bool valueToReplace = false);

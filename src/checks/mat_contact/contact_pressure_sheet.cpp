@@ -7,6 +7,7 @@
 
 #include "checks/mat_contact/vars_b1.h"
 #include "output/sheet.h"
+#include "platform/datafile.h"
 #include "platform/numbers.h"
 #include "platform/surface.h"
 #include "shared/judgement.h"
@@ -59,13 +60,29 @@ using Items = std::vector<std::string>;
 // only being measured.
 using NgLine = std::function<void(Surface&, const Items&)>;
 
+// A stored value that reads as a number: a number, or a text that is one (a number stored in quotes).
+// An empty field, a flag or a text of another field shifted into its place is no number.
+bool ReadsAsNumber(const Value& v) {
+    if (v.kind == Value::Kind::Number) return true;
+    std::vector<Value> one;
+    return v.kind == Value::Kind::Text && DecodeLine(v.text, 1, one) && one[0].kind == Value::Kind::Number;
+}
+
 // Row `slot` of the record table, read by field number.
 struct Record {
     const RecordTable& t;
     int slot;
+    // False for a slab the program cannot vouch for: nothing is derived from it, and a field of its row
+    // that holds no value is unknown, printed "―", never 0.
+    bool judged = true;
     double num(int f) const { return t.at(f, slot).toNumber(); }
     bool flag(int f) const { return t.at(f, slot).toBool(); }
     std::string text(int f) const { return t.at(f, slot).toText(); }
+    // A stored input as the sheet prints it, in its unit (scale) and pattern.
+    std::string input(int f, const char* pattern, double scale = 1) const {
+        if (!judged && !ReadsAsNumber(t.at(f, slot))) return "―";
+        return SheetNumber(num(f) * scale, pattern);
+    }
 };
 
 PressureInputs InputsOf(const Record& r) {
@@ -88,7 +105,7 @@ PressureInputs InputsOf(const Record& r) {
 
 // "W1=" line and its twins: the working text and "=" only when there is a working text.
 Items LoadLine(const std::string& head, const Record& r, int textField, int valueField) {
-    return WorkedLine(head, r.text(textField), SheetNumber(r.num(valueField), "0.00"), "kN");
+    return WorkedLine(head, r.text(textField), r.input(valueField, "0.00"), "kN");
 }
 
 // The verdict line: in black when it passes, in the NG colour with a beep when it fails, left out when
@@ -119,12 +136,13 @@ void VerdictLine(const NgLine& ngLine, Surface& s, Items items, bool done, doubl
 // The moment line of the storey loads: the terms of the storeys that carry a load, highest first. Only the
 // one-, two- and three-storey patterns of the typed loads can be spelt out term by term; any other pattern
 // has no moment line (the horizontal-load line after it still gives the moment).
-void MomentLine(Surface& s, const std::string& head, const StoreyLoads& typed, const StoreyLoads& loads,
-                const StoreyHeights& h, bool done, double moment) {
-    const StoreyPattern pattern = PatternOf(typed);
+void MomentLine(Surface& s, const std::string& head, const StoreyLoads& loads, const StoreyHeights& h, bool judged,
+                bool done, double moment) {
+    const StoreyPattern pattern = PatternOf(loads);
     if (pattern == StoreyPattern::Other) return;
-    const std::string s3 = SheetNumber(h.upTo1st(), "0.00#"), s4 = SheetNumber(h.upTo2nd(), "0.00#"),
-                      s5 = SheetNumber(h.upTo3rd(), "0.00#");
+    // The heights up to each storey are sums of the stored heights: derived, like the moment.
+    const std::string s3 = SheetResult(judged, h.upTo1st(), "0.00#"), s4 = SheetResult(judged, h.upTo2nd(), "0.00#"),
+                      s5 = SheetResult(judged, h.upTo3rd(), "0.00#");
     Items items{head};
     auto term = [&](double p, const std::string& height) {
         items.push_back(SheetNumber(p, "0.00"));
@@ -151,9 +169,8 @@ void MomentLine(Surface& s, const std::string& head, const StoreyLoads& typed, c
     s.Print(items);
 }
 
-void ModulusLine(Surface& s, double first, double second, bool done, double modulus) {
-    s.Print(Items{kModulus, SheetNumber(first, "0.00#"), "×", SheetNumber(second, "0.00#"), "^2/6=",
-                  SheetResult(done, modulus, "0.000"), "m3"});
+void ModulusLine(Surface& s, const std::string& first, const std::string& second, bool done, double modulus) {
+    s.Print(Items{kModulus, first, "×", second, "^2/6=", SheetResult(done, modulus, "0.000"), "m3"});
 }
 
 // How the horizontal load of a building-weight slab was found.
@@ -162,39 +179,40 @@ void HorizontalLoadBlock(Surface& s, const Vars_b1& v, const Record& r) {
     s.Print(kHorizontalHead);
     if (r.flag(20)) {
         s.Print(kSeismicHead);
-        s.Print(Items{kTypedSeismic, SheetNumber(r.num(24), "0.00"), "kN"});
+        s.Print(Items{kTypedSeismic, r.input(24, "0.00"), "kN"});
         s.Print(kWindHead);
-        s.Print(Items{kTypedWind, SheetNumber(r.num(25), "0.00"), "kN"});
+        s.Print(Items{kTypedWind, r.input(25, "0.00"), "kN"});
     } else if (r.flag(21)) {
         const bool done = v.HorizontalComputed_b1[k];
-        const double L1 = r.num(26), L2 = r.num(27), A = r.num(19);
+        const double L1 = r.num(26), L2 = r.num(27);
+        const std::string l1 = r.input(26, "0.00#"), l2 = r.input(27, "0.00#"), A = r.input(19, "0.00");
         StoreyHeights h{r.num(28), r.num(29), r.num(30), r.num(31), r.num(32)};
-        StoreyLoads typedPe{r.num(34), r.num(35), r.num(36)}, typedPw{r.num(37), r.num(38), r.num(39)};
-        StoreyLoads pe{v.SeismicForce1_b1[k], v.SeismicForce2_b1[k], v.SeismicForce3_b1[k]};
-        StoreyLoads pw{v.WindForce1_b1[k], v.WindForce2_b1[k], v.WindForce3_b1[k]};
+        // The storey loads as stored, which the recalculation takes as they stand.
+        const StoreyLoads pe{r.num(34), r.num(35), r.num(36)}, pw{r.num(37), r.num(38), r.num(39)};
 
         s.Print(kSeismicHead);
         if (L1 >= L2)
-            ModulusLine(s, L1, L2, done, v.SeismicSectionModulus_b1[k]);
+            ModulusLine(s, l1, l2, done, v.SeismicSectionModulus_b1[k]);
         else if (L1 < L2)
-            ModulusLine(s, L2, L1, done, v.SeismicSectionModulus_b1[k]);
-        MomentLine(s, kSeismicMoment, typedPe, pe, h, done, v.SeismicMoment_b1[k]);
+            ModulusLine(s, l2, l1, done, v.SeismicSectionModulus_b1[k]);
+        MomentLine(s, kSeismicMoment, pe, h, r.judged, done, v.SeismicMoment_b1[k]);
         s.Print(kSeismicNote);
         s.Print(Items{kSeismicLoad, SheetResult(done, v.SeismicMoment_b1[k], "0.000"), "/", SheetResult(done, v.SeismicSectionModulus_b1[k], "0.000"),
-                      ")×", SheetNumber(A, "0.00"), "=", SheetResult(done, v.SeismicHorizontalLoad_b1[k], "0.00"), "kN"});
+                      ")×", A, "=", SheetResult(done, v.SeismicHorizontalLoad_b1[k], "0.00"), "kN"});
 
         s.Print(kWindHead);
-        ModulusLine(s, L1, L2, done, v.WindSectionModulus_b1[k]);
-        MomentLine(s, kWindMoment, typedPw, pw, h, done, v.WindMoment_b1[k]);
+        ModulusLine(s, l1, l2, done, v.WindSectionModulus_b1[k]);
+        MomentLine(s, kWindMoment, pw, h, r.judged, done, v.WindMoment_b1[k]);
         s.Print(kWindNote);
         s.Print(Items{kWindLoad, SheetResult(done, v.WindMoment_b1[k], "0.000"), "/", SheetResult(done, v.WindSectionModulus_b1[k], "0.000"), ")×",
-                      SheetNumber(A, "0.00"), "=", SheetResult(done, v.WindHorizontalLoad_b1[k], "0.00"), "kN"});
+                      A, "=", SheetResult(done, v.WindHorizontalLoad_b1[k], "0.00"), "kN"});
     }
     // The Wh line states the load the pressure below it adds: the recalculated Whe and Whw where the
-    // dialog computed them, whatever the record's own two fields say.
+    // dialog computed them, whatever the record's own two fields say. Which of the two governs is
+    // itself a judgement: a slab that is not judged names no load.
     double whe = r.num(24), whw = r.num(25);
-    if (r.flag(21) && !r.flag(20)) {
-        if (!v.HorizontalComputed_b1[k]) {
+    if (!r.judged || (r.flag(21) && !r.flag(20))) {
+        if (!r.judged || !v.HorizontalComputed_b1[k]) {
             s.Print(Items{kSeismicGoverns, kNone, "kN"});
             return;
         }
@@ -248,6 +266,12 @@ void RecalculateStoredSlabs(Vars_b1& v) {
     for (v.CurrentSlot_b1 = 1; v.CurrentSlot_b1 <= 6; ++v.CurrentSlot_b1) {
         const int k = v.CurrentSlot_b1;
         if (!HoldsSlab(v, k)) continue;
+        if (v.NotJudged_b1[k]) {
+            // Nothing is computed of a slab the program cannot vouch for: its sheet gives "―" for it all.
+            v.TotalLoad_b1[k] = v.LongTermPressure_b1[k] = v.HorizontalLoad_b1[k] = v.ShortTermPressure_b1[k] = 0;
+            v.LongTermComputed_b1[k] = v.ShortTermComputed_b1[k] = v.HorizontalComputed_b1[k] = false;
+            continue;
+        }
         PressureInputs in = InputsOf(Record{v.RecordTable_b1, k});
         if (in.shortTerm && in.mode == UpperLoadMode::BuildingWeight && in.source == HorizontalSource::Computed) {
             HorizontalLoadOutcome h = RecalculateStoredHorizontalLoads(v, k);
@@ -271,55 +295,56 @@ namespace {
 // The sheet of slab k; `gapBefore` gives the two empty lines that part an even slot from the slab above it.
 void DrawSlab(Surface& s, const Vars_b1& v, int k, bool gapBefore, const NgLine& ngLine) {
     if (k < 1 || k > 6) return;
-    Record r{v.RecordTable_b1, k};
-    const double fe = r.num(5), t = r.num(9), tm = t * 1e-2, A = r.num(19);
+    Record r{v.RecordTable_b1, k, !v.NotJudged_b1[k]};
+    const double fe = r.num(5), t = r.num(9);
+    const std::string A = r.input(19, "0.00"), tm = r.input(9, "0.00", 1e-2), feText = r.input(5, "0.0#");
     // Field 8 is the tick of the effective capacity: 0 or 1; anything else (a file edited by hand) judges nothing.
     const bool effectiveValid = r.num(8) == 0 || r.num(8) == 1;
     const int effective = effectiveValid ? static_cast<int>(r.num(8)) : -1;
     const bool longDone = v.LongTermComputed_b1[k];
     const bool shortDone = v.ShortTermComputed_b1[k];
     const std::string total = SheetResult(longDone, v.TotalLoad_b1[k], "0.00");
-    const bool inputsUsable = isUsable(fe) && isUsable(t);
+    const bool inputsUsable = r.judged && isUsable(fe) && isUsable(t);
 
     if (gapBefore) s.PrintLines(2);
     s.Print(Items{kMark, r.text(2)});
     s.Print();
     s.Print(kLongHead);
-    s.Print(Items{kLongCapacity, SheetNumber(fe, "0.0#"), "kN/m2"});
+    s.Print(Items{kLongCapacity, feText, "kN/m2"});
     if (effective == 1) {
-        s.Print(Items{kThickness, SheetNumber(tm, "0.00"), "m"});
-        s.Print(Items{kEffective, SheetNumber(fe, "0.0#"), "－24×", SheetNumber(tm, "0.00"), "=",
+        s.Print(Items{kThickness, tm, "m"});
+        s.Print(Items{kEffective, feText, "－24×", tm, "=",
                       SheetResult(inputsUsable, LongTermAllowable(fe, t, true), "0.00"), "kN/m2"});
     }
     s.Print();
     const std::string areaText = r.text(18);
     if (!areaText.empty())
-        s.Print(Items{kAreaWithText, areaText, "=", SheetNumber(A, "0.00"), "m2"});
+        s.Print(Items{kAreaWithText, areaText, "=", A, "m2"});
     else
-        s.Print(Items{kAreaPlain, SheetNumber(A, "0.00"), "m2"});
+        s.Print(Items{kAreaPlain, A, "m2"});
     s.Print();
     if (r.flag(6)) {
         s.Print(LoadLine(kColumnW1, r, 10, 11));
         s.Print(LoadLine(kFloorW2, r, 12, 13));
         s.Print(LoadLine(kSelfW3, r, 14, 15));
-        s.Print(Items{kSum, SheetNumber(r.num(11), "0.00"), "＋", SheetNumber(r.num(13), "0.00"), "＋",
-                      SheetNumber(r.num(15), "0.00"), "=", total, "kN"});
+        s.Print(Items{kSum, r.input(11, "0.00"), "＋", r.input(13, "0.00"), "＋", r.input(15, "0.00"), "=", total, "kN"});
     } else if (r.flag(7)) {
         s.Print(LoadLine(kBuildingW1, r, 12, 13));
         s.Print(LoadLine(kSelfW2, r, 14, 15));
-        s.Print(Items{kSum, SheetNumber(r.num(13), "0.00"), "＋", SheetNumber(r.num(15), "0.00"), "=", total, "kN"});
+        s.Print(Items{kSum, r.input(13, "0.00"), "＋", r.input(15, "0.00"), "=", total, "kN"});
     }
     if (r.flag(4)) s.Print();
-    VerdictLine(ngLine, s, Items{kLongPressure, total, "/", SheetNumber(A, "0.00"), "="}, longDone, v.LongTermPressure_b1[k],
+    VerdictLine(ngLine, s, Items{kLongPressure, total, "/", A, "="}, longDone, v.LongTermPressure_b1[k],
                 LongTermAllowable(fe, t, effective == 1), effective);
 
     if (!r.flag(3)) return;
     s.Print();
     s.Print(kShortHead);
-    s.Print(Items{kShortCapacity, SheetResult(isUsable(fe), 2 * fe, "0.0#"), "kN/m2"});
+    const std::string shortCapacity = SheetResult(r.judged && isUsable(fe), 2 * fe, "0.0#");
+    s.Print(Items{kShortCapacity, shortCapacity, "kN/m2"});
     if (effective == 1) {
-        s.Print(Items{kThickness, SheetNumber(tm, "0.00"), "m"});
-        s.Print(Items{kEffective, SheetResult(isUsable(fe), 2 * fe, "0.0#"), "－24×", SheetNumber(tm, "0.00"), "=",
+        s.Print(Items{kThickness, tm, "m"});
+        s.Print(Items{kEffective, shortCapacity, "－24×", tm, "=",
                       SheetResult(inputsUsable, ShortTermAllowable(fe, t, true), "0.00"), "kN/m2"});
     }
     s.Print();
@@ -329,7 +354,7 @@ void DrawSlab(Surface& s, const Vars_b1& v, int k, bool gapBefore, const NgLine&
         HorizontalLoadBlock(s, v, r);
     VerdictLine(ngLine, s,
                 Items{kShortPressure, total, "＋", SheetResult(shortDone, v.HorizontalLoad_b1[k], "0.00"), ")/",
-                      SheetNumber(A, "0.00"), "="},
+                      A, "="},
                 shortDone, v.ShortTermPressure_b1[k], ShortTermAllowable(fe, t, effective == 1), effective);
 }
 

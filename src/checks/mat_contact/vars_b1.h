@@ -49,6 +49,9 @@ struct Vars_b1 {
     SlotValues_b1 SeismicHorizontalLoad_b1{}, WindHorizontalLoad_b1{};
     // Which of them could be computed: a slab that cannot be computed prints "―" instead.
     SlotFlags_b1 LongTermComputed_b1{}, ShortTermComputed_b1{}, HorizontalComputed_b1{};
+    // The stored slabs the program cannot vouch for (a row that came damaged, a value the check refuses),
+    // set by the window before each recalculation: printed as they read, never computed or judged.
+    SlotFlags_b1 NotJudged_b1{};
 };
 
 }  // namespace mv

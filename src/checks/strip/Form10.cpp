@@ -1,5 +1,8 @@
 #include "checks/strip/Form10.h"
 
+#include <cmath>
+#include <limits>
+
 #include "checks/strip/strip_pressure.h"
 #include "checks/strip/strip_pressure_sheet.h"
 #include "checks/strip/vars_n.h"
@@ -18,6 +21,33 @@ namespace {
 constexpr const char* kSuffix = "_Nuno_n1.text";
 constexpr const char* kNoData = "計算データがありません。";
 constexpr const char* kTitleKind = "（布基礎）";
+// The record's fields that hold numbers: fe, the two modes, Df, the three loads and the area.
+const std::vector<int> kNumberFields = {2, 3, 4, 5, 8, 10, 12, 14};
+
+// A number field holding a text whose number is beyond the range of a double ("1e400" in quotes).
+bool HoldsNumberBeyondRange(const std::vector<Value>& row, const std::vector<int>& numberFields) {
+    for (int f : numberFields) {
+        const Value& v = RowField(row, f);
+        if (v.kind != Value::Kind::Text) continue;
+        const double d = Val(v.text);
+        if (!std::isfinite(d) || std::fabs(d) >= std::numeric_limits<double>::max()) return true;
+    }
+    return false;
+}
+
+// The footing as the window's variables hold it, in the modes its boxes show.
+PressureInputs InputsOfWindow(const Vars_n1& v, bool building, bool effective) {
+    PressureInputs in;
+    in.fe = v.AllowableBearing_n1;
+    in.Df = v.EmbedmentDepth_n1;
+    in.A = v.FootingArea_n1;
+    in.W1 = v.LoadW1_n1;
+    in.W2 = v.LoadW2_n1;
+    in.W3 = v.LoadW3_n1;
+    in.effective = effective;
+    in.buildingLoad = building;
+    return in;
+}
 
 }  // namespace
 
@@ -108,6 +138,11 @@ Form10::Form10(App& app)
     slots.recalcOnSelect = [this] {
         if (!Recalculate()) clearResults();  // a stored footing that cannot be computed shows no result
     };
+    // A number stored as a text goes back into its box as it stands; one beyond any double was written
+    // by no program, quoted or not.
+    slots.rowMalformed = [](const std::vector<Value>& row) { return HoldsNumberBeyondRange(row, kNumberFields); };
+    slots.refusesStoredValues = [this] { return refusesValuesAsStored(); };
+    slots.clearDerived = [this] { clearResults(); };
 }
 
 Vars_n1& Form10::vars() const { return app().state.vars<Vars_n1>(); }
@@ -154,16 +189,7 @@ void Form10::Hensuu() {
 
 std::optional<Refusal> Form10::Keisan() {
     Vars_n1& v = vars();
-    PressureInputs in;
-    in.fe = v.AllowableBearing_n1;
-    in.Df = v.EmbedmentDepth_n1;
-    in.A = v.FootingArea_n1;
-    in.W1 = v.LoadW1_n1;
-    in.W2 = v.LoadW2_n1;
-    in.W3 = v.LoadW3_n1;
-    in.effective = chk2.Value() == 1;
-    in.buildingLoad = chk1.Value() == 1;
-    const PressureOutcome out = CalculateStripPressure(in);
+    const PressureOutcome out = CalculateStripPressure(InputsOfWindow(v, chk1.Value() == 1, chk2.Value() == 1));
     if (!out.ok()) {
         TextBox* field = &txt_A12;
         switch (out.input) {
@@ -238,6 +264,31 @@ std::optional<Refusal> Form10::runCheck(bool* computing) {
     if (auto r = inputCheckChain()) return r;
     if (computing) *computing = true;
     return Keisan();
+}
+
+// The check command by values, on a stored footing restored into the window. A box left empty is the
+// "please enter" of the check, not a value: the area (which the check divides by) counts as 1 m2 there,
+// which refuses nothing of its own and hides no refusal of another box, and loads that add up to 0 only
+// because one of them was left empty are still to be entered.
+bool Form10::refusesValuesAsStored() {
+    const bool building = chk1.Value() == 1, effective = chk2.Value() == 1;
+    std::vector<TextBox*> loads = building ? std::vector<TextBox*>{&txt_W22} : std::vector<TextBox*>{&txt_W12, &txt_W22};
+    if (!effective) loads.push_back(&txt_W32);
+    bool loadLeftEmpty = false;
+    for (TextBox* box : loads) loadLeftEmpty = loadLeftEmpty || box->Text().empty();
+    if (txt_A12.Text().empty()) txt_A12.setText("1");
+    Hensuu();
+    const PressureOutcome out = CalculateStripPressure(InputsOfWindow(vars(), building, effective));
+    if (out.ok()) return false;
+    // Each load passes its own check (a 0 among them too): a 0 named on a load is their sum.
+    const bool sumIsZero = out.fault == NumberFault::Zero && (out.input == PressureInput::LoadW1 || out.input == PressureInput::LoadW2);
+    return !(sumIsZero && loadLeftEmpty);
+}
+
+std::vector<bool> Form10::judgedSlots() {
+    std::vector<bool> judged(5, false);
+    for (int k = 1; k <= 4; ++k) judged[static_cast<size_t>(k)] = HoldsFooting(vars(), k) && slots.Vouches(k);
+    return judged;
 }
 
 std::optional<Refusal> Form10::refusalOfCheck() {
@@ -422,7 +473,12 @@ int Form10::selectedStoredFooting() const {
     return HoldsFooting(vars(), k) ? k : 0;
 }
 
-void Form10::InsatuHyouji_1() { RecalculateStoredFootings(vars()); }
+void Form10::InsatuHyouji_1() {
+    const std::vector<bool> judged = judgedSlots();
+    Vars_n1& v = vars();
+    for (int k = 1; k <= 4; ++k) v.NotJudged_n1[static_cast<size_t>(k)] = !judged[static_cast<size_t>(k)];
+    RecalculateStoredFootings(v);
+}
 
 void Form10::InsatuHyouji_2() {
     Surface* s = app().state.TargetObject.surface;

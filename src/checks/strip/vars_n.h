@@ -37,6 +37,9 @@ struct Vars_n1 {
     // whether the footing could be computed (one that cannot prints "―").
     SlotValues_n1 TotalLoad_n1{}, ContactPressure_n1{};
     SlotFlags_n1 Computed_n1{};
+    // The stored footings the program cannot vouch for (a row that came damaged, a value the check
+    // refuses), set by the window before each recalculation: printed as they read, never computed or judged.
+    SlotFlags_n1 NotJudged_n1{};
 };
 
 // A per-slot result of the strip-footing slab: element 1 is the slab on the window, element K the
