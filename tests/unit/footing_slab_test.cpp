@@ -207,7 +207,8 @@ TEST(FootingSlabSheet, TheFourteenLinesOfOneSlab) {
     EXPECT_EQ(std::string(kPrintAllHeading), "               (２)配筋の検討");
 }
 
-// The averaging mode prints the short W line without W1; a mode other than 0 or 1 prints none; fa is
+// The averaging mode prints the short W line without W1; a mode other than 0 or 1 keeps the line with
+// no formula, so the sheet keeps its layout; fa is
 // printed in kN/cm2 (Fc 24: 1.54 N/mm2, 0.15).
 TEST(FootingSlabSheet, TheWLineAndFaByMode) {
     FootingSlabInput in = Slab();
@@ -224,8 +225,8 @@ TEST(FootingSlabSheet, TheWLineAndFaByMode) {
 
     rec.averaging = 2;
     const auto noMode = Joined(FootingSlabSheetLines(rec, nullptr));
-    ASSERT_EQ(noMode.size(), 13u);
-    EXPECT_EQ(noMode[3].find("W="), std::string::npos);
+    ASSERT_EQ(noMode.size(), 14u);
+    EXPECT_EQ(noMode[3], "\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000 W=―kN/m");
 }
 
 // The sheet's spacing before the arrow is the one the window shows. W1 100, W2 40 on 1 m2, ａ 60, D 30,

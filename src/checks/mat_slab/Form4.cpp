@@ -1,7 +1,9 @@
 #include "checks/mat_slab/Form4.h"
 
 #include <algorithm>
+#include <cmath>
 #include <initializer_list>
+#include <limits>
 
 #include "checks/mat_slab/vars_b2.h"
 #include "platform/datafile.h"
@@ -63,6 +65,24 @@ int FoundationElement(const App& app) {
     int k = app.state.FoundationKind;
     return IsTableElement(k) ? k : 0;
 }
+
+// The fields of a stored slab that hold texts (the mark, the caption beside it, the spacings as shown,
+// the bar names); every other field holds a number or a choice.
+bool TextField(int field) {
+    return field == 1 || field == 16 || (field >= 29 && field <= 32) || field == 37 || field == 41 || field == 45 ||
+           field == 49;
+}
+
+// A value standing where a number belongs that reads as no number at all: beyond the range of a double,
+// quoted or not (unquoted, the line's reader has already refused it and left the field empty).
+bool BeyondAnyNumber(const Value& v) {
+    if (v.kind != Value::Kind::Text) return false;
+    const double d = Val(v.text);
+    return !std::isfinite(d) || std::fabs(d) >= std::numeric_limits<double>::max();
+}
+
+// A numeric box shows a stored value as it reads, and nothing where it does not.
+std::string BoxText(const Value& v) { return BeyondAnyNumber(v) ? std::string() : v.toText(); }
 
 }  // namespace
 
@@ -165,8 +185,11 @@ Form4::Form4(App& app)
     slots.refreshTables = [this] { RefreshTables(); };
     slots.elementMark = [this] { return txt_N.Text(); };
     slots.storeRow = [this] { return StoreRow(); };
-    // The bar names of the four positions (fields 37, 41, 45, 49) must name bars of the slab's list.
+    // The bar names of the four positions (fields 37, 41, 45, 49) must name bars of the slab's list, and
+    // every field that holds a number must read as one.
     slots.rowMalformed = [](const std::vector<Value>& row) {
+        for (int field = 1; field <= static_cast<int>(row.size()); ++field)
+            if (!TextField(field) && BeyondAnyNumber(RowField(row, field))) return true;
         return HoldsForeignBarName(row, SlabBarCatalogue(), {37, 41, 45, 49});
     };
     slots.Hiraku = [this] { Hiraku(); };
@@ -181,6 +204,12 @@ Form4::Form4(App& app)
         Keisan();
     };
     slots.recalcWhen = SlotPanel::Recalc::AfterTickWhenTicked;
+    // A stored slab holding a value 配筋計算 refuses is shown as stored, with no spacing derived from it.
+    slots.refusesStoredValues = [this] { return RefusesStoredValues(); };
+    slots.clearDerived = [this] {
+        for (int p = 1; p <= 4; ++p) lbl_r(p).setCaption("");
+        shownSpacing_ = {};
+    };
     // The spacings a save stores are those the boxes, lists and options give as they stand, to the last
     // digit: a design spacing was checked against them.
     slots.resultStages = {{[this] {
@@ -525,6 +554,55 @@ std::optional<Form4::CalcRefusal> Form4::CheckRefusal() {
     return std::nullopt;
 }
 
+bool Form4::RefusesStoredValues() {
+    Hensuu1();
+    // A slab stored with no support condition is no slab the formulas describe. (A short-term choice not
+    // made is judged as stored, as a box left empty is: the long term alone.)
+    const int condition = SelectedCondition();
+    if (condition == 0) return true;
+    // Each value that reads is held to its own rule, whatever the boxes beside it hold: a box left empty
+    // is judged as stored, and it never hides a value refused beside it.
+    struct Typed {
+        TextBox* box;
+        slab::SlabField field;
+    };
+    std::vector<Typed> typed{{&txt_W12, slab::SlabField::BuildingLoad}};
+    if (opt_ls.Value()) typed.push_back({&txt_W22, slab::SlabField::HorizontalLoad});
+    typed.push_back({&txt_Lx, slab::SlabField::ShortSide});
+    typed.push_back({&txt_Ly, slab::SlabField::LongSide});
+    typed.push_back({&txt_D, slab::SlabField::Thickness});
+    for (int p = 1; p <= 4; ++p) typed.push_back({&txt_T(p), slab::SlabField::Cover});
+    for (const Typed& t : typed)
+        if (!t.box->Text().empty() && FaultOf(Val(t.box->Text()), slab::TypedRule(t.field)) != NumberFault::None) return true;
+    if (!txt_Fc.Text().empty() && FaultOf(Val(txt_Fc.Text()), NumberRule{false, false, 1}) != NumberFault::None) return true;
+    // Two values that both read and refuse each other.
+    if (!txt_Lx.Text().empty() && !txt_Ly.Text().empty() && !NotLess(Val(txt_Ly.Text()), Val(txt_Lx.Text()))) return true;
+    for (int p = 1; p <= 4; ++p) {
+        if (!slab::LoadsPosition(condition, p) || !barChosen(p) || txt_D.Text().empty() || txt_T(p).Text().empty()) continue;
+        const SlabBar bar = SlabBarFor(cbo(p).ListIndex(), Val(txt_T(p).Text()));
+        if (!(EffectiveDepthCm(Val(txt_D.Text()), bar.dt) > 0)) return true;
+    }
+    // What the values give together is known only where every box holds one: then the command's own
+    // refusals decide.
+    if (InputRefusal()) return false;
+    return CheckRefusal().has_value();
+}
+
+bool Form4::Judged(int k) {
+    if (!HoldsElement(v().RecordTable_b2, k, 1)) return false;
+    // Asking restores the slab into the window for a moment; the window's own calculation stays.
+    const std::array<std::optional<double>, 4> shown = shownSpacing_;
+    const bool judged = slots.Vouches(k);
+    shownSpacing_ = shown;
+    return judged;
+}
+
+std::array<bool, 7> Form4::JudgedSlots() {
+    std::array<bool, 7> judged{};
+    for (int k = 1; k <= 6; ++k) judged[static_cast<size_t>(k)] = Judged(k);
+    return judged;
+}
+
 void Form4::ShowRefusal(const CalcRefusal& r) {
     // A value refused is selected whole, so the correction typed replaces it; a box left empty or a
     // choice not made simply takes the focus.
@@ -679,7 +757,9 @@ void Form4::Hiraku() {
     b.SideLx_b2 = f(18).toNumber();
     b.SideLy_b2 = f(19).toNumber();
     b.SlabThickness_b2 = f(20).toNumber();
-    for (int p = 1; p <= 4; ++p) cbo(p).setListIndex(WholeNumberOf(f(20 + p)));
+    // A bar of no list is no bar: its list shows none rather than the one its stored position names.
+    for (int p = 1; p <= 4; ++p)
+        cbo(p).setListIndex(IsForeignBarName(SlabBarCatalogue(), f(33 + 4 * p).toText()) ? -1 : WholeNumberOf(f(20 + p)));
     for (int p = 1; p <= 4; ++p) b.BarCover(p) = f(24 + p).toNumber();
     for (int p = 1; p <= 4; ++p) lbl_r(p).setCaption(f(28 + p).toText());
     for (int p = 1; p <= 4; ++p) b.ChosenSpacing(p) = f(32 + p).toNumber();
@@ -702,15 +782,15 @@ void Form4::Hiraku() {
     s.ShearBarAllowShort[k] = f(58).toNumber();
 
     txt_N.setText(f(1).toText());
-    txt_W12.setText(f(2).toText());
-    txt_W22.setText(f(3).toText());
+    txt_W12.setText(BoxText(f(2)));
+    txt_W22.setText(BoxText(f(3)));
     if (b.HorizontalLoad_b2 == 0) txt_W22.setText("");
-    txt_Fc.setText(f(53).toText());
-    txt_Lx.setText(f(18).toText());
-    txt_Ly.setText(f(19).toText());
-    txt_D.setText(f(20).toText());
-    for (int p = 1; p <= 4; ++p) txt_T(p).setText(f(24 + p).toText());
-    for (int p = 1; p <= 4; ++p) txt_r(p).setText(f(32 + p).toText());
+    txt_Fc.setText(BoxText(f(53)));
+    txt_Lx.setText(BoxText(f(18)));
+    txt_Ly.setText(BoxText(f(19)));
+    txt_D.setText(BoxText(f(20)));
+    for (int p = 1; p <= 4; ++p) txt_T(p).setText(BoxText(f(24 + p)));
+    for (int p = 1; p <= 4; ++p) txt_r(p).setText(BoxText(f(32 + p)));
     for (int p = 1; p <= 4; ++p) lbl_r(p).setCaption(f(28 + p).toText());
 }
 

@@ -203,6 +203,12 @@ private:
     // Every refusal of 配筋計算 on the window as it stands, computing nothing onto it.
     std::optional<CalcRefusal> CheckRefusal();
     void ShowRefusal(const CalcRefusal& r);
+    // With a stored slab restored into the window: whether 配筋計算 would refuse one of the values it holds,
+    // quietly. A box left empty is no such value.
+    bool RefusesStoredValues();
+    // Whether slot k holds a stored slab that may be judged, and the same slot by slot (1 .. 6).
+    bool Judged(int k);
+    std::array<bool, 7> JudgedSlots();
     bool SaveChecks();
     std::vector<Value> StoreRow();
     void Layout(int condition);

@@ -2,6 +2,7 @@
 // row captions, right column without), the formula notes, the preview, the shown-page print and the
 // slab part of the print-all run.
 #include <cmath>
+#include <limits>
 
 #include "checks/mat_slab/Form4.h"
 #include "checks/mat_slab/slab_sheet.h"
@@ -29,6 +30,14 @@ int FirstCondition(const RecordTable& t, int slot) {
 }
 
 bool Stored(const RecordTable& t, int slot) { return HoldsElement(t, slot, 1); }  // field 1: the slab's mark
+
+// A stored value that reads as no number: a field left empty or lost, or a number beyond a double's range.
+bool Unread(const Value& v) {
+    if (v.isEmpty()) return true;
+    if (v.kind != Value::Kind::Text) return false;
+    const double d = Val(v.text);
+    return !std::isfinite(d) || std::fabs(d) >= std::numeric_limits<double>::max();
+}
 
 // One stored slab as the formulas take it: its own bar choices and covers give dt; the bar areas and the
 // allowable stresses are those stored with it.
@@ -119,9 +128,15 @@ const std::vector<std::vector<const char*>>& FormulaBlocks() {
 void Form4::InsatuHyouji() {
     Vars_b2& b = v();
     RecordTable& t = b.RecordTable_b2;
+    b.SheetJudged_b2 = JudgedSlots();
     for (b.CurrentSlot_b2 = 1; b.CurrentSlot_b2 <= 6; ++b.CurrentSlot_b2) {
         const int i = b.CurrentSlot_b2;
         if (!Stored(t, i)) continue;
+        // A slab the program cannot vouch for is not calculated at all: nothing of it is judged.
+        if (!b.SheetJudged_b2[static_cast<size_t>(i)]) {
+            b.SheetComputable_b2[static_cast<size_t>(i)] = false;
+            continue;
+        }
         const slab::SlabInput in = StoredInput(t, i);
         const slab::SlabResult r = slab::ComputeSlab(in);
         b.SheetComputable_b2[static_cast<size_t>(i)] = r.ok();
@@ -141,6 +156,9 @@ void Form4::DrawTable(Surface& s, double X0, bool captions) {
     const double T = b.SlabTableTop;
     const auto e = static_cast<size_t>(S);
     const bool computed = b.SheetComputable_b2[e];
+    // A slab that cannot be judged prints its inputs as they read: "―" where one does not read.
+    const bool judged = b.SheetJudged_b2[e];
+    auto unread = [&](int field) { return !judged && Unread(f(field)); };
 
     for (const TableLine& l : SlabTableFrame(X0, captions)) s.Line(l.x1, T + l.y1, l.x2, T + l.y2);
 
@@ -167,6 +185,11 @@ void Form4::DrawTable(Surface& s, double X0, bool captions) {
         }
         for (int p = 1; p <= 4; ++p)
             if (h.sub[p - 1][0] != '\0') PrintAt(s, X0 + 250 + 1000 * (p - 1), T + 2150, {h.sub[p - 1]});
+    } else {
+        // No support condition: the table keeps its heading, with the mark and "―" for the condition.
+        PrintAt(s, X0 + 1000, T + 1550, {f(1).toText(), " (―)"});
+        PrintAt(s, X0 + 550, T + 1850, {"短辺方向"});
+        PrintAt(s, X0 + 2550, T + 1850, {"長辺方向"});
     }
 
     const bool cantilever = f(13).toBool();
@@ -174,15 +197,16 @@ void Form4::DrawTable(Surface& s, double X0, bool captions) {
     const char* const dash = "―";
     auto posX = [X0](int p) { return X0 + 350 + 1000 * (p - 1); };
     // Which positions carry a moment: the computed design moments, or for a slab that could not be
-    // computed, the positions its support condition loads (their cells show "―").
+    // computed, the positions its support condition loads (their cells show "―"); without a condition
+    // any of the four may be.
     auto loaded = [&](int p) {
-        return computed ? b.DesignMoment(p)[e] != 0 : slab::LoadsPosition(condition, p);
+        return computed ? b.DesignMoment(p)[e] != 0 : condition == 0 || slab::LoadsPosition(condition, p);
     };
 
     // Every condition divides the load by the typed long side, opt5 included, so the sheet always shows
     // it: a reader must be able to check w from the table.
-    PrintAt(s, X0 + 700, T + 2450, {SheetNumber(f(18).toNumber(), "0.0#")});
-    PrintAt(s, X0 + 2700, T + 2450, {SheetNumber(f(19).toNumber(), "0.0#")});
+    PrintAt(s, X0 + 700, T + 2450, {unread(18) ? dash : SheetNumber(f(18).toNumber(), "0.0#")});
+    PrintAt(s, X0 + 2700, T + 2450, {unread(19) ? dash : SheetNumber(f(19).toNumber(), "0.0#")});
 
     // The wx and moment rows of one term: "―――" for the cantilever's wx, which it does not use, and
     // "―" in every cell of a slab that could not be computed.
@@ -218,7 +242,10 @@ void Form4::DrawTable(Surface& s, double X0, bool captions) {
         }
         termRows(3950, b.ShortDirShortTermLoad_b2[e], [&](int p) { return b.ShortTermMoment(p)[e]; });
     }
-    PrintAligned(s, X0 + 1700, T + 4550, f(20).toNumber(), "0.0#");
+    if (unread(20))
+        PrintAt(s, X0 + 1700, T + 4550, {dash});
+    else
+        PrintAligned(s, X0 + 1700, T + 4550, f(20).toNumber(), "0.0#");
 
     // The right-hand table shows d and at only for a slab with a short-term choice.
     const bool depthRows = captions || longRows;
@@ -256,10 +283,12 @@ void Form4::DrawTable(Surface& s, double X0, bool captions) {
         const double design = f(32 + p).toNumber();
         // A design spacing the save would refuse (a file edited by hand, or one stored before the save
         // checked it) places no bar: "―", never "D13-0@".
-        if (FaultOf(design, kPrintedWholeRule) != NumberFault::None)
+        const BarCellText cell = BarCell(X0, T, p, true, name, f(20 + p).toNumber(), Format(design, "0"));
+        // A slab that cannot be judged fills the cell even where its list choice names no bar.
+        if (FaultOf(design, kPrintedWholeRule) != NumberFault::None || (!judged && cell.lines == 0))
             PrintAt(s, X0 + 50 + 1000 * (p - 1), T + 6050, {dash});
         else
-            PrintBarCell(s, BarCell(X0, T, p, true, name, f(20 + p).toNumber(), Format(design, "0")));
+            PrintBarCell(s, cell);
     }
 }
 
@@ -294,7 +323,9 @@ void Form4::InsatuHyouji_H() {
            "                 ｗx={Ly^4/(Lx^4+Ly^4)}･ｗ(kN/㎡) \u3000 Lx:短辺(m)\u3000Ly:長辺(m)"});
 
     for (int k = 1; k <= 10; ++k) b.SupportCaseUsed(k) = 0;
+    // The formulas of the conditions of the slabs that are judged; one that is not gives no note.
     for (b.CurrentSlot_b2 = 1; b.CurrentSlot_b2 <= 6; ++b.CurrentSlot_b2) {
+        if (!b.SheetJudged_b2[static_cast<size_t>(b.CurrentSlot_b2)]) continue;
         const int k = FirstCondition(b.RecordTable_b2, b.CurrentSlot_b2);
         if (k) b.SupportCaseUsed(k) = 1;
     }
@@ -308,18 +339,14 @@ void Form4::InsatuHyouji_H() {
     for (int k = 1; k <= 10; ++k) b.SupportCaseUsed(k) = 0;
 
     // The allowable stresses stated are those the tables above were calculated with: the stored ft of the
-    // slab the notes belong to. The shared tables hold whatever the last calculation of any window left
-    // (or nothing yet in this run), so they serve only when no slab on the sheet could be computed.
-    const SharedState& st = app().state;
-    double ftLong, ftShort;
+    // slab the notes belong to, which is one that is judged. Where no slab on the sheet is judged there is
+    // none to state: neither the shared tables (whatever a window left there) nor a slab that cannot be
+    // vouched for (its fields may stand shifted) speaks for the sheet.
+    double ftLong = 0, ftShort = 0;
     const int ns = notesSlot_;
-    if (ns >= 1 && ns <= 6 && Stored(b.RecordTable_b2, ns) && b.SheetComputable_b2[static_cast<size_t>(ns)]) {
+    if (ns >= 1 && ns <= 6 && Stored(b.RecordTable_b2, ns) && b.SheetJudged_b2[static_cast<size_t>(ns)]) {
         ftLong = b.RecordTable_b2.at(55, ns).toNumber();
         ftShort = b.RecordTable_b2.at(56, ns).toNumber();
-    } else {
-        const auto fk = static_cast<size_t>(IsTableElement(st.FoundationKind) ? st.FoundationKind : 0);
-        ftLong = st.SteelAllowLong[fk];
-        ftShort = st.SteelAllowShort[fk];
     }
     auto stress = [](double v) { return isUsable(v) && v > 0 ? Format(v, "0.0") : std::string("―"); };
     EnsureRoom(s, LinesHeight(s, 4));
@@ -359,6 +386,9 @@ void Form4::Insatu() {
             InsatuHyouji_2();
         if (!notesSlot_ && b.SheetComputable_b2[static_cast<size_t>(K)]) notesSlot_ = K;
     }
+    // Where none could be computed, the notes belong to the first slab that is judged.
+    for (int K = 1; K <= 6 && !notesSlot_; ++K)
+        if (Stored(t, K) && b.SheetJudged_b2[static_cast<size_t>(K)]) notesSlot_ = K;
     InsatuHyouji_H();
     notesSlot_ = 0;
 }
@@ -375,7 +405,9 @@ void Form4::cmd_I_Click() {
         ErrorBox(app(), kNoData);
         return;
     }
-    Keisan();
+    // The window shows the spacings of the slab previewed, unless that slab is not to be judged: then it
+    // shows none.
+    if (Judged(k)) Keisan();
     InsatuHyouji();
     Vars_b2& b = v();
     b.CurrentSlot_b2 = k;

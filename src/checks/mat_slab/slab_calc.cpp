@@ -123,6 +123,15 @@ Blame SideDrivingToNothing(double result, double load, int lxSense, const SlabIn
 
 }  // namespace
 
+NumberRule TypedRule(SlabField field) {
+    switch (field) {
+    case SlabField::ShortSide:
+    case SlabField::LongSide:
+    case SlabField::Thickness: return kDivisor;
+    default: return kNotNegative;
+    }
+}
+
 SlabResult ComputeSlab(const SlabInput& in) {
     if (in.condition < 1 || in.condition > kConditions) return Fault(SlabFault::NoCondition);
 
@@ -133,12 +142,12 @@ SlabResult ComputeSlab(const SlabInput& in) {
         SlabField field;
         int position;
     };
-    std::vector<Typed> typed{{in.WL, kNotNegative, SlabField::BuildingLoad, 0}};
-    if (in.shortTerm) typed.push_back({in.WS, kNotNegative, SlabField::HorizontalLoad, 0});
-    typed.push_back({in.Lx, kDivisor, SlabField::ShortSide, 0});
-    typed.push_back({in.Ly, kDivisor, SlabField::LongSide, 0});
-    typed.push_back({in.t, kDivisor, SlabField::Thickness, 0});
-    for (int p = 0; p < kPositions; ++p) typed.push_back({in.bars[p].coverMm, kNotNegative, SlabField::Cover, p + 1});
+    std::vector<Typed> typed{{in.WL, TypedRule(SlabField::BuildingLoad), SlabField::BuildingLoad, 0}};
+    if (in.shortTerm) typed.push_back({in.WS, TypedRule(SlabField::HorizontalLoad), SlabField::HorizontalLoad, 0});
+    typed.push_back({in.Lx, TypedRule(SlabField::ShortSide), SlabField::ShortSide, 0});
+    typed.push_back({in.Ly, TypedRule(SlabField::LongSide), SlabField::LongSide, 0});
+    typed.push_back({in.t, TypedRule(SlabField::Thickness), SlabField::Thickness, 0});
+    for (int p = 0; p < kPositions; ++p) typed.push_back({in.bars[p].coverMm, TypedRule(SlabField::Cover), SlabField::Cover, p + 1});
     for (const Typed& t : typed)
         if (const SlabFault f = FaultKind(FaultOf(t.v, t.rule)); f != SlabFault::None) return Fault(f, t.field, t.position);
     // Every formula spans the slab along Lx and gives the short direction the larger share: a long side

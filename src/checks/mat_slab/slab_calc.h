@@ -7,6 +7,7 @@
 #include <array>
 #include <string>
 
+#include "shared/judgement.h"
 #include "shared/reinforcement.h"
 
 namespace mv::slab {
@@ -60,6 +61,11 @@ struct SlabInput {
 
 // The inputs a refusal can name.
 enum class SlabField { None, BuildingLoad, HorizontalLoad, ShortSide, LongSide, Thickness, Cover };
+
+// The rule a typed value of the field must meet on its own, whatever the other fields hold: the loads
+// and covers no negative value, the sides and the thickness, which the loads are divided by, neither a
+// negative value nor one that would print as 0.
+NumberRule TypedRule(SlabField field);
 
 // Why a slab cannot be computed. The caller turns it into a message naming what to correct.
 enum class SlabFault {

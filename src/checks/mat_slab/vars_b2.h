@@ -45,6 +45,9 @@ struct Vars_b2 {
     // Whether the recalculation for sheets could compute stored slab K (element K); a slab that cannot
     // be computed prints "―" in its result cells.
     std::array<bool, 7> SheetComputable_b2{};
+    // Whether stored slab K may be judged at all (its row came whole and its check takes every value it
+    // holds); one that may not prints its mark and inputs as they read, and nothing taken from them.
+    std::array<bool, 7> SheetJudged_b2{};
 
     // The sheet: the vertical offset of the row of tables being drawn (0 or 5000 twips) and the
     // support conditions whose formula blocks the notes print.

@@ -1,6 +1,7 @@
 #include "checks/strip/Form11.h"
 
 #include <cmath>
+#include <limits>
 
 #include "checks/strip/vars_n.h"
 #include "platform/datafile.h"
@@ -26,6 +27,21 @@ size_t FoundationElement(const App& app) {
     const int k = app.state.FoundationKind;
     return static_cast<size_t>(IsTableElement(k) ? k : 0);
 }
+
+// The fields of a stored slab that hold texts (the mark, the three formula texts, the spacing as shown,
+// the bar name); every other field holds a number.
+bool TextField(int field) { return field == 1 || field == 2 || field == 4 || field == 6 || field == 13 || field == 15; }
+
+// A value standing where a number belongs that reads as no number at all: beyond the range of a double,
+// quoted or not (unquoted, the line's reader has already refused it and left the field empty).
+bool BeyondAnyNumber(const Value& v) {
+    if (v.kind != Value::Kind::Text) return false;
+    const double d = Val(v.text);
+    return !std::isfinite(d) || std::fabs(d) >= std::numeric_limits<double>::max();
+}
+
+// A numeric box shows a stored value as it reads, and nothing where it does not.
+std::string BoxText(const Value& v) { return BeyondAnyNumber(v) ? std::string() : v.toText(); }
 
 }  // namespace
 
@@ -123,8 +139,19 @@ Form11::Form11(App& app)
         Hensuu2();
         RefreshTables();
     };
-    // The stored bar name (field 15) must name a bar of the window's list.
-    slots.rowMalformed = [](const std::vector<Value>& row) { return HoldsForeignBarName(row, SlabBarCatalogue(), {15}); };
+    // The stored bar name (field 15) must name a bar of the window's list, and every field that holds a
+    // number must read as one.
+    slots.rowMalformed = [](const std::vector<Value>& row) {
+        for (int field = 1; field <= static_cast<int>(row.size()); ++field)
+            if (!TextField(field) && BeyondAnyNumber(RowField(row, field))) return true;
+        return HoldsForeignBarName(row, SlabBarCatalogue(), {15});
+    };
+    // A stored slab holding a value 配筋の計算 refuses is shown as stored, with no spacing derived from it.
+    slots.refusesStoredValues = [this] { return RefusesStoredValues(); };
+    slots.clearDerived = [this] {
+        lbl_r1.setCaption("");
+        shownSpacing_.reset();
+    };
     // A slab brought back into the window is recalculated before its slot is ticked, so a ticked slot
     // always shows the spacing of what it stores; an empty slot has nothing to calculate.
     slots.recalcWhen = SlotPanel::Recalc::BeforeTickAlways;
@@ -283,7 +310,12 @@ bool Form11::Keisan() {
 }
 
 bool Form11::CheckInputs() {
-    auto fail = [this](const char* message, Control& focus) { return RefuseInput(app(), message, focus); };
+    if (const std::optional<Refusal> r = InputRefusal()) return RefuseInput(app(), r->message, *r->field);
+    return true;
+}
+
+std::optional<Refusal> Form11::InputRefusal() {
+    auto fail = [](const char* message, Control& focus) { return std::optional<Refusal>(Refusal{message, &focus}); };
     const bool averaging = chk1.Value() == 1;
     if (txt_N.Text().empty()) return fail("基礎スラブの記号を入力してください。", txt_N);
     if (txt_A12.Text().empty()) return fail("基礎スラブの面積の合計を入力してください。", txt_A12);
@@ -297,7 +329,7 @@ bool Form11::CheckInputs() {
     // Lists with no entry chosen count as empty.
     if (cbo_S.ListIndex() < 0) return fail("使用する鉄筋の種類を選択してください。", cbo_S);
     if (cbo1.ListIndex() < 0) return fail("鉄筋の種類を選択してください。", cbo1);
-    return true;
+    return std::nullopt;
 }
 
 std::string Form11::LoadCaption() {
@@ -311,6 +343,14 @@ TextBox& Form11::LoadBox() {
 }
 
 bool Form11::ReadInputs() {
+    if (const std::optional<Refusal> r = ValueRefusal()) {
+        Refuse(app(), *r);
+        return false;
+    }
+    return true;
+}
+
+std::optional<Refusal> Form11::ValueRefusal() {
     struct Box {
         TextBox* box;
         std::string caption;
@@ -328,12 +368,52 @@ bool Form11::ReadInputs() {
     boxes.push_back({&txt_T1, "鉄筋のかぶり厚"});
     for (const Box& b : boxes) {
         double value = 0;
-        if (auto refusal = ReadNumber(*b.box, b.caption, NumberRule{}, value)) {
-            Refuse(app(), *refusal);
-            return false;
-        }
+        if (auto refusal = ReadNumber(*b.box, b.caption, NumberRule{}, value)) return refusal;
     }
-    return true;
+    return std::nullopt;
+}
+
+bool Form11::RefusesStoredValues() {
+    Hensuu1();
+    const bool averaging = chk1.Value() == 1;
+    // The stored mode is 0 or 1; any other (a file edited by hand) forms no pressure.
+    const Value& mode = v().RecordTable_n2.at(8, v().CurrentSlot_n2);
+    if (!mode.isEmpty() && WholeNumberOf(mode) != 0 && WholeNumberOf(mode) != 1) return true;
+    // Each value that reads is held to its own rule, whatever the boxes beside it hold: a box left empty
+    // is judged as stored, and it never hides a value refused beside it.
+    auto reads = [](const TextBox& box) { return !box.Text().empty(); };
+    auto value = [](const TextBox& box) { return Val(box.Text()); };
+    std::vector<TextBox*> boxes{&txt_A12, &txt_W22, &txt_Fc, &txt_Lx, &txt_D, &txt_T1};
+    if (!averaging) boxes.push_back(&txt_W12);
+    for (TextBox* b : boxes)
+        if (reads(*b) && FaultOf(value(*b), NumberRule{}) != NumberFault::None) return true;
+    // Divided by, or spanned: an area or a length that prints as 0, an Fc of 0, loads that print as 0.
+    if (reads(txt_A12) && strip::PrintsAsNothing(value(txt_A12))) return true;
+    if (reads(txt_Lx) && strip::PrintsAsNothing(value(txt_Lx) * 1e-2)) return true;
+    if (reads(txt_Fc) && value(txt_Fc) == 0) return true;
+    if (averaging ? reads(txt_W22) && strip::PrintsAsNothing(value(txt_W22))
+                  : reads(txt_W12) && reads(txt_W22) && strip::PrintsAsNothing(value(txt_W12)) &&
+                        strip::PrintsAsNothing(value(txt_W22)))
+        return true;
+    // The thickness and the cover together leave no effective depth.
+    if (reads(txt_D) && reads(txt_T1) && cbo1.ListIndex() >= 0) {
+        const StripBar bar = StripBarFor(cbo1.ListIndex(), value(txt_T1));
+        if (bar.valid && !(EffectiveDepthCm(value(txt_D), bar.dt) > 0)) return true;
+    }
+    // What the values give together is known only where every box holds one: then the command's own
+    // refusals decide.
+    if (InputRefusal()) return false;
+    if (ValueRefusal()) return true;
+    return !strip::ComputeFootingSlab(WindowInput()).ok();
+}
+
+bool Form11::Judged(int k) {
+    if (!HoldsElement(v().RecordTable_n2, k, 1)) return false;
+    // Asking restores the slab into the window for a moment; the window's own calculation stays.
+    const std::optional<double> shown = shownSpacing_;
+    const bool judged = slots.Vouches(k);
+    shownSpacing_ = shown;
+    return judged;
 }
 
 void Form11::ReportFault(FootingSlabFault fault) {
@@ -480,7 +560,8 @@ void Form11::Hiraku() {
     chk1.setValue(f(8).toNumber() != 0 ? 1 : 0);
     b.SlabLength_n2 = f(9).toNumber();
     b.SlabThickness_n2 = f(10).toNumber();
-    cbo1.setListIndex(WholeNumberOf(f(11)));
+    // A bar of no list is no bar: the list shows none rather than the one its stored position names.
+    cbo1.setListIndex(IsForeignBarName(SlabBarCatalogue(), f(15).toText()) ? -1 : WholeNumberOf(f(11)));
     b.BarCover_n2 = f(12).toNumber();
     lbl_r1.setCaption(f(13).toText());
     b.DesignBarSpacing_n2 = f(14).toNumber();
@@ -497,16 +578,16 @@ void Form11::Hiraku() {
     // The boxes show the stored values as plain text: 12.5 as 12.5, 0 as 0, no value as nothing.
     txt_N.setText(f(1).toText());
     txt_A11.setText(f(6).toText());
-    txt_A12.setText(f(7).toText());
+    txt_A12.setText(BoxText(f(7)));
     txt_W11.setText(f(2).toText());
-    txt_W12.setText(f(3).toText());
+    txt_W12.setText(BoxText(f(3)));
     txt_W21.setText(f(4).toText());
-    txt_W22.setText(f(5).toText());
-    txt_Fc.setText(f(19).toText());
-    txt_Lx.setText(f(9).toText());
-    txt_D.setText(f(10).toText());
-    txt_T1.setText(f(12).toText());
-    txt_r1.setText(f(14).toText());
+    txt_W22.setText(BoxText(f(5)));
+    txt_Fc.setText(BoxText(f(19)));
+    txt_Lx.setText(BoxText(f(9)));
+    txt_D.setText(BoxText(f(10)));
+    txt_T1.setText(BoxText(f(12)));
+    txt_r1.setText(BoxText(f(14)));
     lbl_r1.setCaption(f(13).toText());
 }
 

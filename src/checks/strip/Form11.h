@@ -10,6 +10,7 @@
 
 #include "checks/strip/footing_slab.h"
 #include "platform/controls.h"
+#include "shared/judgement.h"
 #include "shared/slot_panel.h"
 
 namespace mv {
@@ -143,6 +144,14 @@ private:
     strip::FootingSlabInput WindowInput();
     bool CheckInputs();  // the check command's InputCheckChain
     bool ReadInputs();   // every number box the calculation reads: no negative, no runaway value
+    // The same two, quietly: the first refusal, for the caller to show.
+    std::optional<Refusal> InputRefusal();
+    std::optional<Refusal> ValueRefusal();
+    // With a stored slab restored into the window: whether 配筋の計算 would refuse one of the values it
+    // holds, quietly. A box left empty is no such value.
+    bool RefusesStoredValues();
+    // Whether slot k holds a stored slab that may be judged.
+    bool Judged(int k);
     // Every refusal of 配筋の計算 on the window as it stands (message and focus), computing nothing onto it;
     // the command's own refusal of a slab that cannot be computed also empties the spacing on show.
     bool CheckAccepts(bool emptyResultOnFault);

@@ -1,11 +1,13 @@
 // The strip-footing slab's sheets: the recalculation of every stored slab, the sheet of one slab, the
 // formula legend, the preview, the shown-page print and the print of every stored slab.
 #include <cmath>
+#include <limits>
 
 #include "checks/strip/Form11.h"
 #include "checks/strip/footing_slab_sheet.h"
 #include "checks/strip/vars_n.h"
 #include "output/sheet.h"
+#include "platform/numbers.h"
 #include "platform/surface.h"
 #include "shared/app.h"
 #include "shared/bar_tables.h"
@@ -18,6 +20,14 @@ namespace {
 const char* const kNoData = "計算データがありません。";
 
 bool Stored(const RecordTable& t, int slot) { return HoldsElement(t, slot, 1); }  // field 1: the footing's mark
+
+// A stored value that reads as no number: a field left empty or lost, or a number beyond a double's range.
+bool Unread(const Value& v) {
+    if (v.isEmpty()) return true;
+    if (v.kind != Value::Kind::Text) return false;
+    const double d = Val(v.text);
+    return !std::isfinite(d) || std::fabs(d) >= std::numeric_limits<double>::max();
+}
 
 // A stored slab as the formulas take it: everything from its record (its bar, its dt, its ft, its Fc),
 // nothing from the shared tables, which hold whatever the last calculation of any window left there.
@@ -52,11 +62,17 @@ void Form11::InsatuHyouji() {
     Vars_n2& b = v();
     SharedState& s = app().state;
     const RecordTable& t = b.RecordTable_n2;
+    for (int k = 1; k <= 6; ++k) b.SheetJudged_n2[static_cast<size_t>(k)] = Judged(k);
     for (b.CurrentSlot_n2 = 1; b.CurrentSlot_n2 <= 6; ++b.CurrentSlot_n2) {
         const int k = b.CurrentSlot_n2;
         if (!Stored(t, k)) continue;
-        const strip::FootingSlabResult r = strip::ComputeFootingSlab(StoredInput(t, k));
         const auto e = static_cast<size_t>(k);
+        // A slab the program cannot vouch for is not calculated at all: nothing of it is judged.
+        if (!b.SheetJudged_n2[e]) {
+            b.SheetComputable_n2[e] = false;
+            continue;
+        }
+        const strip::FootingSlabResult r = strip::ComputeFootingSlab(StoredInput(t, k));
         b.SheetComputable_n2[e] = r.ok();
         // A slab that cannot be computed leaves its elements alone: its sheet prints "―" instead.
         if (!r.ok()) continue;
@@ -84,17 +100,22 @@ void Form11::InsatuHyouji_1() {
     if (!target || k < 1 || k > 6) return;
     const RecordTable& t = b.RecordTable_n2;
     const auto e = static_cast<size_t>(k);
+    // A slab that cannot be judged prints its inputs as they read, "―" (a value no number) where one does
+    // not read, and nothing derived from them: not even the allowable stress of its grade.
+    const bool judged = b.SheetJudged_n2[e];
+    constexpr double kNoValue = std::numeric_limits<double>::quiet_NaN();
+    auto input = [&](int field) { return !judged && Unread(t.at(field, k)) ? kNoValue : t.at(field, k).toNumber(); };
     strip::FootingSlabSheetRecord rec;
     rec.mark = t.at(1, k).toText();
-    rec.W1 = t.at(3, k).toNumber();
-    rec.W2 = t.at(5, k).toNumber();
-    rec.A = t.at(7, k).toNumber();
+    rec.W1 = input(3);
+    rec.W2 = input(5);
+    rec.A = input(7);
     rec.averaging = WholeNumberOf(t.at(8, k));
-    rec.a = t.at(9, k).toNumber();
-    rec.D = t.at(10, k).toNumber();
-    rec.r1 = t.at(14, k).toNumber();
+    rec.a = input(9);
+    rec.D = input(10);
+    rec.r1 = input(14);
     rec.barName = SheetBarName(SlabBarCatalogue(), t.at(15, k).toText());
-    rec.ft = t.at(21, k).toNumber();
+    rec.ft = judged ? t.at(21, k).toNumber() : kNoValue;
     strip::FootingSlabResult r;
     r.w = b.SlabPressure_n2[e];
     r.L = rec.a * 0.01;
@@ -115,14 +136,14 @@ void Form11::InsatuHyouji_S() {
     Surface* target = app().state.TargetObject.surface;
     if (!target) return;
     // The allowable stress stated is the one the sheet above was calculated with: the stored ft of the slab
-    // the legend belongs to. The shared table serves only when no slab on the sheet could be computed.
+    // the legend belongs to, which is one that is judged. Where no slab on the sheet is judged there is
+    // none to state: neither the shared table (whatever a window left there) nor a slab that cannot be
+    // vouched for speaks for the sheet.
     const Vars_n2& b = v();
     const int k = legendSlot_;
-    double ft;
-    if (k >= 1 && k <= 6 && Stored(b.RecordTable_n2, k) && b.SheetComputable_n2[static_cast<size_t>(k)])
+    double ft = std::numeric_limits<double>::quiet_NaN();
+    if (k >= 1 && k <= 6 && Stored(b.RecordTable_n2, k) && b.SheetJudged_n2[static_cast<size_t>(k)])
         ft = b.RecordTable_n2.at(21, k).toNumber();
-    else
-        ft = app().state.SteelAllowLong[static_cast<size_t>(IsTableElement(app().state.FoundationKind) ? app().state.FoundationKind : 0)];
     PrintLines(*target, strip::FootingSlabLegendLines(ft));
 }
 
@@ -143,6 +164,9 @@ void Form11::Insatu() {
         InsatuHyouji_1();
         if (!legendSlot_ && b.SheetComputable_n2[static_cast<size_t>(k)]) legendSlot_ = k;
     }
+    // Where none could be computed, the legend belongs to the first slab that is judged.
+    for (int k = 1; k <= 6 && !legendSlot_; ++k)
+        if (Stored(b.RecordTable_n2, k) && b.SheetJudged_n2[static_cast<size_t>(k)]) legendSlot_ = k;
     InsatuHyouji_S();
     legendSlot_ = 0;
 }

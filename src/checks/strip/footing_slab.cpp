@@ -19,13 +19,11 @@ FootingSlabResult Fault(FootingSlabFault f) {
 
 bool Usable(double v) { return ResultUsable(v) && v >= 0; }
 
-// The sheet prints the loads, the area and the length (in m) with two decimals: what would print as
-// 0.00 there is 0.
-bool PrintsAsNothing(double v) { return FaultOf(v, NumberRule{false, false, 2}) == NumberFault::Zero; }
-
 using Suspect = mv::Suspect<FootingSlabFault>;
 
 }  // namespace
+
+bool PrintsAsNothing(double v) { return FaultOf(v, NumberRule{false, false, 2}) == NumberFault::Zero; }
 
 FootingSlabResult ComputeFootingSlab(const FootingSlabInput& in) {
     using F = FootingSlabFault;

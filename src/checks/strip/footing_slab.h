@@ -21,6 +21,9 @@ struct FootingSlabInput {
     double Fc = 0;          // N/mm2
 };
 
+// The loads, the area and the length (in m) print with two decimals: what would print as 0.00 is 0.
+bool PrintsAsNothing(double v);
+
 // Why a slab cannot be computed. The window turns it into a message naming the box to correct; a sheet
 // prints "―" in its result cells. A result that runs away (beyond 10^9, or a spacing from a count that
 // is all but 0) is laid to the one input that drives it there: see ComputeFootingSlab.

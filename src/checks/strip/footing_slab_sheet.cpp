@@ -37,6 +37,9 @@ std::vector<SheetLine> FootingSlabSheetLines(const FootingSlabSheetRecord& rec, 
                          SheetNumber(rec.A, "0.00"), "}×1.0=", w, "kN/m"});
     else if (rec.averaging == 1)
         lines.push_back({kIndent + "W=(", SheetNumber(rec.W2, "0.00"), "/", SheetNumber(rec.A, "0.00"), ")×1.0=", w, "kN/m"});
+    else
+        // A stored mode that is neither (no slab is computed with it) keeps the line, with no formula.
+        lines.push_back({kIndent + "W=", w, "kN/m"});
     lines.push_back({kIndent + "M=W･L^2/2=(", w, "×", L, "^2)/2=", calc(&FootingSlabResult::M, "0.0000"), "kNm"});
     lines.push_back({kIndent + "Q=W･L=", w, "×", L, "=", Q, "kN"});
     lines.push_back({});

@@ -32,7 +32,7 @@ struct FootingSlabSheetRecord {
 // The items of one printed line, printed one after the other.
 using SheetLine = std::vector<std::string>;
 
-// One slab's sheet: fourteen lines, thirteen when the averaging mode is neither 0 nor 1 (no W line).
+// One slab's sheet: fourteen lines; where the averaging mode is neither 0 nor 1 the W line holds no formula.
 // Without a result (a slab that cannot be computed) every recalculated value prints "―".
 std::vector<SheetLine> FootingSlabSheetLines(const FootingSlabSheetRecord& record, const FootingSlabResult* result);
 

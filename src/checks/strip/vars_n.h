@@ -78,6 +78,9 @@ struct Vars_n2 {
     StripSlotArray RequiredBarSpacing_n2{};       // s, mm, unrounded
     // Whether the recalculation for sheets could compute stored slab K; one that cannot prints "―".
     std::array<bool, 7> SheetComputable_n2{};
+    // Whether stored slab K may be judged at all (its row came whole and its check takes every value it
+    // holds); one that may not prints its mark and inputs as they read, and nothing taken from them.
+    std::array<bool, 7> SheetJudged_n2{};
 };
 
 }  // namespace mv
