@@ -213,5 +213,54 @@ TEST(BeamRecord, ABarNameOfNoBarOfItsListMakesTheRowMalformed) {
     EXPECT_FALSE(IsStirrupBarName("D22"));
 }
 
+// A number beyond the range of a double is damage between quotes as it is without them, in every field that
+// holds a number or a list position; a field that holds a text keeps whatever text it holds.
+TEST(BeamRecord, ANumberBeyondAnyDoubleBetweenQuotesMakesTheRowMalformed) {
+    BeamRecord sound;
+    sound.mark = "G1";
+    sound.barNameLeft = sound.barNameMid = sound.barNameRight = "D19";
+    sound.stirrupName = "D10";
+    const std::string digits(400, '9');
+    const struct {
+        const char* what;
+        int field;
+        const char* text;
+        bool malformed;
+    } cases[] = {
+        {"a width", 4, "1e400", true},
+        {"a floor load of 400 digits", 9, digits.c_str(), true},
+        {"a negative horizontal force", 21, "-1e400", true},
+        {"a list position", 30, "1e400", true},
+        {"a count with letters after it", 36, "1e400abc", true},
+        {"Fc", 64, "1E+309", true},
+        {"a width within range", 4, "1e300", false},
+        {"a count written as text", 36, " 1 D22", false},
+        {"a short-term caption", 24, "1e400", false},
+        {"a required-count caption", 33, digits.c_str(), false},
+        {"the stirrup caption", 44, "1e400", false},
+        {"the mark", 1, "1e400", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<Value> row = BeamRecordToRow(sound);
+        row[static_cast<size_t>(c.field - 1)] = Value::Text(c.text);
+        EXPECT_EQ(BeamRowMalformed(row), c.malformed);
+    }
+}
+
+// The window's list and the sheet name the bar a stored position and a stored name agree on, or none.
+TEST(BeamRecord, TheListedBarIsTheOneThePositionAndTheNameAgreeOn) {
+    EXPECT_EQ(ListedBeamBar(3, "D19"), 3);
+    EXPECT_EQ(ListedBeamBar(10, "D41"), 10);
+    EXPECT_EQ(ListedBeamBar(5, "D19"), -1);   // another bar at that position
+    EXPECT_EQ(ListedBeamBar(3, "D99"), -1);   // a name of no list
+    EXPECT_EQ(ListedBeamBar(3, ""), -1);      // no name
+    EXPECT_EQ(ListedBeamBar(-1, "D19"), -1);  // nothing chosen
+    EXPECT_EQ(ListedBeamBar(11, "D19"), -1);  // beyond the list
+    EXPECT_EQ(ListedStirrup(1, "D13"), 1);
+    EXPECT_EQ(ListedStirrup(1, "D10"), -1);
+    EXPECT_EQ(ListedStirrup(4, "D10"), -1);
+}
+
 }  // namespace
 }  // namespace mv::beam

@@ -453,6 +453,79 @@ TEST(StoredBeam, AStoredValueTheWindowsWouldRefuseShowsNothingComputedFromIt) {
     }
 }
 
+// A stored beam holding a value its commands or its save would refuse if it were typed is never judged.
+// Each value is judged by itself, in the row as stored: a box left empty is no such value and hides none.
+TEST(StoredBeam, AValueTheCommandsRefuseIsFoundByValueWhateverIsLeftEmpty) {
+    const std::vector<Value> base = BeamRecordToRow(AStoredBeam());
+    ASSERT_FALSE(StoredValuesRefused(base));
+    EXPECT_FALSE(StoredValuesRefused(BeamRecordToRow(BeamRecord{})));  // an empty slot holds nothing to refuse
+
+    const Value N = Value();  // a field left empty
+    auto num = [](double v) { return Value::Num(v); };
+    const struct {
+        const char* what;
+        std::vector<std::pair<int, Value>> fields;
+        bool refused;
+    } cases[] = {
+        {"width of 0", {{4, num(0)}}, true},
+        {"width printing as 0.0", {{4, num(1e-300)}}, true},
+        {"negative depth", {{5, num(-60)}}, true},
+        {"depth under the cover: no effective depth", {{5, num(5)}}, true},
+        {"negative span", {{6, num(-1)}}, true},
+        {"span printing as 0", {{6, num(1e-300)}}, true},
+        {"span beyond 10^9", {{6, num(1e10)}}, true},
+        {"a trapezoid rising over more than half the span", {{7, num(4)}}, true},
+        {"negative a2 where a2 is read", {{8, num(-1)}}, true},
+        {"negative a2 where the load state reads none", {{3, num(StateE)}, {8, num(-1)}}, false},
+        {"negative W1", {{9, num(-1)}}, true},
+        {"member forces beyond 10^9 of values each below it", {{6, num(1e9)}, {9, num(1e9)}}, true},
+        {"a unit load no command reads, beyond 10^9", {{16, num(1e308)}}, true},
+        {"uniform-load value other than 0 and 1", {{17, num(2)}}, true},
+        {"L' of 0 in the uniform-load mode", {{17, num(1)}, {18, num(0)}}, true},
+        {"L' of 0 outside it", {{18, num(0)}}, false},
+        {"horizontal M0 beyond 10^9", {{21, num(1e308)}}, true},
+        {"horizontal QB beyond 10^9", {{23, num(-2e9)}}, true},
+        {"negative cover", {{29, num(-5)}}, true},
+        {"left bar outside its list", {{30, num(11)}}, true},
+        {"left bar at the position of another bar than its name", {{30, num(3)}}, true},
+        {"negative count", {{36, num(-2)}}, true},
+        {"fewer bars than required", {{37, num(0)}}, true},
+        {"stirrup outside its list", {{43, num(4)}}, true},
+        {"stirrup spacing of 0", {{45, num(0)}}, true},
+        {"Fc of 0", {{64, num(0)}}, true},
+        {"Fc printing its stresses as 0", {{64, num(1e-300)}}, true},
+        {"grade outside its list", {{65, num(3)}}, true},
+        {"no end support", {{2, num(-1)}}, true},
+        {"load state outside its list", {{3, num(5)}}, true},
+        {"neither short-term choice", {{11, Value::Bool(false)}, {12, Value::Bool(false)}}, true},
+        {"short term without a way of giving the horizontal load", {{13, Value::Bool(false)}, {14, Value::Bool(false)}}, true},
+        // The bar and stress values stored beside the lists fill no box: the windows take them from the lists.
+        {"stored area of a bar beyond 10^9", {{47, num(1e308)}}, false},
+        // An empty box beside a refused value hides it not.
+        {"W1 left empty and Fc 0", {{9, N}, {64, num(0)}}, true},
+        {"span left empty and a negative cover", {{6, N}, {29, num(-5)}}, true},
+        {"Fc left empty and fewer bars than required", {{64, N}, {36, num(0)}}, true},
+        {"counts left empty and Fc 0", {{36, N}, {37, N}, {38, N}, {64, num(0)}}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<Value> row = base;
+        for (const auto& [field, value] : c.fields) row[static_cast<size_t>(field - 1)] = value;
+        EXPECT_EQ(StoredValuesRefused(row), c.refused);
+    }
+    // Every box left empty, one at a time or all at once, is judged as stored.
+    const int boxes[] = {4, 5, 6, 7, 8, 9, 10, 15, 16, 18, 19, 20, 21, 22, 23, 29, 36, 37, 38, 45, 64};
+    std::vector<Value> allEmpty = base;
+    for (int f : boxes) {
+        SCOPED_TRACE(f);
+        std::vector<Value> row = base;
+        row[static_cast<size_t>(f - 1)] = N;
+        allEmpty[static_cast<size_t>(f - 1)] = N;
+        EXPECT_FALSE(StoredValuesRefused(row));
+    }
+    EXPECT_FALSE(StoredValuesRefused(allEmpty));
+}
+
 // The whole recalculation of six beams, many times over: far below a millisecond each.
 TEST(StoredBeam, RecalculationIsFast) {
     std::vector<BeamRecord> records;

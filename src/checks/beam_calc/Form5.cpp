@@ -32,6 +32,11 @@ struct Check {
     Focus focus;
 };
 
+// Whether a load state halves the length into the load widths: a length the check would refuse (too
+// large, negative, so small it prints as 0) is never halved, and leaves them empty to be typed once the
+// length is put right. An empty length still gives 0.
+bool LengthHalved(double length) { return length == 0 || FaultOf(length, beam::kSpanRule) == NumberFault::None; }
+
 }  // namespace
 
 Form5::Form5(App& app) : Form(app, "Form5", 9105, 6000, "") {
@@ -213,11 +218,8 @@ void Form5::InvalidateResults() {
 void Form5::cbo_J1_Click() {
     const int state = cbo_J1.ListIndex();
     if (state < 0 || state > 4) return;
-    // A length the check would refuse (too large, negative, so small it prints as 0) is never halved into
-    // a1 or a2: they are left empty to be typed once the length is put right. An empty length still gives 0.
     const double length = Val(txt_L1.Text());
-    const bool lengthUsable = length == 0 || FaultOf(length, beam::kSpanRule) == NumberFault::None;
-    const std::string half = lengthUsable ? NumberToText(length / 2) : std::string();
+    const std::string half = LengthHalved(length) ? NumberToText(length / 2) : std::string();
     if (state == 0 || state == 1 || state == 3) txt_A11.setText(half);
     const bool twoSides = state <= 2;
     if (state == 0) txt_a21.setText(half);
@@ -323,8 +325,14 @@ std::optional<Refusal> Form5::InputCheckChain() {
     if (empty(txt_D1)) return refuse("梁のせいを入力してください。", txt_D1);
     if (empty(txt_B1)) return refuse("梁の巾を入力してください。", txt_B1);
     if (empty(txt_L1)) return refuse("梁の長さを入力してください。", txt_L1);
-    if (txt_A11.Enabled() && empty(txt_A11)) return refuse("寸法を入力してください。", txt_A11);
-    if (txt_a21.Enabled() && empty(txt_a21)) return refuse("寸法を入力してください。", txt_a21);
+    // The load states that halve the span into a1 (and a2) leave them empty for a span the check refuses:
+    // that width is never asked for, and the span is named by the value checks, as in every other state.
+    const int state = cbo_J1.ListIndex();
+    const bool spanRefused = !LengthHalved(Val(txt_L1.Text()));
+    const bool a1FromSpan = spanRefused && (state == 0 || state == 1 || state == 3);
+    const bool a2FromSpan = spanRefused && state == 0;
+    if (txt_A11.Enabled() && empty(txt_A11) && !a1FromSpan) return refuse("寸法を入力してください。", txt_A11);
+    if (txt_a21.Enabled() && empty(txt_a21) && !a2FromSpan) return refuse("寸法を入力してください。", txt_a21);
     if (empty(txt_W11)) return refuse("荷重を入力してください。", txt_W11);
     if (txt_W21.Enabled() && empty(txt_W21)) return refuse("荷重を入力してください。", txt_W21);
     if (opt_ls.Value() && !opt_s1.Value() && !opt_s2.Value()) return refuse("水平荷重の入力方法を選択してください。", opt_s1);

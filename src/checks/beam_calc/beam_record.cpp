@@ -1,6 +1,7 @@
 #include "checks/beam_calc/beam_record.h"
 
 #include <cmath>
+#include <limits>
 
 #include "shared/bar_tables.h"
 #include "shared/record_table.h"
@@ -176,8 +177,44 @@ bool IsBeamBarName(const std::string& name) { return !name.empty() && !IsForeign
 
 bool IsStirrupBarName(const std::string& name) { return !name.empty() && !IsForeignBarName(StirrupBarCatalogue(), name); }
 
+int ListedBeamBar(int position, const std::string& name) {
+    const auto bars = BeamBarCatalogue();
+    if (position < 0 || position >= static_cast<int>(bars.size())) return -1;
+    return bars[static_cast<size_t>(position)].name == name ? position : -1;
+}
+
+int ListedStirrup(int position, const std::string& name) {
+    const auto bars = StirrupBarCatalogue();
+    if (position < 0 || position >= static_cast<int>(bars.size())) return -1;
+    return bars[static_cast<size_t>(position)].name == name ? position : -1;
+}
+
+namespace {
+
+// The fields that hold texts (the mark, the captions as shown, the bar names) and truth values: every
+// other field holds a number or a list position.
+bool HoldsNumber(int field) {
+    for (int f : {1, 24, 25, 26, 27, 28, 33, 34, 35, 39, 40, 41, 42, 44, 46, 50, 54, 58, 11, 12, 13, 14, 66, 67})
+        if (field == f) return false;
+    return true;
+}
+
+// A number between quotes that no double holds ("1e400", hundreds of digits) was written by no program,
+// any more than the same number unquoted: its row is damaged, never read as the largest double.
+bool BeyondAnyDouble(const Value& v) {
+    if (v.kind != Value::Kind::Text) return false;
+    const double d = v.toNumber();
+    return !std::isfinite(d) || std::fabs(d) >= std::numeric_limits<double>::max();
+}
+
+}  // namespace
+
 bool BeamRowMalformed(const std::vector<Value>& row) {
-    return HoldsForeignBarName(row, BeamBarCatalogue(), {46, 50, 54}) || HoldsForeignBarName(row, StirrupBarCatalogue(), {58});
+    if (HoldsForeignBarName(row, BeamBarCatalogue(), {46, 50, 54}) || HoldsForeignBarName(row, StirrupBarCatalogue(), {58}))
+        return true;
+    for (int f = 1; f <= kBeamRecordFields; ++f)
+        if (HoldsNumber(f) && BeyondAnyDouble(RowField(row, f))) return true;
+    return false;
 }
 
 }  // namespace mv::beam

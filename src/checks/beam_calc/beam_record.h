@@ -97,8 +97,14 @@ BeamRecord BeamRecordFromRow(const std::vector<Value>& row);
 // "―" for it.
 bool IsBeamBarName(const std::string& name);
 bool IsStirrupBarName(const std::string& name);
-// A row read from the beam data file whose bar names name no bar of their lists: the file is damaged.
-// An empty name (a slot or field never stored) is no damage.
+// The bar a stored list position and a stored bar name agree on: the position, where the entry of the
+// list there is the bar the row names; -1 where they name no bar or different bars. The window's list
+// shows this entry and the sheet prints its name, so the two never name different bars.
+int ListedBeamBar(int position, const std::string& name);
+int ListedStirrup(int position, const std::string& name);
+// A row read from the beam data file whose bar names name no bar of their lists, or where a field that
+// holds a number holds one beyond the range of a double, quoted or not: the file is damaged. An empty
+// name (a slot or field never stored) is no damage.
 bool BeamRowMalformed(const std::vector<Value>& row);
 
 // The record as a row in field order: texts as Text, numbers and list positions and the check box as

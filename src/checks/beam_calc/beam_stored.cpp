@@ -1,6 +1,9 @@
 #include "checks/beam_calc/beam_stored.h"
 
+#include <initializer_list>
+
 #include "shared/judgement.h"
+#include "shared/record_table.h"
 
 namespace mv::beam {
 
@@ -191,6 +194,118 @@ StoredResultsShown StoredResultsShownOf(const BeamRecord& r) {
     // The design spacing is compared only by the save: nothing shown comes from it.
     passes(CheckDesignStirrupSpacing(r.stirrupSpacing));
     return shown;
+}
+
+bool StoredValuesRefused(const std::vector<Value>& row) {
+    const BeamRecord r = BeamRecordFromRow(row);
+    if (!r.holdsBeam()) return false;
+    auto stored = [&row](int field) { return !RowField(row, field).isEmpty(); };
+    auto allStored = [&stored](std::initializer_list<int> fields) {
+        for (int f : fields)
+            if (!stored(f)) return false;
+        return true;
+    };
+
+    // The choices: a list position that names no entry, or a bar the row does not name; no short-term
+    // choice, or no way of giving the horizontal load with it.
+    const bool support = r.support >= BothPinned && r.support <= BothFixed;
+    const bool loadState = r.loadState >= StateA && r.loadState <= StateE;
+    const bool uniformMode = r.uniformMode == 0 || r.uniformMode == 1;
+    if ((stored(2) && !support) || (stored(3) && !loadState) || (stored(17) && !uniformMode)) return true;
+    if (allStored({11, 12}) && !r.shortTermOn && !r.shortTermOff) return true;
+    if (r.shortTermOn && !r.shortTermOff && allStored({13, 14}) && !r.directHorizontal && !r.unitLoadHorizontal) return true;
+    const std::array<int, 3> positions{r.barLeft, r.barMid, r.barRight};
+    const std::array<std::string, 3> names{r.barNameLeft, r.barNameMid, r.barNameRight};
+    const std::array<int, 3> positionField{30, 31, 32}, nameField{46, 50, 54};
+    bool barsListed = true;
+    for (size_t p = 0; p < 3; ++p) {
+        if (ListedBeamBar(positions[p], names[p]) >= 0) continue;
+        barsListed = false;
+        if (stored(positionField[p]) || stored(nameField[p])) return true;
+    }
+    if ((stored(43) || stored(58)) && ListedStirrup(r.stirrup, r.stirrupName) < 0) return true;
+    const bool grade = r.grade >= 0 && r.grade <= 2;
+    if (stored(65) && !grade) return true;
+
+    // Each number by itself, by the rule of the command that reads it; one that no command reads is still
+    // refused by the save where it is too large.
+    constexpr NumberRule kDimension{.negativeAllowed = false, .zeroAllowed = true};
+    constexpr NumberRule kAnyNumber{.negativeAllowed = true, .zeroAllowed = true};
+    const bool load2 = ShapeOfLoad2(r.loadState) != LoadShape::None;
+    const bool uniform = r.uniformMode == 1;
+    const struct {
+        int field;
+        double value;
+        NumberRule rule;
+    } numbers[] = {
+        {4, r.B, kSectionRule},
+        {5, r.D, kSectionRule},
+        {6, r.L, kSpanRule},
+        {7, r.a1, kDimension},
+        {8, r.a2, load2 ? kDimension : kAnyNumber},
+        {9, r.W1, kDimension},
+        {10, r.W2, load2 ? kDimension : kAnyNumber},
+        {15, r.wh1, kAnyNumber},
+        {16, r.wh2, kAnyNumber},
+        {18, r.Lp, uniform ? kSpanRule : kAnyNumber},
+        {19, r.horizMA, kAnyNumber},
+        {20, r.horizMB, kAnyNumber},
+        {21, r.horizM0, kAnyNumber},
+        {22, r.horizQA, kAnyNumber},
+        {23, r.horizQB, kAnyNumber},
+        {29, r.cover, kDimension},
+        {36, r.countLeft, kDimension},
+        {37, r.countMid, kDimension},
+        {38, r.countRight, kDimension},
+        {45, r.stirrupSpacing, kPrintedWholeRule},
+    };
+    for (const auto& n : numbers)
+        if (stored(n.field) && FaultOf(n.value, n.rule) != NumberFault::None) return true;
+    if (stored(64) && !ConcreteStrengthFault(r.Fc).ok()) return true;
+
+    // What the values give together, where each of them was stored: the input window's command (a rise
+    // beyond half the span, member forces beyond 10^9) ...
+    if (!support || !loadState || !uniformMode || !stored(6) || (uniform && !stored(18))) return false;
+    BeamInputs in;
+    in.support = r.support;
+    in.loadState = r.loadState;
+    in.uniformMode = uniform;
+    in.unitLoads = r.shortTermOn && r.unitLoadHorizontal;
+    // The section was judged above; the member forces do not read it.
+    in.B = 1;
+    in.D = 1;
+    in.L = r.L;
+    in.a1 = r.a1;
+    in.a2 = r.a2;
+    in.W1 = r.W1;
+    in.W2 = r.W2;
+    in.Lp = r.Lp;
+    in.wh1 = r.wh1;
+    in.wh2 = r.wh2;
+    if (!CheckBeamInputs(in).ok()) return true;
+    const MemberForces longTerm = ComputeMemberForces(in.floorLoads(), LoadSource::FloorLoads).picked;
+    // ... the short term with the horizontal forces as stored, which the window adds unless the short
+    // term is switched off ...
+    MemberForces shortTerm;
+    if (!r.shortTermOff) {
+        const MemberForces horizontal{r.horizMA, r.horizMB, r.horizM0, r.horizQA, r.horizQB};
+        if (!CheckHorizontalForces(longTerm, horizontal).ok()) return true;
+        shortTerm = ShortTermForces(longTerm, horizontal);
+    }
+    // ... the bars on the section as the reinforcement window builds it from the lists ...
+    if (!barsListed || !grade || !allStored({4, 5, 29})) return false;
+    const SectionInput section = WindowSection(r.B, r.D, positions, r.cover, r.grade, longTerm, shortTerm);
+    const BarsResult bars = ComputeBars(section);
+    if (!bars.ok()) return true;
+    // ... the counts used against the counts they give, each by itself ...
+    const std::array<double, 3> counts{r.countLeft, r.countMid, r.countRight};
+    for (size_t p = 0; p < 3; ++p)
+        if (stored(36 + static_cast<int>(p)) && !MeetsRequired(counts[p], bars.pos[p].n)) return true;
+    // ... and the two judgements on them.
+    if (!stored(64)) return false;
+    if (!ComputeShear(ShearOf(r, bars, longTerm, shortTerm)).ok()) return true;
+    if (!allStored({36, 37, 38})) return false;
+    return !ComputeBond(BondOf(r, bars, longTerm, shortTerm, section.bars[kLeft].perimeter, section.bars[kRight].perimeter)).ok();
 }
 
 StoredBeam RecalculateStoredBeam(const BeamRecord& r) {

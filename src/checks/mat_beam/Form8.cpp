@@ -64,8 +64,14 @@ Form8::Form8(App& app)
     on("cmd_P_Click", [this] { cmd_P_Click(); });
     on("cmd_P1_Click", [this] { cmd_P1_Click(); });
 
-    // A bar name of the file that names no bar of its list is reported with the file.
+    // A bar name of the file that names no bar of its list, or a number beyond any double, is reported
+    // with the file.
     slots.rowMalformed = [](const std::vector<Value>& row) { return beam::BeamRowMalformed(row); };
+    // A stored beam is judged by its stored values, each by itself: an empty box is judged as stored.
+    slots.refusesStoredValues = [this] {
+        return beam::StoredValuesRefused(vars().RecordTable_b3.row(vars().CurrentSlot_b3));
+    };
+    slots.clearDerived = [this] { ClearDerived(); };
     slots.saveChecks = [this] {
         // The stages name commands of the three beam windows as they are now: a window discarded since
         // the last save is made afresh, so they are never kept from one save to the next.
@@ -207,10 +213,12 @@ void Form8::Hiraku() {
     f5.opt_s1.setValue(r.directHorizontal);
     f5.opt_s2.setValue(r.unitLoadHorizontal);
     f5.chk1.setValue(r.uniformMode == 1 ? 1 : 0);
-    f7.cbo11.setListIndex(r.barLeft);
-    f7.cbo12.setListIndex(r.barMid);
-    f7.cbo13.setListIndex(r.barRight);
-    f7.cbo_St1.setListIndex(r.stirrup);
+    // A list shows the bar the row names at its stored position, or no entry: never another bar, taken
+    // from a position the name does not agree with, than the sheet prints.
+    f7.cbo11.setListIndex(beam::ListedBeamBar(r.barLeft, r.barNameLeft));
+    f7.cbo12.setListIndex(beam::ListedBeamBar(r.barMid, r.barNameMid));
+    f7.cbo13.setListIndex(beam::ListedBeamBar(r.barRight, r.barNameRight));
+    f7.cbo_St1.setListIndex(beam::ListedStirrup(r.stirrup, r.stirrupName));
     f7.cbo_S.setListIndex(r.grade);
     f7.opt1.setValue(r.singleStirrups);
     f7.opt2.setValue(r.doubleStirrups);
@@ -603,10 +611,16 @@ void Form8::opt_h_Click(int k) {
         // recalculated first, also when the slot was open for change. The member-force window, which may
         // be in view or come into view from the reinforcement window, takes the beam on as the input
         // window's command would hand it over: the previous beam's mode, sketch and heading go.
+        // A beam the program cannot vouch for shows its boxes as they read and nothing derived from them.
         Hiraku();
-        BeamRecalcChain();
-        a.form5().SetUpForm6();
-        HideResultsOfRefusedValues(beam::BeamRecordFromRow(b.RecordTable_b3.row(k)));
+        if (Judged(k)) {
+            BeamRecalcChain();
+            a.form5().SetUpForm6();
+            HideResultsOfRefusedValues(beam::BeamRecordFromRow(b.RecordTable_b3.row(k)));
+        } else {
+            a.form5().SetUpForm6();
+            ClearDerived();
+        }
         slots.chk_h(k).setValue(1);
         sheetCommands(true);
         if (b.DesignStirrupSpacing_b3 != 0) a.form6().SetUpForm7();
@@ -643,6 +657,24 @@ void Form8::HideResultsOfRefusedValues(const beam::BeamRecord& r) {
     if (!shown.bond) empty({&f7.lbl_Qfaj11, &f7.lbl_Qfaj13});
     if (!shown.shear) empty({&f7.lbl_fsBj11, &f7.lbl_fsBj13});
     if (!shown.stirrups) empty({&f7.lbl_Sr1});
+}
+
+void Form8::ClearDerived() {
+    App& a = app();
+    Form6& f6 = a.form6();
+    Form7& f7 = a.form7();
+    for (Label* l : f6.longValues()) l->setCaption("");
+    for (Label* l : f6.shortValues()) l->setCaption("");
+    if (a.form5().opt_s2.Value())
+        for (TextBox* t : f6.horizontalBoxes()) t->setText("");
+    for (Label* l : {&f7.lbl_r11, &f7.lbl_r12, &f7.lbl_r13, &f7.lbl_Qfaj11, &f7.lbl_Qfaj13, &f7.lbl_fsBj11, &f7.lbl_fsBj13, &f7.lbl_Sr1})
+        l->setCaption("");
+}
+
+bool Form8::Judged(int slot) const {
+    if (!HoldsBeam(slot)) return false;
+    const RecordTable& table = vars().RecordTable_b3;
+    return !table.asRead(slot) && !beam::StoredValuesRefused(table.row(slot));
 }
 
 // ---- clearing of the beam windows ----
@@ -716,8 +748,12 @@ void Form8::Syoukyo_4() {
 void Form8::PrintTimeRecalc(int slot) {
     if (slot < 1 || slot > 6) return;
     const auto k = static_cast<size_t>(slot);
-    sheetRecord_[k] = beam::BeamRecordFromRow(vars().RecordTable_b3.row(slot));
-    sheetBeam_[k] = beam::RecalculateStoredBeam(sheetRecord_[k]);
+    const std::vector<Value> row = vars().RecordTable_b3.row(slot);
+    sheetRecord_[k] = beam::BeamRecordFromRow(row);
+    // A beam that is not judged is drawn from its record alone: nothing is computed from it.
+    const bool judged = Judged(slot);
+    sheetReading_[k] = beam::ReadingOf(row, judged);
+    sheetBeam_[k] = judged ? beam::RecalculateStoredBeam(sheetRecord_[k]) : beam::StoredBeam{};
 }
 
 void Form8::InsatuHyouji_11() {
@@ -725,7 +761,8 @@ void Form8::InsatuHyouji_11() {
     const int k = vars().CurrentSlot_b3;
     if (!s || k < 1 || k > 6) return;
     beam::DrawLabelColumn(*s);
-    beam::DrawBeamColumn(*s, 0, sheetRecord_[static_cast<size_t>(k)], sheetBeam_[static_cast<size_t>(k)]);
+    const auto i = static_cast<size_t>(k);
+    beam::DrawBeamColumn(*s, 0, sheetRecord_[i], sheetBeam_[i], sheetReading_[i]);
 }
 
 void Form8::InsatuHyouji_12() {
@@ -733,16 +770,17 @@ void Form8::InsatuHyouji_12() {
     const int k = vars().CurrentSlot_b3;
     if (!s || k < 1 || k > 6) return;
     beam::DrawSecondColumnFrame(*s);
-    beam::DrawBeamColumn(*s, beam::kSecondColumnOffset, sheetRecord_[static_cast<size_t>(k)],
-                         sheetBeam_[static_cast<size_t>(k)]);
+    const auto i = static_cast<size_t>(k);
+    beam::DrawBeamColumn(*s, beam::kSecondColumnOffset, sheetRecord_[i], sheetBeam_[i], sheetReading_[i]);
 }
 
 void Form8::InsatuHyouji_S(const std::vector<int>& drawnSlots) {
     Surface* s = app().state.TargetObject.surface;
     if (!s) return;
+    // The notes come only from the beams judged: one that is not gives no allowable stress.
     std::vector<beam::NoteStresses> beams;
     for (int k : drawnSlots)
-        if (k >= 1 && k <= 6)
+        if (k >= 1 && k <= 6 && sheetReading_[static_cast<size_t>(k)].judged)
             beams.push_back(beam::NoteStressesOf(sheetRecord_[static_cast<size_t>(k)], sheetBeam_[static_cast<size_t>(k)]));
     beam::DrawClosingNotes(*s, beams);
 }

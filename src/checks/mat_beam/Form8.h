@@ -10,6 +10,7 @@
 
 #include "checks/beam_calc/beam_record.h"
 #include "checks/beam_calc/beam_stored.h"
+#include "checks/mat_beam/beam_sheet.h"
 #include "platform/controls.h"
 #include "shared/slot_panel.h"
 
@@ -62,14 +63,21 @@ public:
     // 計算結果の保存: the checks on the reinforcement window, then the slot by the target rule.
     bool SaveChecks();
     // The select of slot K (opt_h1_Click .. opt_h6_Click): a slot holding a beam brings it back into the
-    // three windows and recalculates it there before it is ticked; any other slot clears the beam windows
-    // and leaves the input window in view. It never touches the check's mark on the column.
+    // three windows and recalculates it there before it is ticked, where it may be judged (Judged); one
+    // that may not shows its boxes as they read and nothing derived. Any other slot clears the beam
+    // windows and leaves the input window in view. It never touches the check's mark on the column.
     void opt_h_Click(int k);
     // The recalculation chain of a restored beam through the three windows.
     void BeamRecalcChain();
     // After the chain: the results of a restored beam that come from a stored value a typed one would be
     // refused for are emptied again, as a refused check leaves them; the values stay in their boxes.
     void HideResultsOfRefusedValues(const beam::BeamRecord& r);
+    // Every caption the three windows derive from the inputs emptied, as a refused check leaves them (the
+    // horizontal boxes too where the unit loads give them); the inputs stay as they stand.
+    void ClearDerived();
+    // Whether the beam of the slot may be judged: its row came whole and holds no value the beam's commands
+    // refuse. One that may not is restored and printed as it reads, and nothing is derived from it.
+    bool Judged(int slot) const;
 
     // ---- sheets ----
     // The recalculation of a stored beam for its sheet (K11, K15, K16, K21 in one): from its record alone,
@@ -111,6 +119,7 @@ private:
 
     std::array<beam::BeamRecord, 7> sheetRecord_{};
     std::array<beam::StoredBeam, 7> sheetBeam_{};
+    std::array<beam::BeamReading, 7> sheetReading_{};
 };
 
 }  // namespace mv

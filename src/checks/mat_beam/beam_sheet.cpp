@@ -7,6 +7,7 @@
 #include "platform/numbers.h"
 #include "platform/surface.h"
 #include "shared/judgement.h"
+#include "shared/record_table.h"
 
 namespace mv::beam {
 
@@ -133,10 +134,25 @@ void DrawSecondColumnFrame(Surface& s) {
     s.Line(9750, 1500, 9750, 12400);
 }
 
-void DrawBeamColumn(Surface& s, double dx, const BeamRecord& r, const StoredBeam& b) {
+BeamReading ReadingOf(const std::vector<Value>& row, bool judged) {
+    BeamReading reading;
+    reading.judged = judged;
+    if (judged) return reading;
+    for (int f = 1; f <= kBeamRecordFields; ++f) reading.unread[static_cast<size_t>(f)] = RowField(row, f).isEmpty();
+    return reading;
+}
+
+void DrawBeamColumn(Surface& s, double dx, const BeamRecord& r, const StoredBeam& b, const BeamReading& reading) {
     Column c(s, dx);
     const int support = r.support, state = r.loadState, uniform = r.uniformMode;
-    const bool forcesOk = b.forces.ok(), rebarOk = b.ok();
+    const bool judged = reading.judged;
+    const bool forcesOk = judged && b.forces.ok(), rebarOk = judged && b.ok();
+    // An input as it reads: "―" where its field read nothing.
+    auto input = [&reading](int field, const std::string& text) {
+        return reading.unread[static_cast<size_t>(field)] ? std::string(kDash) : text;
+    };
+    // A value derived from the inputs: only of a judged beam.
+    auto derived = [judged](const std::string& text) { return judged ? text : std::string(kDash); };
 
     // Header and support.
     c.text(5000, 1550, {r.mark});
@@ -174,7 +190,7 @@ void DrawBeamColumn(Surface& s, double dx, const BeamRecord& r, const StoredBeam
             c.line(5350, 3300, 5650, 3300);
             c.line(5650, 3800, 5650, 3300);
             c.text(5700, 3300, {"a1="});
-            c.text(5700, 3550, {Metres(r.a1), "m"});
+            c.text(5700, 3550, {input(7, Metres(r.a1)), "m"});
         } else if (upper == LoadShape::Trapezoid) {
             c.line(4250, 3800, 4500, 3550);
             c.line(5250, 3800, 5000, 3550);
@@ -186,7 +202,7 @@ void DrawBeamColumn(Surface& s, double dx, const BeamRecord& r, const StoredBeam
             c.line(5000, 3450, 5000, 3150);
             c.line(5000, 3150, 5250, 3150);
             c.text(5700, 3300, {"a1="});
-            c.text(5700, 3550, {Metres(r.a1), "m"});
+            c.text(5700, 3550, {input(7, Metres(r.a1)), "m"});
             c.text(5000, 2900, {"a1"});
         }
         if (lower == LoadShape::Trapezoid) {
@@ -199,7 +215,7 @@ void DrawBeamColumn(Surface& s, double dx, const BeamRecord& r, const StoredBeam
             c.line(5000, 4150, 5000, 4450);
             c.line(5000, 4450, 5250, 4450);
             c.text(5700, 3800, {"a2="});
-            c.text(5700, 4050, {Metres(r.a2), "m"});
+            c.text(5700, 4050, {input(8, Metres(r.a2)), "m"});
             c.text(5000, 4200, {"a2"});
         } else if (lower == LoadShape::Triangle) {
             c.line(4250, 3800, 4750, 4300);
@@ -207,7 +223,7 @@ void DrawBeamColumn(Surface& s, double dx, const BeamRecord& r, const StoredBeam
             c.line(5350, 4300, 5650, 4300);
             c.line(5650, 3800, 5650, 4300);
             c.text(5700, 3800, {"a2="});
-            c.text(5700, 4050, {Metres(r.a2), "m"});
+            c.text(5700, 4050, {input(8, Metres(r.a2)), "m"});
         }
     } else if (uniform == 1) {
         c.line(4250, 3800, 4250, 3550);
@@ -217,7 +233,7 @@ void DrawBeamColumn(Surface& s, double dx, const BeamRecord& r, const StoredBeam
         c.line(5350, 3550, 5650, 3550);
         c.line(5650, 3800, 5650, 3550);
         c.text(5700, 3300, {"a1="});
-        if (upper != LoadShape::None) c.text(5700, 3550, {WidthText(EquivalentWidth(upper, r.L, r.a1)), "m"});
+        if (upper != LoadShape::None) c.text(5700, 3550, {derived(WidthText(EquivalentWidth(upper, r.L, r.a1))), "m"});
         if (lower != LoadShape::None) {
             c.line(4250, 3800, 4250, 4050);
             c.line(5250, 4050, 5250, 3800);
@@ -225,7 +241,7 @@ void DrawBeamColumn(Surface& s, double dx, const BeamRecord& r, const StoredBeam
             c.line(5350, 4050, 5650, 4050);
             c.line(5650, 3800, 5650, 4050);
             c.text(5700, 3800, {"a2="});
-            c.text(5700, 4050, {WidthText(EquivalentWidth(lower, r.L, r.a2)), "m"});
+            c.text(5700, 4050, {derived(WidthText(EquivalentWidth(lower, r.L, r.a2))), "m"});
         }
     }
 
@@ -235,18 +251,18 @@ void DrawBeamColumn(Surface& s, double dx, const BeamRecord& r, const StoredBeam
     c.line(4250, 4700, 5250, 4700);
     if (uniform == 0) {
         c.text(4400, 4450, {"L="});
-        c.text(4400, 4750, {Metres(r.L), "m"});
+        c.text(4400, 4750, {input(6, Metres(r.L)), "m"});
     } else if (uniform == 1) {
         c.text(4400, 4450, {"L'="});
-        c.text(4400, 4750, {Metres(r.Lp), "m"});
+        c.text(4400, 4750, {input(18, Metres(r.Lp)), "m"});
     }
 
     // The long-term loads.
     if (OneOf(state, {StateA, StateB, StateC})) {
-        c.text(3800, 2200, {"長期荷重 W1=", SheetNumber(r.W1, "0.000"), "kN/m2"});
-        c.text(3800, 2500, {"         W2=", SheetNumber(r.W2, "0.000"), "kN/m2"});
+        c.text(3800, 2200, {"長期荷重 W1=", input(9, SheetNumber(r.W1, "0.000")), "kN/m2"});
+        c.text(3800, 2500, {"         W2=", input(10, SheetNumber(r.W2, "0.000")), "kN/m2"});
     } else if (OneOf(state, {StateD, StateE})) {
-        c.text(3800, 2300, {"長期荷重 W1=", SheetNumber(r.W1, "0.000"), "kN/m2"});
+        c.text(3800, 2300, {"長期荷重 W1=", input(9, SheetNumber(r.W1, "0.000")), "kN/m2"});
     }
 
     if (uniform == 1) {
@@ -283,8 +299,8 @@ void DrawBeamColumn(Surface& s, double dx, const BeamRecord& r, const StoredBeam
         w1Width = EquivalentWidth(upper, r.L, r.a1);
         w2Width = EquivalentWidth(lower, r.L, r.a2);
     }
-    auto lineLoad = [](double W, std::optional<double> width) {
-        return width ? SheetNumber(W * *width, "0.000") : std::string(kDash);
+    auto lineLoad = [judged](double W, std::optional<double> width) {
+        return judged && width ? SheetNumber(W * *width, "0.000") : std::string(kDash);
     };
     if (uniform == 0 || uniform == 1) {
         if (OneOf(state, {StateA, StateB, StateC})) {
@@ -305,26 +321,35 @@ void DrawBeamColumn(Surface& s, double dx, const BeamRecord& r, const StoredBeam
     // The member forces: long term, horizontal (as stored), short term.
     const MemberForces& L = b.forces.longTerm;
     const MemberForces& S = b.forces.shortTerm;
-    auto momentRow = [&c](bool computed, double y, double A, double M0, double B) {
-        c.result(computed, 4200, y, A, "0.00");
-        c.result(computed, 5200, y, M0, "0.00", 4900);
-        c.result(computed, 6200, y, B, "0.00");
+    // Cells of a row each printed or not: MA, M0, MB, or QA, QB.
+    auto momentRow = [&c](std::array<bool, 3> computed, double y, double A, double M0, double B) {
+        c.result(computed[0], 4200, y, A, "0.00");
+        c.result(computed[1], 5200, y, M0, "0.00", 4900);
+        c.result(computed[2], 6200, y, B, "0.00");
     };
-    auto shearRow = [&c](bool computed, double y, double A, double B) {
-        c.result(computed, 4200, y, A, "0.00");
+    auto shearRow = [&c](std::array<bool, 2> computed, double y, double A, double B) {
+        c.result(computed[0], 4200, y, A, "0.00");
         c.text(5100, y, {kDash});
-        c.result(computed, 6200, y, B, "0.00");
+        c.result(computed[1], 6200, y, B, "0.00");
     };
-    momentRow(forcesOk, 6150, L.MA, L.M0, L.MB);
-    shearRow(forcesOk, 6450, L.QA, L.QB);
-    momentRow(true, 6750, r.horizMA, r.horizM0, r.horizMB);
-    shearRow(true, 7050, r.horizQA, r.horizQB);
-    momentRow(forcesOk, 7350, S.MA, S.M0, S.MB);
-    shearRow(forcesOk, 7650, S.QA, S.QB);
+    momentRow({forcesOk, forcesOk, forcesOk}, 6150, L.MA, L.M0, L.MB);
+    shearRow({forcesOk, forcesOk}, 6450, L.QA, L.QB);
+    // The horizontal forces as stored: typed, they are inputs; computed from the unit loads, derived.
+    auto horizontal = [&](int field) { return judged || (!r.unitLoadHorizontal && !reading.unread[static_cast<size_t>(field)]); };
+    momentRow({horizontal(19), horizontal(21), horizontal(20)}, 6750, r.horizMA, r.horizM0, r.horizMB);
+    shearRow({horizontal(22), horizontal(23)}, 7050, r.horizQA, r.horizQB);
+    momentRow({forcesOk, forcesOk, forcesOk}, 7350, S.MA, S.M0, S.MB);
+    shearRow({forcesOk, forcesOk}, 7650, S.QA, S.QB);
 
     // The section, the steel and the bars.
-    c.number(5200, 7950, r.B, "0.0");
-    c.number(5200, 8250, r.D, "0.0");
+    auto inputNumber = [&](int field, double below10, double y, double v, const char* pattern) {
+        if (reading.unread[static_cast<size_t>(field)])
+            c.text(below10, y, {kDash});
+        else
+            c.number(below10, y, v, pattern);
+    };
+    inputNumber(4, 5200, 7950, r.B, "0.0");
+    inputNumber(5, 5200, 8250, r.D, "0.0");
     const StoredReinforcement& rb = b.rebar;
     const double x3[3] = {4100, 5100, 6100};
     for (int p = 0; p < 3; ++p) {
@@ -333,9 +358,13 @@ void DrawBeamColumn(Surface& s, double dx, const BeamRecord& r, const StoredBeam
         c.result(rebarOk, x3[p], 9150, rb.pos[p].at, "0.000");
     }
     const double xBars[3] = {4000, 5000, 6000};
-    // A stored name that names no bar of the list prints as "―".
-    auto barName = [](const std::string& name) { return IsBeamBarName(name) ? name : std::string(kDash); };
-    const std::string names[3] = {barName(r.barNameLeft), barName(r.barNameMid), barName(r.barNameRight)};
+    // A stored name prints where it is the bar of the stored list position, as the window's list shows it;
+    // one that names no bar of the list, or another bar, prints as "―".
+    auto barName = [](int position, const std::string& name) {
+        return ListedBeamBar(position, name) >= 0 ? name : std::string(kDash);
+    };
+    const std::string names[3] = {barName(r.barLeft, r.barNameLeft), barName(r.barMid, r.barNameMid),
+                                  barName(r.barRight, r.barNameRight)};
     const double design[3] = {r.countLeft, r.countMid, r.countRight};
     for (int p = 0; p < 3; ++p) {
         if (rebarOk)
@@ -343,7 +372,12 @@ void DrawBeamColumn(Surface& s, double dx, const BeamRecord& r, const StoredBeam
         else
             c.text(xBars[p], 9450, {kDash});
     }
-    for (int p = 0; p < 3; ++p) c.bars(xBars[p], 9750, design[p], names[p]);
+    for (int p = 0; p < 3; ++p) {
+        if (reading.unread[static_cast<size_t>(36 + p)])
+            c.text(xBars[p], 9750, {kDash});
+        else
+            c.bars(xBars[p], 9750, design[p], names[p]);
+    }
 
     // The judgement marks, in black, each in its row: only for a beam that could be computed.
     auto marks = [&c, rebarOk](double y, bool okA, bool okB) {
@@ -383,7 +417,7 @@ void DrawBeamColumn(Surface& s, double dx, const BeamRecord& r, const StoredBeam
     c.text(5050, 11850, {"0.2"});
     const std::string spacing =
         FaultOf(r.stirrupSpacing, kPrintedWholeRule) == NumberFault::None ? SheetNumber(r.stirrupSpacing, "0") : std::string(kDash);
-    const std::string stirrup = IsStirrupBarName(r.stirrupName) ? r.stirrupName : std::string(kDash);
+    const std::string stirrup = ListedStirrup(r.stirrup, r.stirrupName) >= 0 ? r.stirrupName : std::string(kDash);
     if (r.singleStirrups)
         c.text(4200, 12150, {stirrup, "-", spacing, "@ (シングル)"});
     else if (r.doubleStirrups)

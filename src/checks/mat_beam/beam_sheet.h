@@ -4,6 +4,7 @@
 // the page. Functions of the surface and the numbers only: they read no window and write nothing else.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -34,10 +35,20 @@ double CalculatedBarCount(double n);
 void DrawLabelColumn(Surface& s);
 // The frame of the second beam column (it draws nothing at x 6750 and nothing left of it).
 void DrawSecondColumnFrame(Surface& s);
+// What the sheet knows of a stored beam beside its record: whether it may be judged at all (its row came
+// whole and holds no value its commands refuse) and, for one that may not, which fields read nothing.
+struct BeamReading {
+    bool judged = true;
+    std::array<bool, kBeamRecordFields + 1> unread{};  // by field number; never set for a judged beam
+};
+BeamReading ReadingOf(const std::vector<Value>& row, bool judged);
+
 // Everything of one beam column after the frame: header, support, load figure, position header, value
 // rows and judgement marks, dx to the right of the first beam column (0 or kSecondColumnOffset).
-// A beam that cannot be computed prints "―" in its computed cells and no verdict.
-void DrawBeamColumn(Surface& s, double dx, const BeamRecord& r, const StoredBeam& b);
+// A beam that cannot be computed prints "―" in its computed cells and no verdict. One that is not judged
+// prints its mark and its inputs as they read ("―" for a field that read nothing), "―" in every cell
+// derived from them, and no verdict, in the places of a judged one.
+void DrawBeamColumn(Surface& s, double dx, const BeamRecord& r, const StoredBeam& b, const BeamReading& reading = {});
 
 // The allowable stresses the closing notes state for one beam drawn.
 struct NoteStresses {
@@ -48,9 +59,9 @@ struct NoteStresses {
 };
 NoteStresses NoteStressesOf(const BeamRecord& r, const StoredBeam& b);
 
-// The closing notes from the current print position down, for the beams drawn on the page: one line of
-// each stress where they agree; where they differ, a line per beam headed with its mark. No beam drawn
-// leaves the stresses as "―".
+// The closing notes from the current print position down, for the judged beams drawn on the page: one
+// line of each stress where they agree; where they differ, a line per beam headed with its mark. No such
+// beam leaves the stresses as "―": a beam that is not judged gives no note.
 void DrawClosingNotes(Surface& s, const std::vector<NoteStresses>& beams);
 
 }  // namespace beam
