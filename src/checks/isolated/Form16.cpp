@@ -30,15 +30,16 @@ const char* TermCaption(Term t) { return t == Term::Long ? "(長期)" : "(短期
 // A stored list position: an empty value is the first entry, anything but a whole number none.
 int ListPosition(const Value& v) {
     if (v.isEmpty()) return 0;
+    if (!StoredNumberReads(v)) return -1;
     const double x = v.toNumber();
     if (x != std::floor(x) || x < 0 || x > 100) return -1;
     return static_cast<int>(x);
 }
 
-// A restored number box: the number's plain text; nothing for a field never stored, and, where the
-// window says so, nothing for 0.
+// A restored number box: the number's plain text; nothing for a field never stored or one that does not
+// read as a number, and, where the window says so, nothing for 0.
 std::string BoxText(const Value& v, bool blankAtZero) {
-    if (v.isEmpty()) return "";
+    if (!StoredNumberReads(v)) return "";
     const double x = v.toNumber();
     if (blankAtZero && x == 0) return "";
     return NumberToText(x);
@@ -137,8 +138,14 @@ Form16::Form16(App& app)
         {[this] { return pressureAgain(); }, {24, 25, 26, 27, 28, 29, 30, 31, 32, 33}, "接地圧の検討をしてください。", &cmd1},
         {[this] { return slabAgain(); }, {40, 41, 44, 45}, "配筋の計算をしてください。", &cmd2},
     };
-    // The bar names of both directions (fields 46, 47) must name bars of the footing's lists.
-    slots.rowMalformed = [](const std::vector<Value>& row) { return HoldsForeignBarName(row, BeamBarCatalogue(), {46, 47}); };
+    // Numbers that read, list positions of the lists, bar names of the bars chosen.
+    slots.rowMalformed = [](const std::vector<Value>& row) { return FootingRowMalformed(row); };
+    // A stored footing the check would refuse is shown as stored, and nothing is derived from it.
+    slots.refusesStoredValues = [this] { return refusesStoredValues(); };
+    slots.clearDerived = [this] {
+        clearPressureResults();
+        clearSlabResults();
+    };
 }
 
 Vars_d1& Form16::vars() const { return app().state.vars<Vars_d1>(); }
@@ -647,6 +654,31 @@ bool Form16::slabAgain() {
     return true;
 }
 
+// Whether the footing restored into the window holds a value its commands would refuse as typed, by its
+// values: a box left empty is judged as stored and hides no refusal of another; no message, no focus.
+bool Form16::refusesStoredValues() {
+    Hensuu_1();
+    Hensuu_2();
+    Hensuu_3();
+    // Neither short-term option: no footing the check can take.
+    if (shortTermChosen()) return true;
+    auto empty = [this](FootingInput input) {
+        if (input == FootingInput::None) return false;
+        Control& c = fieldOf(input);
+        for (ComboBox* list : {&cbo_S, &cbo1x, &cbo1y})
+            if (&c == list) return list->ListIndex() < 0;
+        return static_cast<TextBox&>(c).Text().empty();
+    };
+    if (footing::StoredValueFault(pressureInput(), slabInput(), empty)) return true;
+    const Vars_d1& v = vars();
+    for (Direction d : {Direction::X, Direction::Y}) {
+        const FootingInput box = d == Direction::X ? FootingInput::DesignCountX : FootingInput::DesignCountY;
+        const double count = d == Direction::X ? v.DesignBarCountX_d1 : v.DesignBarCountY_d1;
+        if (!empty(box) && footing::DesignCountFault(d, count)) return true;
+    }
+    return false;
+}
+
 // ---- storage ----
 
 bool Form16::SaveChecks() {
@@ -764,7 +796,8 @@ void Form16::Hiraku() {
     const RecordTable& t = v.RecordTable_d1;
     auto cell = [&](int f) -> const Value& { return t.at(f, k); };
     auto text = [&](int f) { return cell(f).toText(); };
-    auto num = [&](int f) { return cell(f).toNumber(); };
+    // A number that does not read is unknown: its box stays empty, as one never stored.
+    auto num = [&](int f) { return StoredNumberReads(cell(f)) ? cell(f).toNumber() : 0.0; };
 
     // The choices first: their handlers withdraw results, which the steps after them put back.
     v.SectionNumber_d1 = text(1);
@@ -778,7 +811,7 @@ void Form16::Hiraku() {
     v.ColumnOffsetX_d1 = num(9);
     v.ColumnOffsetY_d1 = num(10);
     v.FootingDepth_d1 = num(11);
-    v.ColumnAxialLong_d1 = text(12);
+    v.ColumnAxialLong_d1 = StoredNumberReads(cell(12)) ? text(12) : std::string();
     v.ColumnAxialShort_d1 = num(13);
     v.FloorLoadWorking_d1 = text(14);
     v.FloorLoad_d1 = num(15);
@@ -794,8 +827,10 @@ void Form16::Hiraku() {
     for (int i = 0; i < 10; ++i) shown[i]->setCaption(text(24 + i));
     v.ConcreteStrength_d1 = num(34);
     cbo_S.setListIndex(ListPosition(cell(35)));
-    cbo1x.setListIndex(ListPosition(cell(36)));
-    cbo1y.setListIndex(ListPosition(cell(37)));
+    // A bar of no list, or named otherwise than its position, leaves its list with no entry chosen.
+    const std::vector<Value> row = t.row(k);
+    cbo1x.setListIndex(StoredBarPosition(row, Direction::X));
+    cbo1y.setListIndex(StoredBarPosition(row, Direction::Y));
     v.CoverX_d1 = num(38);
     v.CoverY_d1 = num(39);
     lbl_NNx.setCaption(text(40));

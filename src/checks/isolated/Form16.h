@@ -260,6 +260,7 @@ private:
     std::optional<Refusal> slabChecks();
     bool pressureAgain();
     bool slabAgain();
+    bool refusesStoredValues();
     bool SaveChecks();
     std::vector<Value> StoreRow();
     void recalculate();

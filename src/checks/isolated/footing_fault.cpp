@@ -76,6 +76,10 @@ FootingFault ValueFault(double value, FootingInput input, NumberRule rule) {
 }
 
 FootingFault FirstValueFault(std::initializer_list<TypedValue> values) {
+    return FirstValueFault(std::vector<TypedValue>(values));
+}
+
+FootingFault FirstValueFault(const std::vector<TypedValue>& values) {
     for (const TypedValue& v : values)
         if (v.used)
             if (FootingFault f = ValueFault(v.value, v.input, v.rule)) return f;

@@ -7,6 +7,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "shared/judgement.h"
 
@@ -86,5 +87,6 @@ struct TypedValue {
 
 // The fault of the first typed value that has one, in the order given (the window's order).
 FootingFault FirstValueFault(std::initializer_list<TypedValue> values);
+FootingFault FirstValueFault(const std::vector<TypedValue>& values);
 
 }  // namespace mv::footing

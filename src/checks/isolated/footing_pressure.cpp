@@ -46,6 +46,28 @@ const EccentricPressure& ContactPressureResult::at(Direction d, Term t) const {
 
 const GoverningPressure& ContactPressureResult::governing(Direction d) const { return d == Direction::X ? x : y; }
 
+std::vector<TypedValue> PressureValues(const ContactPressureInput& in) {
+    return {
+        {in.Lx, FootingInput::Lx, kSideRule},
+        {in.Ly, FootingInput::Ly, kSideRule},
+        {in.ax, FootingInput::ax, kSizeRule},
+        {in.ay, FootingInput::ay, kSizeRule},
+        {in.cx, FootingInput::cx, kSizeRule},
+        {in.cy, FootingInput::cy, kSizeRule},
+        {in.N1Long, FootingInput::N1Long, kSizeRule},
+        {in.N1Short, FootingInput::N1Short, kSizeRule, in.shortTerm},
+        {in.N2, FootingInput::N2, kSizeRule},
+        {in.N3, FootingInput::N3, kSizeRule},
+        {in.MxLong, FootingInput::MxLong, kSignedRule},
+        {in.MxShort, FootingInput::MxShort, kSignedRule, in.shortTerm},
+        {in.MyLong, FootingInput::MyLong, kSignedRule},
+        {in.MyShort, FootingInput::MyShort, kSignedRule, in.shortTerm},
+        // An allowable bearing capacity of 0 would fail every footing and divides the choice of term.
+        {in.feLong, FootingInput::feLong, kBearingRule},
+        {in.feShort, FootingInput::feShort, kBearingRule, in.shortTerm},
+    };
+}
+
 ContactPressureResult ComputeContactPressure(const ContactPressureInput& in) {
     ContactPressureResult r;
     r.shortTerm = in.shortTerm;
@@ -54,26 +76,7 @@ ContactPressureResult ComputeContactPressure(const ContactPressureInput& in) {
         return r;
     };
     // The typed values, in the window's order; the short-term ones only when they are used.
-    if (FootingFault f = FirstValueFault({
-            {in.Lx, FootingInput::Lx, kSideRule},
-            {in.Ly, FootingInput::Ly, kSideRule},
-            {in.ax, FootingInput::ax, kSizeRule},
-            {in.ay, FootingInput::ay, kSizeRule},
-            {in.cx, FootingInput::cx, kSizeRule},
-            {in.cy, FootingInput::cy, kSizeRule},
-            {in.N1Long, FootingInput::N1Long, kSizeRule},
-            {in.N1Short, FootingInput::N1Short, kSizeRule, in.shortTerm},
-            {in.N2, FootingInput::N2, kSizeRule},
-            {in.N3, FootingInput::N3, kSizeRule},
-            {in.MxLong, FootingInput::MxLong, kSignedRule},
-            {in.MxShort, FootingInput::MxShort, kSignedRule, in.shortTerm},
-            {in.MyLong, FootingInput::MyLong, kSignedRule},
-            {in.MyShort, FootingInput::MyShort, kSignedRule, in.shortTerm},
-            // An allowable bearing capacity of 0 would fail every footing and divides the choice of term.
-            {in.feLong, FootingInput::feLong, kBearingRule},
-            {in.feShort, FootingInput::feShort, kBearingRule, in.shortTerm},
-        }))
-        return fail(f);
+    if (FootingFault f = FirstValueFault(PressureValues(in))) return fail(f);
 
     if (FootingFault f = ColumnFault(in.Lx, in.ax, in.cx, FootingInput::Lx, FootingInput::ax, FootingInput::cx)) return fail(f);
     if (FootingFault f = ColumnFault(in.Ly, in.ay, in.cy, FootingInput::Ly, FootingInput::ay, FootingInput::cy)) return fail(f);

@@ -11,6 +11,8 @@
 // Lengths are typed in cm and turned into m by multiplying with 0.01 at each use.
 #pragma once
 
+#include <vector>
+
 #include "checks/isolated/footing_fault.h"
 
 namespace mv::footing {
@@ -64,6 +66,9 @@ struct ContactPressureResult {
 // values only with the short-term check); a column outside its footing; ΣN ≤ 0; |e|/L ≥ 1/2;
 // a pressure beyond 1e9 (named by the axial force of its term).
 ContactPressureResult ComputeContactPressure(const ContactPressureInput& in);
+// The typed values the contact-pressure check reads, in the window's order, each with the rule it must
+// meet (the short-term ones marked unused without the short-term check).
+std::vector<TypedValue> PressureValues(const ContactPressureInput& in);
 
 // α of an eccentricity magnitude |e| on a length L (m), for 0 ≤ |e|/L < 1/2.
 double PressureFactor(double eAbs, double L);

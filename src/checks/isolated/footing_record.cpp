@@ -1,10 +1,16 @@
 #include "checks/isolated/footing_record.h"
 
+#include <cctype>
 #include <cmath>
+#include <limits>
+#include <optional>
+#include <string>
+#include <string_view>
 
 #include "platform/numbers.h"
 #include "shared/bar_tables.h"
 #include "shared/record_table.h"
+#include "shared/stress_tables.h"
 
 namespace mv {
 
@@ -140,6 +146,94 @@ IsolatedFootingRecord FromRow(const std::vector<Value>& row) {
     r.ShearBarAllowShort = N(57);
     return r;
 }
+
+namespace {
+
+// The text of a number as the lenient reader takes it whole: blanks anywhere, a sign, digits with at most
+// one point, an exponent; nothing left over.
+bool IsNumberText(std::string_view text) {
+    std::string t;
+    for (char c : text)
+        if (c != ' ' && c != '\t') t += c;
+    size_t i = 0;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+    size_t digits = 0;
+    while (i < t.size() && std::isdigit(static_cast<unsigned char>(t[i]))) ++i, ++digits;
+    if (i < t.size() && t[i] == '.') {
+        ++i;
+        while (i < t.size() && std::isdigit(static_cast<unsigned char>(t[i]))) ++i, ++digits;
+    }
+    if (digits == 0) return false;
+    if (i < t.size() && (t[i] == 'E' || t[i] == 'e' || t[i] == 'D' || t[i] == 'd')) {
+        ++i;
+        if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+        const size_t start = i;
+        while (i < t.size() && std::isdigit(static_cast<unsigned char>(t[i]))) ++i;
+        if (i == start) return false;
+    }
+    return i == t.size();
+}
+
+bool IsBlankText(std::string_view text) { return text.find_first_not_of(" \t") == std::string_view::npos; }
+
+// The fields where a number belongs: the sizes, loads, moments and capacities, N1 as its text, Fc, the list
+// positions, the covers, the design counts and the bar and stress values.
+bool IsNumberField(int field) {
+    return (field >= 5 && field <= 13) || field == 15 || (field >= 17 && field <= 23) || (field >= 34 && field <= 39) ||
+           field == 42 || field == 43 || (field >= 48 && field <= IsolatedFootingRecord::kFields);
+}
+
+// cbo_S's entries.
+const int kGradeCount = static_cast<int>(SteelGradeListItems(GradeListKind::StripAndIsolated).size());
+
+// A stored list position: an empty field the first entry, -1 nothing chosen; anything else that is no
+// entry of a list of `count` entries gives nothing.
+std::optional<int> ListPositionOf(const Value& v, int count) {
+    if (v.isEmpty() || (v.kind == Value::Kind::Text && IsBlankText(v.text))) return 0;
+    if (!StoredNumberReads(v)) return std::nullopt;
+    const double x = v.toNumber();
+    if (x != std::floor(x) || x < -1 || x >= count) return std::nullopt;
+    return static_cast<int>(x);
+}
+
+// The bar of a direction: its position, or nothing where the position or the stored name names none of
+// the list or the two name different bars.
+std::optional<int> StoredBar(const std::vector<Value>& row, footing::Direction d) {
+    const auto catalogue = BeamBarCatalogue();
+    const bool x = d == footing::Direction::X;
+    const std::optional<int> position = ListPositionOf(RowField(row, x ? 36 : 37), static_cast<int>(catalogue.size()));
+    if (!position) return std::nullopt;
+    const std::string name = RowField(row, x ? 46 : 47).toText();
+    if (name.empty()) return position;
+    if (*position < 0 || catalogue[static_cast<size_t>(*position)].name != name) return std::nullopt;
+    return position;
+}
+
+}  // namespace
+
+bool StoredNumberReads(const Value& v) {
+    switch (v.kind) {
+    case Value::Kind::Empty: return false;
+    case Value::Kind::Number:
+    case Value::Kind::Bool: return true;
+    case Value::Kind::Text: break;
+    }
+    if (!IsNumberText(v.text)) return false;
+    const double x = NumberFromText(v.text);
+    return std::isfinite(x) && std::fabs(x) < std::numeric_limits<double>::max();
+}
+
+bool FootingRowMalformed(const std::vector<Value>& row) {
+    for (int f = 1; f <= IsolatedFootingRecord::kFields; ++f) {
+        const Value& v = RowField(row, f);
+        if (IsNumberField(f) && v.kind == Value::Kind::Text && !IsBlankText(v.text) && !StoredNumberReads(v)) return true;
+    }
+    if (!ListPositionOf(RowField(row, 35), kGradeCount)) return true;
+    if (HoldsForeignBarName(row, BeamBarCatalogue(), {46, 47})) return true;
+    return !StoredBar(row, footing::Direction::X) || !StoredBar(row, footing::Direction::Y);
+}
+
+int StoredBarPosition(const std::vector<Value>& row, footing::Direction d) { return StoredBar(row, d).value_or(-1); }
 
 bool HoldsFooting(const IsolatedFootingRecord& r) { return r.DesignBarCountX != 0; }
 

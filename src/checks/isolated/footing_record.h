@@ -91,6 +91,20 @@ std::vector<Value> ToRow(const IsolatedFootingRecord& r);
 // Missing trailing values count as empty.
 IsolatedFootingRecord FromRow(const std::vector<Value>& row);
 
+// Whether a stored field where a number belongs reads as one: a number, or the text of one within a
+// double's range (N1, field 12, is kept as text). A field left empty does not, nor a text that is no
+// number ("12abc") or a number beyond any double ("1e400", quoted or not): such a value is unknown.
+bool StoredNumberReads(const Value& v);
+// A row read from the data file that the footing cannot hold as it stands: a field where a number belongs
+// holding a text that is no number or one beyond any double, a list position (fields 35 to 37) of no
+// entry of its list, or a bar name (fields 46, 47) of no bar of the list or of another bar than its list
+// position names. The file is then reported as damaged. Empty fields are no damage.
+bool FootingRowMalformed(const std::vector<Value>& row);
+// The position in cbo1x / cbo1y of the bar a stored footing names in a direction (field 36 / 37, an
+// empty one the first entry), or -1 where it names no bar of the list: a position that is no entry, or
+// a stored bar name (field 46 / 47) of no bar or of another bar. The window and the sheets name this bar.
+int StoredBarPosition(const std::vector<Value>& row, footing::Direction d);
+
 // A stored footing holds a design bar count X that is not 0; rows never stored or deleted do not.
 bool HoldsFooting(const IsolatedFootingRecord& r);
 

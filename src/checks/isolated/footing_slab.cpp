@@ -60,6 +60,26 @@ void PressureSide(SlabTermResult& t, double Lcm, double acm) {
 
 }  // namespace
 
+std::vector<TypedValue> SlabValues(const FootingSlabInput& in) {
+    return {
+        {in.Lx, FootingInput::Lx, kSideRule},
+        {in.Ly, FootingInput::Ly, kSideRule},
+        {in.ax, FootingInput::ax, kSizeRule},
+        {in.ay, FootingInput::ay, kSizeRule},
+        {in.cx, FootingInput::cx, kSizeRule},
+        {in.cy, FootingInput::cy, kSizeRule},
+        {in.D, FootingInput::D, kSizeRule},
+        {in.N1Long, FootingInput::N1Long, kSizeRule},
+        {in.N1Short, FootingInput::N1Short, kSizeRule, in.shortTerm},
+        {in.N2, FootingInput::N2, kSizeRule},
+        {in.MxLong, FootingInput::MxLong, kSignedRule},
+        {in.MxShort, FootingInput::MxShort, kSignedRule, in.shortTerm},
+        {in.MyLong, FootingInput::MyLong, kSignedRule},
+        {in.MyShort, FootingInput::MyShort, kSignedRule, in.shortTerm},
+        {in.Fc, FootingInput::Fc, kLengthRule},
+    };
+}
+
 FootingSlabResult ComputeFootingSlab(const FootingSlabInput& in) {
     FootingSlabResult r;
     r.shortTerm = in.shortTerm;
@@ -68,24 +88,7 @@ FootingSlabResult ComputeFootingSlab(const FootingSlabInput& in) {
         return r;
     };
     // The typed values, in the window's order; the short-term ones only when they are used.
-    if (FootingFault f = FirstValueFault({
-            {in.Lx, FootingInput::Lx, kSideRule},
-            {in.Ly, FootingInput::Ly, kSideRule},
-            {in.ax, FootingInput::ax, kSizeRule},
-            {in.ay, FootingInput::ay, kSizeRule},
-            {in.cx, FootingInput::cx, kSizeRule},
-            {in.cy, FootingInput::cy, kSizeRule},
-            {in.D, FootingInput::D, kSizeRule},
-            {in.N1Long, FootingInput::N1Long, kSizeRule},
-            {in.N1Short, FootingInput::N1Short, kSizeRule, in.shortTerm},
-            {in.N2, FootingInput::N2, kSizeRule},
-            {in.MxLong, FootingInput::MxLong, kSignedRule},
-            {in.MxShort, FootingInput::MxShort, kSignedRule, in.shortTerm},
-            {in.MyLong, FootingInput::MyLong, kSignedRule},
-            {in.MyShort, FootingInput::MyShort, kSignedRule, in.shortTerm},
-            {in.Fc, FootingInput::Fc, kLengthRule},
-        }))
-        return fail(f);
+    if (FootingFault f = FirstValueFault(SlabValues(in))) return fail(f);
     // Fc is printed nowhere, but the fs it gives is, to 0.01 kN/cm2: an Fc whose fs would print as 0 judges
     // every shear against nothing and is refused as 0 is.
     if (FaultOf(FootingConcreteShearAllowLongFor(in.Fc), kFsPrinted) == NumberFault::Zero)
@@ -187,6 +190,36 @@ FootingSlabResult ComputeFootingSlab(const FootingSlabInput& in) {
         }
     }
     return r;
+}
+
+FootingFault StoredValueFault(const ContactPressureInput& pressure, const FootingSlabInput& slab,
+                              const std::function<bool(FootingInput)>& empty) {
+    auto isEmpty = [&empty](FootingInput i) { return i != FootingInput::None && empty(i); };
+    auto counts = [&isEmpty](const FootingFault& f) { return f && !isEmpty(f.input) && !isEmpty(f.also); };
+
+    std::vector<TypedValue> values = PressureValues(pressure);
+    for (const TypedValue& v : SlabValues(slab)) values.push_back(v);
+    values.push_back({slab.barX.coverMm, FootingInput::CoverX, kSizeRule});
+    values.push_back({slab.barY.coverMm, FootingInput::CoverY, kSizeRule});
+    for (const TypedValue& v : values)
+        if (v.used && !isEmpty(v.input))
+            if (FootingFault f = ValueFault(v.value, v.input, v.rule)) return f;
+    if (!isEmpty(FootingInput::Fc) && FaultOf(FootingConcreteShearAllowLongFor(slab.Fc), kFsPrinted) == NumberFault::Zero)
+        return {FaultKind::Zero, FootingInput::Fc};
+
+    if (isEmpty(FootingInput::Lx) || isEmpty(FootingInput::Ly)) return {};
+    // fe only chooses the governing term and is compared with: any capacity that passes will do.
+    ContactPressureInput p = pressure;
+    if (isEmpty(FootingInput::feLong)) p.feLong = 1;
+    if (isEmpty(FootingInput::feShort)) p.feShort = 1;
+    if (const FootingFault f = ComputeContactPressure(p).fault; counts(f)) return f;
+
+    if (isEmpty(FootingInput::Grade) || isEmpty(FootingInput::BarX) || isEmpty(FootingInput::BarY)) return {};
+    // Fc only gives fs, which the shear stresses are compared with: an ordinary concrete will do.
+    FootingSlabInput s = slab;
+    if (isEmpty(FootingInput::Fc)) s.Fc = 21;
+    if (const FootingFault f = ComputeFootingSlab(s).fault; counts(f)) return f;
+    return {};
 }
 
 GoverningCount GoverningBarCount(const SlabDirectionResult& r, bool shortTermCheck) {

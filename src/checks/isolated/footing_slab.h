@@ -12,9 +12,12 @@
 // covers and dt mm.
 #pragma once
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "checks/isolated/footing_fault.h"
+#include "checks/isolated/footing_pressure.h"
 
 namespace mv::footing {
 
@@ -81,6 +84,21 @@ struct FootingSlabResult {
 // (the depth, or a side all but 0) or a cantilever out of all proportion (the direction's length).
 // The short-term values are read only with the short-term check.
 FootingSlabResult ComputeFootingSlab(const FootingSlabInput& in);
+// The typed values the footing-slab check reads first, in the window's order, each with the rule it must
+// meet (the covers, read after the lists, are not among them).
+std::vector<TypedValue> SlabValues(const FootingSlabInput& in);
+
+// The first value of a stored footing that its two checks would refuse if it were typed as it is stored
+// (a negative size, a side or capacity that prints as 0, a value or a result beyond 10^9, a column outside
+// its footing, no axial force, a resultant off the base, no effective depth …); no fault where the footing
+// may be judged. `empty` tells which boxes came back empty (a value never stored, a stored 0 that
+// restores as an empty box, a list with no entry chosen): emptiness is judged as stored, so a fault that
+// names an empty box is none, and an empty box hides no refusal of another. Each value is judged on its
+// own first; then the checks that take several values, where an empty allowable bearing capacity or Fc
+// takes one that passes (they enter nothing but the comparisons). Without a side, or without a bar or a
+// grade, the checks that need it decide nothing: the footing then gives no result they could judge.
+FootingFault StoredValueFault(const ContactPressureInput& pressure, const FootingSlabInput& slab,
+                              const std::function<bool(FootingInput)>& empty);
 
 // The required bar count the window shows and compares: the larger of the two terms (a tie, and every
 // footing without the short-term check, takes the long term).

@@ -1,6 +1,10 @@
 // The isolated footing's calculation sheets: the recalculation of every stored footing, its table in the
 // left- or right-hand position, the legend page, and the three sheet commands of Form16.
 #include "checks/isolated/Form16.h"
+
+#include <array>
+#include <vector>
+
 #include "checks/isolated/vars_d1.h"
 #include "checks/isolated_sheets/footing_legend.h"
 #include "checks/isolated_sheets/footing_recalc.h"
@@ -26,7 +30,14 @@ const char* const kPrintSection = "              １.基礎の設計";
 
 void Form16::InsatuHyouji() {
     Vars_d1& v = vars();
-    RecalculateStoredFootings(v.RecordTable_d1, app().state.vars<FootingSheets_d1>(), v.CurrentSlot_d1);
+    // Asked before anything is recalculated: the question restores each footing into the window and puts
+    // everything back as it was, the sheets' results included.
+    std::array<bool, 7> unvouched{};
+    for (int k = 1; k <= 6; ++k)
+        unvouched[static_cast<std::size_t>(k)] = StoredFootingSlot(v.RecordTable_d1, k) && !slots.Vouches(k);
+    FootingSheets_d1& sheets = app().state.vars<FootingSheets_d1>();
+    sheets.Unvouched_d1 = unvouched;
+    RecalculateStoredFootings(v.RecordTable_d1, sheets, v.CurrentSlot_d1);
 }
 
 namespace {
@@ -36,12 +47,13 @@ void DrawSlot(App& app, const Vars_d1& v, bool leftHand) {
     const int k = v.CurrentSlot_d1;
     if (!s || k < 1 || k > 6) return;
     const FootingSheets_d1& sheets = app.state.vars<FootingSheets_d1>();
-    const IsolatedFootingRecord record = StoredFooting(v.RecordTable_d1, k);
+    const std::vector<Value> row = v.RecordTable_d1.row(k);
+    const IsolatedFootingRecord record = FromRow(row);
     const auto e = static_cast<std::size_t>(k);
-    DrawFootingTable(*s,
-                     FootingTableData{record, sheets.results, k, sheets.concrete.ConcreteShearAllowLong[e],
-                                      sheets.concrete.ConcreteShearAllowShort[e]},
-                     leftHand);
+    FootingTableData data{record, sheets.results, k, sheets.concrete.ConcreteShearAllowLong[e],
+                          sheets.concrete.ConcreteShearAllowShort[e]};
+    if (sheets.Unvouched_d1[e]) data.unvouchedRow = &row;
+    DrawFootingTable(*s, data, leftHand);
 }
 
 }  // namespace

@@ -10,6 +10,11 @@ IsolatedFootingRecord StoredFooting(const RecordTable& table, int slot) { return
 void RecalculateStoredFootings(const RecordTable& table, FootingSheets_d1& sheets, int& currentSlot) {
     for (currentSlot = 1; currentSlot <= 6; ++currentSlot) {
         const int s = currentSlot;
+        if (sheets.Unvouched_d1[static_cast<std::size_t>(s)]) {
+            sheets.results.PressureComputable_d1[static_cast<std::size_t>(s)] = false;
+            sheets.results.SlabComputable_d1[static_cast<std::size_t>(s)] = false;
+            continue;
+        }
         const IsolatedFootingRecord r = StoredFooting(table, s);
         StoreContactPressure(sheets.results, s, footing::ComputeContactPressure(PressureInputOf(r)));
         const footing::FootingSlabResult slab = footing::ComputeFootingSlab(SlabInputOf(r));

@@ -11,6 +11,8 @@
 
 namespace mv {
 
+using footing::Direction;
+
 namespace {
 
 constexpr const char* kDash = "―";
@@ -47,7 +49,7 @@ enum class Mark { Dash, Nothing };
 class TableWriter {
 public:
     TableWriter(Surface& s, const FootingTableData& f, bool leftHand)
-        : s_(s), f_(f), dx_(leftHand ? 0 : kRightShift), shortTerm_(ShortTermCellsOf(f.record)) {}
+        : s_(s), dx_(leftHand ? 0 : kRightShift), shortTerm_(ShortTermCellsOf(f.record)) {}
 
     // Text at a left-hand table position (moved for the right-hand table).
     void at(double x, double y, const std::vector<std::string>& items) {
@@ -153,28 +155,22 @@ public:
         }
     }
 
-    // 設計: the designed count as stored; its place comes from Int(k + 1).
-    void designedBars(double y) {
-        const IsolatedFootingRecord& r = f_.record;
-        const struct {
-            double count;
-            std::string bar;
-        } dirs[2] = {{r.DesignBarCountX, SheetBarName(BeamBarCatalogue(), r.FootingBarNameX)},
-                     {r.DesignBarCountY, SheetBarName(BeamBarCatalogue(), r.FootingBarNameY)}};
+    // 設計: the designed count as stored and the bar of its direction; its place comes from Int(k + 1).
+    void designedBars(double y, const std::array<Cell, 2>& counts, const std::array<std::string, 2>& bars) {
         for (int d = 0; d < 2; ++d) {
-            const double k = dirs[d].count;
-            if (!Showable(k)) {
+            const Cell& count = counts[static_cast<std::size_t>(d)];
+            if (!count.known) {
                 dash(MergedDashX(d), y);
                 continue;
             }
+            const double k = count.value;
             const double x = (CalculatedBarCount(k) < 10 ? 3750 : 3650) + 2000 * d;
-            at(x, y, {SheetNumber(k, "0"), "-", dirs[d].bar});
+            at(x, y, {SheetNumber(k, "0"), "-", bars[static_cast<std::size_t>(d)]});
         }
     }
 
 private:
     Surface& s_;
-    const FootingTableData& f_;
     double dx_;
     ShortTermCells shortTerm_;
 };
@@ -242,8 +238,14 @@ void DrawFootingTable(Surface& s, const FootingTableData& f, bool leftHand) {
     const IsolatedFootingRecord& r = f.record;
     const Results_d1& o = f.results;
     const auto k = static_cast<std::size_t>(f.slot >= 1 && f.slot <= 6 ? f.slot : 0);
-    const bool pressure = k != 0 && o.PressureComputable_d1[k];
-    const bool slab = k != 0 && o.SlabComputable_d1[k];
+    // A footing the program cannot vouch for is judged nowhere: nothing computed is taken from it.
+    const bool judged = f.unvouchedRow == nullptr;
+    const bool pressure = judged && k != 0 && o.PressureComputable_d1[k];
+    const bool slab = judged && k != 0 && o.SlabComputable_d1[k];
+    // A stored input as it reads: of a footing not vouched for, a field that does not read is unknown.
+    auto input = [&f, judged](int field, double v) {
+        return Known(v, judged || StoredNumberReads(RowField(*f.unvouchedRow, field)));
+    };
     TableWriter w(s, f, leftHand);
 
     for (const FootingTableLine& l : FootingTableFrame(leftHand)) s.Line(l.x1, l.y1, l.x2, l.y2);
@@ -270,17 +272,18 @@ void DrawFootingTable(Surface& s, const FootingTableData& f, bool leftHand) {
     using L = TableWriter::Limits;
 
     // ---- the contact-pressure rows ----
-    w.merged(2850, {Known(r.FootingLengthX), Known(r.FootingLengthY)}, "0.0", 10, 100, 3900);
-    w.merged(3150, {Known(r.ColumnWidthX), Known(r.ColumnWidthY)}, "0.0", 10, 100, 3900);
+    w.merged(2850, {input(5, r.FootingLengthX), input(6, r.FootingLengthY)}, "0.0", 10, 100, 3900);
+    w.merged(3150, {input(7, r.ColumnWidthX), input(8, r.ColumnWidthY)}, "0.0", 10, 100, 3900);
     w.merged(3450, {Known(o.ColumnCentreX_d1[k] * 100, pressure), Known(o.ColumnCentreY_d1[k] * 100, pressure)}, "0.0",
              10, 100, 3900);
-    w.merged(3750, {Known(r.FootingDepth), Known(r.FootingDepth)}, "0.0", 10, 100, 3900);
+    w.merged(3750, {input(11, r.FootingDepth), input(11, r.FootingDepth)}, "0.0", 10, 100, 3900);
     const auto sigma = four(o.ContactPressureXLong_d1, o.ContactPressureXShort_d1, o.ContactPressureYLong_d1,
                             o.ContactPressureYShort_d1, pressure);
-    const auto fe = longShort(r.AllowBearingLong, r.AllowBearingShort);
+    const std::array<Cell, kColumns> fe{input(22, r.AllowBearingLong), input(23, r.AllowBearingShort),
+                                        input(22, r.AllowBearingLong), input(23, r.AllowBearingShort)};
     w.row(4050, longShort(o.TotalAxialLong_d1[k], o.TotalAxialShort_d1[k], pressure), "0.00", L{100, 1000}, 3300, Mark::Dash);
-    w.row(4350, {Known(r.MomentXLong), Known(r.MomentXShort), Known(r.MomentYLong), Known(r.MomentYShort)}, "0.00",
-          L{10, 100}, 3400, Mark::Dash);
+    w.row(4350, {input(18, r.MomentXLong), input(19, r.MomentXShort), input(20, r.MomentYLong), input(21, r.MomentYShort)},
+          "0.00", L{10, 100}, 3400, Mark::Dash);
     w.row(4650, four(o.EccentricityXLong_d1, o.EccentricityXShort_d1, o.EccentricityYLong_d1, o.EccentricityYShort_d1, pressure),
           "0.000", L{1, 10}, 3300, Mark::Dash);
     w.row(4950, four(o.AlphaXLong_d1, o.AlphaXShort_d1, o.AlphaYLong_d1, o.AlphaYShort_d1, pressure), "0.00", std::nullopt,
@@ -325,7 +328,8 @@ void DrawFootingTable(Surface& s, const FootingTableData& f, bool leftHand) {
     w.verdicts(9750, tauP, fs);
     w.row(10050, four(o.FaceMomentXLong_d1, o.FaceMomentXShort_d1, o.FaceMomentYLong_d1, o.FaceMomentYShort_d1, slab), "0.00",
           L{100, 1000}, 3300, Mark::Dash);
-    w.row(10350, longShort(r.SteelAllowLong, r.SteelAllowShort), leftHand ? "0.0" : "0.00", std::nullopt,
+    // ft is the allowable stress of the stored grade: an allowable value, taken only from a footing judged.
+    w.row(10350, longShort(r.SteelAllowLong, r.SteelAllowShort, judged), leftHand ? "0.0" : "0.00", std::nullopt,
           leftHand ? 3300 : 3200, Mark::Dash);
     w.row(10650,
           four(o.RequiredSteelAreaXLong_d1, o.RequiredSteelAreaXShort_d1, o.RequiredSteelAreaYLong_d1,
@@ -335,7 +339,18 @@ void DrawFootingTable(Surface& s, const FootingTableData& f, bool leftHand) {
                      four(o.RequiredBarCountXLong_d1, o.RequiredBarCountXShort_d1, o.RequiredBarCountYLong_d1,
                           o.RequiredBarCountYShort_d1, slab),
                      SheetBarName(BeamBarCatalogue(), r.FootingBarNameX), SheetBarName(BeamBarCatalogue(), r.FootingBarNameY));
-    w.designedBars(11550);
+    // The bar a footing not vouched for names is the one its window shows: "―" where that is none.
+    std::array<std::string, 2> designBars{SheetBarName(BeamBarCatalogue(), r.FootingBarNameX),
+                                          SheetBarName(BeamBarCatalogue(), r.FootingBarNameY)};
+    if (!judged) {
+        const auto catalogue = BeamBarCatalogue();
+        for (Direction d : {Direction::X, Direction::Y}) {
+            const int position = StoredBarPosition(*f.unvouchedRow, d);
+            designBars[d == Direction::X ? 0 : 1] =
+                position >= 0 ? std::string(catalogue[static_cast<std::size_t>(position)].name) : std::string(kDash);
+        }
+    }
+    w.designedBars(11550, {input(42, r.DesignBarCountX), input(43, r.DesignBarCountY)}, designBars);
 }
 
 }  // namespace mv

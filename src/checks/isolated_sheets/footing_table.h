@@ -54,11 +54,17 @@ struct FootingTableData {
     const Results_d1& results;
     int slot = 1;
     double fsLong = 0, fsShort = 0;
+    // A footing the program cannot vouch for: its stored row as it reads. Nothing is taken from its
+    // results then.
+    const std::vector<Value>* unvouchedRow = nullptr;
 };
 
 // Draws the whole table of one footing on the surface: frame, headings (left-hand only), the footing
 // mark, the column headings, the contact-pressure rows and the footing-slab rows. A part of the footing
-// that could not be computed prints "―" in its cells and no verdict.
+// that could not be computed prints "―" in its cells and no verdict. A footing that cannot be vouched for
+// prints its mark and its stored inputs as they read ("―" for one that does not read, and for a bar of no
+// list), "―" in every cell derived from them (the allowable stresses too) and no verdict, in the places of
+// a sound footing's table.
 void DrawFootingTable(Surface& s, const FootingTableData& f, bool leftHand);
 
 }  // namespace mv
