@@ -8,7 +8,6 @@
 #include <atomic>
 #include <cerrno>
 #include <csignal>
-#include <fstream>
 #include <iterator>
 #include <system_error>
 
@@ -38,6 +37,27 @@ std::string reason(int err) {
     case EILSEQ: return "ファイルに書けない文字が含まれています。";
     case EIO: return "装置の入出力エラーです。";
     default: return std::generic_category().message(err);
+    }
+}
+
+// Why a file that stands could not be read.
+std::string readReason(int err) {
+    switch (err) {
+    case EACCES:
+    case EPERM: return "読み取りが許可されていません。";
+    case EIO: return "装置の入出力エラーです。";
+    default: return std::generic_category().message(err);
+    }
+}
+
+// Why a file could not be removed: the system's own reason. A file that no write bit guards is refused
+// for other causes than being read-only (a flag that keeps it, a folder that keeps other users' files).
+std::string removalReason(int err) {
+    switch (err) {
+    case EPERM: return "操作が許可されていません。";
+    case EACCES: return "アクセスが許可されていません。";
+    case EBUSY: return "ファイルが使用中です。";
+    default: return reason(err);
     }
 }
 
@@ -171,17 +191,38 @@ bool WriteFileAtomic(const path& file, std::string_view bytes, std::string& erro
     return true;
 }
 
-bool ReadFile(const path& file, std::string& bytes) {
+bool ReadFile(const path& file, std::string& bytes, std::string* error) {
     bytes.clear();
+    if (error) error->clear();
     std::error_code ec;
     if (!fs::is_regular_file(file, ec)) return false;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return false;
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (in.bad()) {
+    auto fail = [&](int err) {
         bytes.clear();
+        if (error) *error = readReason(err);
         return false;
+    };
+    // Not blocking: what stands in the file's place may have become something else than a file since.
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0) return fail(errno);
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        const int err = errno;
+        ::close(fd);
+        return S_ISREG(st.st_mode) ? fail(err) : false;
     }
+    char buffer[65536];
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got == 0) break;
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            const int err = errno;
+            ::close(fd);
+            return fail(err);
+        }
+        bytes.append(buffer, static_cast<size_t>(got));
+    }
+    ::close(fd);
     return true;
 }
 

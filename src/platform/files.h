@@ -37,8 +37,9 @@ bool IsOwnTemporaryName(std::string_view name);
 // the start of the program it has written nothing yet).
 void RemoveLeftoverTemporaries(const path& folder);
 
-// False when the file cannot be opened or read (bytes then empty).
-bool ReadFile(const path& file, std::string& bytes);
+// False when the file cannot be opened or read (bytes then empty); `error`, where given, then says why
+// in the words the user reads (empty for a file that is not there or is no regular file).
+bool ReadFile(const path& file, std::string& bytes, std::string* error = nullptr);
 
 // Lines ended by CR LF or a lone LF; a last line without an end counts when it is
 // not empty. A CR elsewhere stays part of its line.

@@ -253,6 +253,14 @@ void Form19::cmd1_Click() {
         readIndex(title);
         if (windowsTitle_ != title) return;  // gone since the pick: said so
     }
+    // The pick could not read the index and opened nothing: 計　算 reads it again as it stands now, and
+    // opens the project only where it can be read.
+    if (opt2.Value() && title != windowsTitle_ && title == unreadIndex_) {
+        discardProject();
+        a.state.ProjectIndexPath = under(a.programFolder, title).string();
+        readIndex(title);
+        if (windowsTitle_ != title) return;
+    }
     // Another title than the one whose slots the windows hold opens a project of its own; the same
     // title after "＜ 起動画面" keeps everything.
     if (title != windowsTitle_) {
@@ -344,6 +352,7 @@ void Form19::readIndex(const std::string& name) {
     App& a = app();
     const auto path = under(a.programFolder, name);
     std::vector<std::string> lines;
+    unreadIndex_.clear();
     if (!FileExists(path)) {
         // Gone since the list was read: the list shows the folder as it is now.
         ErrorBox(a, "ファイルが見つかりません。\n" + name);
@@ -353,6 +362,13 @@ void Form19::readIndex(const std::string& name) {
     // What a save of this opening may write over: the index as read, the data files as they are now.
     LineDamage damage;
     const bool clean = ReadKnownLines(a, path, lines, &damage);
+    // An index that stands but cannot be read says nothing of the project: the opening stops here, and
+    // no save of it is possible.
+    if (const SharedState::KnownFile* unread = KnownUnreadable(a, path)) {
+        ShowReadError(a, name, unread->reason);
+        unreadIndex_ = name;
+        return;
+    }
     for (const char* suffix : kDataSuffixes) KnowFile(a, under(a.dataFolder(), name + suffix));
     const size_t lineCount = lines.size();
     LineFile file(std::move(lines));
