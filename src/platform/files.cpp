@@ -144,8 +144,17 @@ void RemoveLeftoverTemporaries(const path& folder) {
     }
 }
 
-bool WriteFileAtomic(const path& file, std::string_view bytes, std::string& error) {
+namespace {
+
+// A temporary name in `dir` that no file of this process has taken yet.
+path temporaryName(const path& dir) {
     static std::atomic<unsigned> counter{0};
+    return dir / (std::string(kTemporaryPrefix) + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+}
+
+}  // namespace
+
+bool WriteFileAtomic(const path& file, std::string_view bytes, std::string& error) {
     if (!CanReplace(file, error)) return false;
     const path dir = file.has_parent_path() ? file.parent_path() : path(".");
     struct stat old {};
@@ -153,7 +162,7 @@ bool WriteFileAtomic(const path& file, std::string_view bytes, std::string& erro
     path temp;
     int fd = -1;
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        temp = dir / (std::string(kTemporaryPrefix) + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+        temp = temporaryName(dir);
         fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0 && errno != EEXIST) break;
     }
@@ -419,6 +428,51 @@ bool IsSafeTitle(std::string_view title) {
 bool FileExists(const path& file) {
     std::error_code ec;
     return fs::is_regular_file(file, ec);
+}
+
+namespace {
+
+// Renames without ever taking the place of a file that stands under the new name.
+int renameNoReplace(const path& from, const path& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
+    if (errno != EINVAL) return errno;
+    // A file system that cannot be asked so: a temporary name nobody else uses is free when it is not there.
+    struct stat st {};
+    if (::lstat(to.c_str(), &st) == 0) return EEXIST;
+    return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+}
+
+}  // namespace
+
+bool RemoveFilesTogether(const std::vector<path>& files, size_t& failed, std::string& error) {
+    error.clear();
+    failed = files.size();
+    struct Moved {
+        path from, to;
+    };
+    std::vector<Moved> moved;
+    for (size_t i = 0; i < files.size(); ++i) {
+        const path& file = files[i];
+        struct stat st {};
+        if (::lstat(file.c_str(), &st) != 0 && errno == ENOENT) continue;
+        const path dir = file.has_parent_path() ? file.parent_path() : path(".");
+        // A folder in a file's place is no file to remove.
+        int err = S_ISDIR(st.st_mode) ? EISDIR : EEXIST;
+        for (int attempt = 0; attempt < 100 && err == EEXIST; ++attempt) {
+            const path temp = temporaryName(dir);
+            err = renameNoReplace(file, temp);
+            if (err == 0) moved.push_back({file, temp});
+        }
+        if (err != 0) {
+            for (auto it = moved.rbegin(); it != moved.rend(); ++it) renameNoReplace(it->to, it->from);
+            failed = i;
+            error = err == EISDIR ? reason(EISDIR) : removalReason(err);
+            return false;
+        }
+    }
+    // Every file is out of its place: what is left is to let the moved ones go, in the order given.
+    for (const Moved& m : moved) ::unlink(m.to.c_str());
+    return true;
 }
 
 bool RemoveFile(const path& file, std::string& error) {

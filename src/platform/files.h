@@ -96,5 +96,11 @@ bool FileExists(const path& file);  // a regular file
 // Removes a file; a file that is not there counts as removed. A file CanRemove
 // refuses stays.
 bool RemoveFile(const path& file, std::string& error);
+// Removes the files together or not at all, in the order given. Each is first moved aside under a
+// temporary name of its own folder (one that RemoveLeftoverTemporaries takes for a write's, so a run cut
+// short leaves nothing the next start keeps); where one cannot go, every file moved aside stands again
+// under its own name, `failed` is its position and `error` the system's reason. A file that is not there
+// counts as removed. Write bits are not asked: that is CanRemove's part.
+bool RemoveFilesTogether(const std::vector<path>& files, size_t& failed, std::string& error);
 
 }  // namespace mv

@@ -669,21 +669,44 @@ void SlotPanel::Save() {
     }
     if (!filesReplaceable()) return;
     const Undo undo = remember(target);
+    // The slot chosen before the save, with its mark and the window's slot: a save that fails puts them back.
+    const int chosen = selected();
+    const int chosenFlag = chosen ? chk_h(chosen).Value() : 0;
+    const int currentBefore = current_;
     chk_h(target).setValue(1);
     opt_h(target).setCaption(elementMark ? elementMark() : std::string());
     current_ = target;
     if (!Kakunou()) {
         restore(undo, false);
+        current_ = currentBefore;
         return;
     }
     if (moved) opt_h(target).setValue(true);
-    if (afterStore) afterStore();
     mark().setValue(1);
     if (!app().FileSave()) {
         restore(undo, true);
+        // A copy went into a slot of its own, which its select chose: the slot chosen before is chosen
+        // again, and its element shows again under its caption and tick.
+        if (moved && chosen) {
+            chooseAgain(chosen, chosenFlag);
+        } else if (moved) {
+            opt_h(target).assign(false);
+        }
+        current_ = currentBefore;
         return;
     }
+    if (afterStore) afterStore();
     for (CommandButton* b : {&cmd_I, &cmd_C, &cmd_E, &cmd_P, &cmd_P1}) b->setEnabled(true);
+}
+
+void SlotPanel::chooseAgain(int k, int flag) {
+    puttingBack_ = true;
+    if (opt_h(k).Value())
+        form_.fire("opt_h" + std::to_string(k) + "_Click");  // the window's own select
+    else
+        opt_h(k).setValue(true);
+    puttingBack_ = false;
+    chk_h(k).assign(flag);
 }
 
 void SlotPanel::Change() {
@@ -714,10 +737,7 @@ void SlotPanel::Delete() {
     if (ok) return;
     // The element stays: its slot, row and file as they were, and the window shows it again.
     restore(undo, written);
-    puttingBack_ = true;
-    form_.fire("opt_h" + std::to_string(k) + "_Click");  // the window's own select
-    puttingBack_ = false;
-    chk_h(k).assign(undo.flag);
+    chooseAgain(k, undo.flag);
 }
 
 void SlotPanel::Select(int k) {

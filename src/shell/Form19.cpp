@@ -431,38 +431,37 @@ void Form19::deleteProject(const std::string& title) {
 
     auto refuse = [&a](const std::string& shown, const std::string& err) {
         ErrorBox(a, "ファイルを削除できません。\n" + shown + "\n" + err);
-        return false;
     };
-    auto remove = [&refuse](const std::filesystem::path& p, const std::string& shown) {
-        std::string err;
-        return RemoveFile(p, err) || refuse(shown, err);
-    };
-    // A file of the project that cannot go keeps the whole project: nothing is removed.
+    // A file of the project that cannot go keeps the whole project: nothing is removed. The write bits
+    // are asked first, for every user alike.
+    std::vector<std::filesystem::path> files;
+    std::vector<std::string> names;
     std::string err;
     for (const char* suffix : kDataSuffixes) {
         const std::string n = title + suffix;
         const auto p = under(a.dataFolder(), n);
-        if (FileExists(p) && !CanRemove(p, err)) {
+        if (!FileExists(p)) continue;
+        if (!CanRemove(p, err)) {
             refuse(n, err);
             return;
         }
+        files.push_back(p);
+        names.push_back(n);
     }
     if (!CanRemove(under(a.programFolder, title), err)) {
         refuse(title, err);
         return;
     }
-    // While the index stays, the project stays listed: a delete cut short leaves it there to be deleted
-    // again, so the data files go first.
-    a.currentFolder = a.dataFolder();
-    for (const char* suffix : kDataSuffixes) {
-        const std::string n = title + suffix;
-        if (FileExists(a.inCurrent(n)) && !remove(a.inCurrent(n), n)) {
-            a.currentFolder = a.programFolder;
-            return;
-        }
+    // What the bits do not tell (a flag that keeps a file, a folder that keeps other users' files) shows
+    // only when a file goes: each is moved aside first, and where one cannot go, every one moved stands
+    // again. While the index stays, the project stays listed, so the data files go first.
+    files.push_back(under(a.programFolder, title));
+    names.push_back(title);
+    size_t failed = 0;
+    if (!RemoveFilesTogether(files, failed, err)) {
+        refuse(names[failed], err);
+        return;
     }
-    a.currentFolder = a.programFolder;
-    if (!remove(under(a.programFolder, title), title)) return;
     txt_Kenmei.setText("");
     File1.Refresh();
 }
