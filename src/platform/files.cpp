@@ -8,7 +8,6 @@
 #include <atomic>
 #include <cerrno>
 #include <csignal>
-#include <fstream>
 #include <iterator>
 #include <system_error>
 
@@ -38,6 +37,27 @@ std::string reason(int err) {
     case EILSEQ: return "ファイルに書けない文字が含まれています。";
     case EIO: return "装置の入出力エラーです。";
     default: return std::generic_category().message(err);
+    }
+}
+
+// Why a file that stands could not be read.
+std::string readReason(int err) {
+    switch (err) {
+    case EACCES:
+    case EPERM: return "読み取りが許可されていません。";
+    case EIO: return "装置の入出力エラーです。";
+    default: return std::generic_category().message(err);
+    }
+}
+
+// Why a file could not be removed: the system's own reason. A file that no write bit guards is refused
+// for other causes than being read-only (a flag that keeps it, a folder that keeps other users' files).
+std::string removalReason(int err) {
+    switch (err) {
+    case EPERM: return "操作が許可されていません。";
+    case EACCES: return "アクセスが許可されていません。";
+    case EBUSY: return "ファイルが使用中です。";
+    default: return reason(err);
     }
 }
 
@@ -124,8 +144,17 @@ void RemoveLeftoverTemporaries(const path& folder) {
     }
 }
 
-bool WriteFileAtomic(const path& file, std::string_view bytes, std::string& error) {
+namespace {
+
+// A temporary name in `dir` that no file of this process has taken yet.
+path temporaryName(const path& dir) {
     static std::atomic<unsigned> counter{0};
+    return dir / (std::string(kTemporaryPrefix) + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+}
+
+}  // namespace
+
+bool WriteFileAtomic(const path& file, std::string_view bytes, std::string& error) {
     if (!CanReplace(file, error)) return false;
     const path dir = file.has_parent_path() ? file.parent_path() : path(".");
     struct stat old {};
@@ -133,7 +162,7 @@ bool WriteFileAtomic(const path& file, std::string_view bytes, std::string& erro
     path temp;
     int fd = -1;
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        temp = dir / (std::string(kTemporaryPrefix) + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+        temp = temporaryName(dir);
         fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0 && errno != EEXIST) break;
     }
@@ -171,17 +200,38 @@ bool WriteFileAtomic(const path& file, std::string_view bytes, std::string& erro
     return true;
 }
 
-bool ReadFile(const path& file, std::string& bytes) {
+bool ReadFile(const path& file, std::string& bytes, std::string* error) {
     bytes.clear();
+    if (error) error->clear();
     std::error_code ec;
     if (!fs::is_regular_file(file, ec)) return false;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return false;
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (in.bad()) {
+    auto fail = [&](int err) {
         bytes.clear();
+        if (error) *error = readReason(err);
         return false;
+    };
+    // Not blocking: what stands in the file's place may have become something else than a file since.
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0) return fail(errno);
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        const int err = errno;
+        ::close(fd);
+        return S_ISREG(st.st_mode) ? fail(err) : false;
     }
+    char buffer[65536];
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got == 0) break;
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            const int err = errno;
+            ::close(fd);
+            return fail(err);
+        }
+        bytes.append(buffer, static_cast<size_t>(got));
+    }
+    ::close(fd);
     return true;
 }
 
@@ -378,6 +428,51 @@ bool IsSafeTitle(std::string_view title) {
 bool FileExists(const path& file) {
     std::error_code ec;
     return fs::is_regular_file(file, ec);
+}
+
+namespace {
+
+// Renames without ever taking the place of a file that stands under the new name.
+int renameNoReplace(const path& from, const path& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
+    if (errno != EINVAL) return errno;
+    // A file system that cannot be asked so: a temporary name nobody else uses is free when it is not there.
+    struct stat st {};
+    if (::lstat(to.c_str(), &st) == 0) return EEXIST;
+    return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+}
+
+}  // namespace
+
+bool RemoveFilesTogether(const std::vector<path>& files, size_t& failed, std::string& error) {
+    error.clear();
+    failed = files.size();
+    struct Moved {
+        path from, to;
+    };
+    std::vector<Moved> moved;
+    for (size_t i = 0; i < files.size(); ++i) {
+        const path& file = files[i];
+        struct stat st {};
+        if (::lstat(file.c_str(), &st) != 0 && errno == ENOENT) continue;
+        const path dir = file.has_parent_path() ? file.parent_path() : path(".");
+        // A folder in a file's place is no file to remove.
+        int err = S_ISDIR(st.st_mode) ? EISDIR : EEXIST;
+        for (int attempt = 0; attempt < 100 && err == EEXIST; ++attempt) {
+            const path temp = temporaryName(dir);
+            err = renameNoReplace(file, temp);
+            if (err == 0) moved.push_back({file, temp});
+        }
+        if (err != 0) {
+            for (auto it = moved.rbegin(); it != moved.rend(); ++it) renameNoReplace(it->to, it->from);
+            failed = i;
+            error = err == EISDIR ? reason(EISDIR) : removalReason(err);
+            return false;
+        }
+    }
+    // Every file is out of its place: what is left is to let the moved ones go, in the order given.
+    for (const Moved& m : moved) ::unlink(m.to.c_str());
+    return true;
 }
 
 bool RemoveFile(const path& file, std::string& error) {

@@ -37,8 +37,9 @@ bool IsOwnTemporaryName(std::string_view name);
 // the start of the program it has written nothing yet).
 void RemoveLeftoverTemporaries(const path& folder);
 
-// False when the file cannot be opened or read (bytes then empty).
-bool ReadFile(const path& file, std::string& bytes);
+// False when the file cannot be opened or read (bytes then empty); `error`, where given, then says why
+// in the words the user reads (empty for a file that is not there or is no regular file).
+bool ReadFile(const path& file, std::string& bytes, std::string* error = nullptr);
 
 // Lines ended by CR LF or a lone LF; a last line without an end counts when it is
 // not empty. A CR elsewhere stays part of its line.
@@ -95,5 +96,11 @@ bool FileExists(const path& file);  // a regular file
 // Removes a file; a file that is not there counts as removed. A file CanRemove
 // refuses stays.
 bool RemoveFile(const path& file, std::string& error);
+// Removes the files together or not at all, in the order given. Each is first moved aside under a
+// temporary name of its own folder (one that RemoveLeftoverTemporaries takes for a write's, so a run cut
+// short leaves nothing the next start keeps); where one cannot go, every file moved aside stands again
+// under its own name, `failed` is its position and `error` the system's reason. A file that is not there
+// counts as removed. Write bits are not asked: that is CanRemove's part.
+bool RemoveFilesTogether(const std::vector<path>& files, size_t& failed, std::string& error);
 
 }  // namespace mv

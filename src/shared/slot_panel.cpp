@@ -48,10 +48,12 @@ void ShowWriteError(App& app, const std::string& fileName, const std::string& re
 namespace {
 
 // A file of the open project is reported once per opening, whatever is wrong with it.
-void ReportOnce(App& app, const std::string& message, const std::string& fileName) {
+void ReportOnce(App& app, const std::string& message, const std::string& fileName, const std::string& reason = {}) {
     if (!app.state.ReportedFiles.insert(fileName).second) return;
-    ErrorBox(app, message + "\n" + fileName);
+    ErrorBox(app, message + "\n" + fileName + (reason.empty() ? "" : "\n" + reason));
 }
+
+constexpr const char* kCannotRead = "ファイルを読み込めません。";
 
 }  // namespace
 
@@ -59,12 +61,14 @@ void ShowFormatError(App& app, const std::string& fileName) { ReportOnce(app, "�
 
 void ShowMissingError(App& app, const std::string& fileName) { ReportOnce(app, "ファイルが見つかりません。", fileName); }
 
+void ShowReadError(App& app, const std::string& fileName, const std::string& reason) { ReportOnce(app, kCannotRead, fileName, reason); }
+
 namespace {
 
 SharedState::KnownFile onDisk(const std::filesystem::path& file) {
     SharedState::KnownFile k;
     k.present = FileExists(file);
-    if (k.present) k.readable = ReadFile(file, k.bytes);
+    if (k.present) k.readable = ReadFile(file, k.bytes, &k.reason);
     return k;
 }
 
@@ -79,22 +83,27 @@ bool KnownFilesChanged(App& app) {
 }
 
 bool ReadKnownLines(App& app, const std::filesystem::path& file, std::vector<std::string>& lines, LineDamage* damage) {
-    std::string bytes;
-    const bool read = ReadFile(file, bytes);
-    // Known as the bytes read, not as a second look at the disk might find them.
+    std::string bytes, reason;
+    const bool read = ReadFile(file, bytes, &reason);
+    // Known as the bytes read, not as a second look at the disk might find them; a file that stands but
+    // could not be read is known as such, never as empty or absent.
     if (read)
-        app.state.KnownFiles[file.string()] = SharedState::KnownFile{true, true, bytes};
+        app.state.KnownFiles[file.string()] = SharedState::KnownFile{true, true, bytes, {}};
     else
-        KnowFile(app, file);
+        app.state.KnownFiles[file.string()] = SharedState::KnownFile{FileExists(file), false, {}, reason};
     return DecodeCp932Lines(bytes, lines, damage) && read;
 }
 
+const SharedState::KnownFile* KnownUnreadable(App& app, const std::filesystem::path& file) {
+    const auto it = app.state.KnownFiles.find(file.string());
+    return it != app.state.KnownFiles.end() && it->second.present && !it->second.readable ? &it->second : nullptr;
+}
+
+// A folder put in the place of a file this instance read or wrote is a change like any other: the file
+// it knew is gone.
 bool FileAsKnown(App& app, const std::filesystem::path& file, const std::string& fileName) {
     const auto it = app.state.KnownFiles.find(file.string());
     if (it == app.state.KnownFiles.end() || onDisk(file) == it->second) return true;
-    // A folder in the file's place overwrites nothing: the write fails and says why.
-    std::error_code ec;
-    if (std::filesystem::is_directory(file, ec)) return true;
     ErrorBox(app, "ファイルが他で変更されています。件名を開き直してください。\n" + fileName);
     return false;
 }
@@ -102,9 +111,6 @@ bool FileAsKnown(App& app, const std::filesystem::path& file, const std::string&
 bool ChangedElsewhere(App& app, const std::filesystem::path& file, const std::string& fileName) {
     const auto it = app.state.KnownFiles.find(file.string());
     if (it == app.state.KnownFiles.end()) return false;
-    // A folder in the file's place is no save of another instance: it reads as a file that is not there.
-    std::error_code ec;
-    if (std::filesystem::is_directory(file, ec)) return false;
     const SharedState::KnownFile now = onDisk(file);
     if (now == it->second) return false;
     auto [found, first] = app.state.ChangedElsewhere.try_emplace(file.string(), SharedState::ChangedFile{fileName, now});
@@ -422,14 +428,27 @@ void SlotPanel::Yomitori(LineFile& file) {
 
 bool SlotPanel::TakeSlotsFromDataFile(const std::string& title) {
     const int n = setup_.slots;
-    for (int k = 1; k <= n; ++k) {
-        opt_h(k).setCaption("");
-        chk_h(k).assign(0);
-    }
+    auto clear = [&] {
+        for (int k = 1; k <= n; ++k) {
+            opt_h(k).setCaption("");
+            chk_h(k).assign(0);
+        }
+    };
     const auto path = app().dataFolder() / std::filesystem::u8path(title + setup_.suffix);
-    if (!FileExists(path)) return false;
+    if (!FileExists(path)) {
+        clear();
+        return false;
+    }
     bool clean = false;
     LineFile file = dataLines(path, clean);
+    // A file that cannot be read says nothing of the slots: they keep what the index gave them.
+    if (const SharedState::KnownFile* unread = KnownUnreadable(app(), path)) {
+        ShowReadError(app(), title + setup_.suffix, unread->reason);
+        for (int k = 1; k <= n; ++k)
+            if (!opt_h(k).Caption().empty()) return true;
+        return false;
+    }
+    clear();
     const std::vector<ReadRow> rows = readRows(file);
     // A whole file says it slot by slot; otherwise its elements are placed as they come.
     if (rows.size() == static_cast<size_t>(n)) {
@@ -475,9 +494,15 @@ bool SlotPanel::ReadDataFile() {
     }
     bool clean = false;
     LineFile file = dataLines(path, clean);
+    current_ = setup_.slots + 1;
+    // A file that stands but cannot be read is neither damaged nor empty: its slots keep their captions
+    // and marks, no row is placed, and nothing of the check is written while it stays so.
+    if (const SharedState::KnownFile* unread = KnownUnreadable(a, path)) {
+        ShowReadError(a, dataFileName(), unread->reason);
+        return true;
+    }
     bool wholeLeftOut = false;
     const bool inPlace = PlaceRows(readRows(file), &wholeLeftOut);
-    current_ = setup_.slots + 1;
     const bool damaged = !clean || file.shortRead() || !inPlace;
     a.state.PlacedFiles[path.string()] = placedAfterRead(damaged, inPlace, wholeLeftOut);
     if (damaged) ShowFormatError(a, dataFileName());
@@ -503,10 +528,12 @@ void SlotPanel::ReadAsEmptyWhenMissing() {
 }
 
 void SlotPanel::Opn(LineFile& file) {
+    IndexBlock block;
     for (int k = 1; k <= setup_.slots; ++k) {
         std::string line;
         file.LineInput(app(), line);
         opt_h(k).setCaption(line);
+        block.captions.push_back(line);
     }
     for (int k = 1; k <= setup_.slots; ++k) {
         std::string line;
@@ -516,26 +543,48 @@ void SlotPanel::Opn(LineFile& file) {
             if (c != ' ' && c != '\t') t += c;
         if (had && t != "0" && t != "1" && t != "-1") file.markDamaged();
         chk_h(k).assign(had && Val(t) != 0 ? 1 : 0);
+        block.flags.push_back(chk_h(k).Value());
     }
+    indexGave_ = std::move(block);
 }
 
 void SlotPanel::Sav(std::vector<std::string>& out) const {
-    for (int k = 1; k <= setup_.slots; ++k) out.push_back(opts_[k - 1]->Caption());
-    for (int k = 1; k <= setup_.slots; ++k) out.push_back(chks_[k - 1]->Value() ? " 1 " : " 0 ");
+    // While the data file cannot be read, nothing this instance shows of the slots comes from it: the
+    // index keeps the block as it gave it.
+    const bool asGiven = indexGave_ && dataFileUnread();
+    for (int k = 1; k <= setup_.slots; ++k) out.push_back(asGiven ? indexGave_->captions[k - 1] : opts_[k - 1]->Caption());
+    for (int k = 1; k <= setup_.slots; ++k)
+        out.push_back((asGiven ? indexGave_->flags[k - 1] : chks_[k - 1]->Value()) ? " 1 " : " 0 ");
+}
+
+bool SlotPanel::dataFileUnread() const {
+    return KnownUnreadable(app(), app().dataFolder() / std::filesystem::u8path(dataFileName())) != nullptr;
 }
 
 // A read-only data file or index stays as it is: the save or delete that would replace or remove it is
 // refused before anything changes.
 bool SlotPanel::filesReplaceable() const {
     std::string err;
-    if (!CanReplace(app().dataFolder() / std::filesystem::u8path(dataFileName()), err)) {
+    const auto data = app().dataFolder() / std::filesystem::u8path(dataFileName());
+    if (!CanReplace(data, err)) {
         ShowWriteError(app(), dataFileName(), err);
         return false;
     }
     const std::string& title = app().state.ProjectTitle;
-    if (!title.empty() && !CanReplace(app().programFolder / std::filesystem::u8path(title), err)) {
+    const auto index = app().programFolder / std::filesystem::u8path(title);
+    if (!title.empty() && !CanReplace(index, err)) {
         ShowWriteError(app(), title, err);
         return false;
+    }
+    // What cannot be read is never written over. (One that could not be read when this instance met it
+    // and can be now has changed since: it is refused below.)
+    for (const auto& [file, name] : {std::pair{data, dataFileName()}, std::pair{index, title}}) {
+        if (name.empty()) continue;
+        const SharedState::KnownFile now = onDisk(file);
+        if (now.present && !now.readable) {
+            ErrorBox(app(), std::string(kCannotRead) + "\n" + name + "\n" + now.reason);
+            return false;
+        }
     }
     // A read found the project changed by another instance: nothing is written until it is opened again.
     const auto& changed = app().state.ChangedElsewhere;
@@ -636,21 +685,44 @@ void SlotPanel::Save() {
     }
     if (!filesReplaceable()) return;
     const Undo undo = remember(target);
+    // The slot chosen before the save, with its mark and the window's slot: a save that fails puts them back.
+    const int chosen = selected();
+    const int chosenFlag = chosen ? chk_h(chosen).Value() : 0;
+    const int currentBefore = current_;
     chk_h(target).setValue(1);
     opt_h(target).setCaption(elementMark ? elementMark() : std::string());
     current_ = target;
     if (!Kakunou()) {
         restore(undo, false);
+        current_ = currentBefore;
         return;
     }
     if (moved) opt_h(target).setValue(true);
-    if (afterStore) afterStore();
     mark().setValue(1);
     if (!app().FileSave()) {
         restore(undo, true);
+        // A copy went into a slot of its own, which its select chose: the slot chosen before is chosen
+        // again, and its element shows again under its caption and tick.
+        if (moved && chosen) {
+            chooseAgain(chosen, chosenFlag);
+        } else if (moved) {
+            opt_h(target).assign(false);
+        }
+        current_ = currentBefore;
         return;
     }
+    if (afterStore) afterStore();
     for (CommandButton* b : {&cmd_I, &cmd_C, &cmd_E, &cmd_P, &cmd_P1}) b->setEnabled(true);
+}
+
+void SlotPanel::chooseAgain(int k, int flag) {
+    puttingBack_ = true;
+    if (opt_h(k).Value())
+        form_.fire("opt_h" + std::to_string(k) + "_Click");  // the window's own select
+    else
+        opt_h(k).setValue(true);
+    puttingBack_ = false;
+    chk_h(k).assign(flag);
 }
 
 void SlotPanel::Change() {
@@ -681,10 +753,7 @@ void SlotPanel::Delete() {
     if (ok) return;
     // The element stays: its slot, row and file as they were, and the window shows it again.
     restore(undo, written);
-    puttingBack_ = true;
-    form_.fire("opt_h" + std::to_string(k) + "_Click");  // the window's own select
-    puttingBack_ = false;
-    chk_h(k).assign(undo.flag);
+    chooseAgain(k, undo.flag);
 }
 
 void SlotPanel::Select(int k) {

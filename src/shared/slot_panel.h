@@ -191,6 +191,8 @@ private:
         std::optional<std::string> asRead;  // the line the slot's row was read from, where it came damaged
     };
     bool filesReplaceable() const;
+    // The check's data file stood but could not be read when this instance last met it.
+    bool dataFileUnread() const;
     std::string markOf(const std::vector<Value>& row) const;
     // A row of the data file as read: whole when nothing of it was lost or replaced on the way.
     struct ReadRow {
@@ -210,6 +212,9 @@ private:
     SharedState::PlacedFile placedAfterRead(bool damaged, bool inPlace, bool wholeLeftOut) const;
     Undo remember(int k) const;
     void restore(const Undo& undo, bool filesWritten);
+    // After a failed save or delete: slot K chosen again and the window's own select run on it, without
+    // reading the file that just failed; its saved mark as it stood before.
+    void chooseAgain(int k, int flag);
 
     Form& form_;
     RecordTable& table_;
@@ -220,6 +225,13 @@ private:
     // A failed save or delete is putting the window back from the rows this instance holds: the file
     // that just failed is not read again.
     bool puttingBack_ = false;
+    // The check's block as the project index gave it (Opn): what the index keeps of the slots while the
+    // data file cannot be read.
+    struct IndexBlock {
+        std::vector<std::string> captions;
+        std::vector<int> flags;
+    };
+    std::optional<IndexBlock> indexGave_;
 };
 
 // Shown when a file cannot be written, read or has the wrong form.
@@ -228,6 +240,9 @@ void ShowFormatError(App& app, const std::string& fileName);
 // A data file that the index says holds saved elements is not there; reported once per opening, like
 // a damaged one.
 void ShowMissingError(App& app, const std::string& fileName);
+// A file of the open project stands but cannot be read (this user may not read it, or the system fails
+// the read): reported once per opening with the system's reason, never as damaged.
+void ShowReadError(App& app, const std::string& fileName, const std::string& reason);
 
 // What this instance knows of a file of the open project: it takes the file as it is on disk now (just
 // after this instance wrote or removed it).
@@ -238,6 +253,8 @@ bool KnownFilesChanged(App& app);
 // not be read or is not clean.
 // damage as DecodeCp932Lines gives it.
 bool ReadKnownLines(App& app, const std::filesystem::path& file, std::vector<std::string>& lines, LineDamage* damage = nullptr);
+// The file as this instance last met it, where it stood then but could not be read; null otherwise.
+const SharedState::KnownFile* KnownUnreadable(App& app, const std::filesystem::path& file);
 // True when the file is still as this instance last read or wrote it (or it has not met the file in
 // this opening of the project). Otherwise another instance has changed it: the message names the file
 // and the answer is false.

@@ -39,6 +39,7 @@ struct SharedState : BarTables, StressTables {
         bool present = false;   // a regular file was there
         bool readable = false;  // and its bytes could be read
         std::string bytes;
+        std::string reason;     // why a file that was there could not be read
         bool operator==(const KnownFile&) const = default;
     };
     std::map<std::string, KnownFile> KnownFiles;

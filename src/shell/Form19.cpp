@@ -253,6 +253,14 @@ void Form19::cmd1_Click() {
         readIndex(title);
         if (windowsTitle_ != title) return;  // gone since the pick: said so
     }
+    // The pick could not read the index and opened nothing: 計　算 reads it again as it stands now, and
+    // opens the project only where it can be read.
+    if (opt2.Value() && title != windowsTitle_ && title == unreadIndex_) {
+        discardProject();
+        a.state.ProjectIndexPath = under(a.programFolder, title).string();
+        readIndex(title);
+        if (windowsTitle_ != title) return;
+    }
     // Another title than the one whose slots the windows hold opens a project of its own; the same
     // title after "＜ 起動画面" keeps everything.
     if (title != windowsTitle_) {
@@ -344,6 +352,7 @@ void Form19::readIndex(const std::string& name) {
     App& a = app();
     const auto path = under(a.programFolder, name);
     std::vector<std::string> lines;
+    unreadIndex_.clear();
     if (!FileExists(path)) {
         // Gone since the list was read: the list shows the folder as it is now.
         ErrorBox(a, "ファイルが見つかりません。\n" + name);
@@ -353,6 +362,13 @@ void Form19::readIndex(const std::string& name) {
     // What a save of this opening may write over: the index as read, the data files as they are now.
     LineDamage damage;
     const bool clean = ReadKnownLines(a, path, lines, &damage);
+    // An index that stands but cannot be read says nothing of the project: the opening stops here, and
+    // no save of it is possible.
+    if (const SharedState::KnownFile* unread = KnownUnreadable(a, path)) {
+        ShowReadError(a, name, unread->reason);
+        unreadIndex_ = name;
+        return;
+    }
     for (const char* suffix : kDataSuffixes) KnowFile(a, under(a.dataFolder(), name + suffix));
     const size_t lineCount = lines.size();
     LineFile file(std::move(lines));
@@ -415,38 +431,37 @@ void Form19::deleteProject(const std::string& title) {
 
     auto refuse = [&a](const std::string& shown, const std::string& err) {
         ErrorBox(a, "ファイルを削除できません。\n" + shown + "\n" + err);
-        return false;
     };
-    auto remove = [&refuse](const std::filesystem::path& p, const std::string& shown) {
-        std::string err;
-        return RemoveFile(p, err) || refuse(shown, err);
-    };
-    // A file of the project that cannot go keeps the whole project: nothing is removed.
+    // A file of the project that cannot go keeps the whole project: nothing is removed. The write bits
+    // are asked first, for every user alike.
+    std::vector<std::filesystem::path> files;
+    std::vector<std::string> names;
     std::string err;
     for (const char* suffix : kDataSuffixes) {
         const std::string n = title + suffix;
         const auto p = under(a.dataFolder(), n);
-        if (FileExists(p) && !CanRemove(p, err)) {
+        if (!FileExists(p)) continue;
+        if (!CanRemove(p, err)) {
             refuse(n, err);
             return;
         }
+        files.push_back(p);
+        names.push_back(n);
     }
     if (!CanRemove(under(a.programFolder, title), err)) {
         refuse(title, err);
         return;
     }
-    // While the index stays, the project stays listed: a delete cut short leaves it there to be deleted
-    // again, so the data files go first.
-    a.currentFolder = a.dataFolder();
-    for (const char* suffix : kDataSuffixes) {
-        const std::string n = title + suffix;
-        if (FileExists(a.inCurrent(n)) && !remove(a.inCurrent(n), n)) {
-            a.currentFolder = a.programFolder;
-            return;
-        }
+    // What the bits do not tell (a flag that keeps a file, a folder that keeps other users' files) shows
+    // only when a file goes: each is moved aside first, and where one cannot go, every one moved stands
+    // again. While the index stays, the project stays listed, so the data files go first.
+    files.push_back(under(a.programFolder, title));
+    names.push_back(title);
+    size_t failed = 0;
+    if (!RemoveFilesTogether(files, failed, err)) {
+        refuse(names[failed], err);
+        return;
     }
-    a.currentFolder = a.programFolder;
-    if (!remove(under(a.programFolder, title), title)) return;
     txt_Kenmei.setText("");
     File1.Refresh();
 }

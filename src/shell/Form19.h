@@ -58,6 +58,8 @@ private:
     std::string windowsTitle_;
     // A stored project's index has been read and its windows not yet opened by 計　算.
     bool indexJustRead_ = false;
+    // The title whose index the last pick found standing but could not read ("" when none).
+    std::string unreadIndex_;
 };
 
 // The longest file name the file system takes, in bytes.

@@ -1,7 +1,10 @@
 // Runs scenario files: plain-text steps that drive the windows as a user would and check what they show.
 // See DESIGN.md, "Scenarios". A file may hold several scenarios, each started by a line `scenario "name"`;
 // each runs on its own temporary program folder.
+#include <linux/capability.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
@@ -11,6 +14,7 @@
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -119,9 +123,25 @@ std::vector<Scenario> parse(const std::string& path) {
 
 std::string quote(const std::string& s) { return "\"" + s + "\""; }
 
+// The superuser reads and writes past every permission bit. Dropped from the effective set (they stay
+// permitted, so they can be taken up again), the powers that let it do so leave the owner's bits to
+// decide, as for any other user. False where the system refuses.
+bool superuserPowers(bool on) {
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct data[2]{};
+    if (::syscall(SYS_capget, &header, data) != 0) return false;
+    for (unsigned cap : {unsigned(CAP_DAC_OVERRIDE), unsigned(CAP_DAC_READ_SEARCH)}) {
+        __u32& effective = data[cap / 32].effective;
+        const __u32 bit = __u32(1) << (cap % 32);
+        effective = on ? effective | (data[cap / 32].permitted & bit) : effective & ~bit;
+    }
+    return ::syscall(SYS_capset, &header, data) == 0;
+}
+
 class Runner {
 public:
     Runner(const std::string& file, const std::string& keepFolder) : file_(file), program_(keepFolder) {}
+    ~Runner() { superuserPowers(true); }
 
     void run(const Scenario& sc) {
         steps_ = &sc.steps;
@@ -464,8 +484,24 @@ private:
         if (have != want) fail(what + (prop.empty() ? "" : "") + " is " + quote(have));
     }
 
+    // A chmod that takes reading away from a file's or folder's owner keeps the program out, even where
+    // it runs as the superuser: the program then runs without the superuser's powers over permission bits
+    // until reading is given back (or the file is removed). The runner's own file steps keep them.
+    void programPowers() {
+        if (::geteuid() == 0) superuserPowers(unreadable_.empty());
+    }
+    struct RunnerPowers {
+        Runner& runner;
+        explicit RunnerPowers(Runner& r) : runner(r) { superuserPowers(true); }
+        ~RunnerPowers() { runner.programPowers(); }
+    };
+
     void exec(const Step& st) {
         const std::string& verb = st.args[0].text;
+        std::optional<RunnerPowers> powers;
+        if (verb == "write" || verb == "write-raw" || verb == "chmod" || verb == "mkdir" || verb == "remove" ||
+            (verb == "expect" && st.args.size() > 1 && !st.args[1].quoted && st.args[1].text == "file"))
+            powers.emplace(*this);
         if (verb == "answer") {
             if (!messageOpen_) fail("no message box is open");
             const std::string& text = arg(st, 1);
@@ -501,9 +537,18 @@ private:
             return;
         }
         if (verb == "chmod") {  // chmod "name" 0444: set a file's permission bits (octal)
+            const fs::path p = program_.file(arg(st, 1));
+            const unsigned mode = static_cast<unsigned>(std::stoul(arg(st, 2), nullptr, 8));
             std::error_code ec;
-            fs::permissions(program_.file(arg(st, 1)), static_cast<fs::perms>(std::stoul(arg(st, 2), nullptr, 8)), ec);
+            fs::permissions(p, static_cast<fs::perms>(mode), ec);
             if (ec) fail("cannot chmod " + arg(st, 1) + ": " + ec.message());
+            const bool ownerReads = fs::is_directory(p, ec) ? (mode & 0500) == 0500 : (mode & 0400) != 0;
+            if (ownerReads)
+                unreadable_.erase(p);
+            else
+                unreadable_.insert(p);
+            if (!ownerReads && ::geteuid() == 0 && !(superuserPowers(false) && superuserPowers(true)))
+                fail("the superuser's powers over permission bits cannot be given up here");
             return;
         }
         if (verb == "mkdir") {
@@ -512,7 +557,12 @@ private:
         }
         if (verb == "remove") {
             std::error_code ec;
-            fs::remove_all(program_.file(arg(st, 1)), ec);
+            const fs::path p = program_.file(arg(st, 1));
+            fs::remove_all(p, ec);
+            for (auto it = unreadable_.begin(); it != unreadable_.end();) {
+                const auto rel = it->lexically_relative(p);
+                it = !rel.empty() && *rel.begin() != ".." ? unreadable_.erase(it) : std::next(it);
+            }
             return;
         }
         noMessageOpen(verb);
@@ -595,6 +645,7 @@ private:
 
     std::string file_;
     test::HeadlessProgram program_;
+    std::set<fs::path> unreadable_;  // files and folders whose owner may not read them
     const std::vector<Step>* steps_ = nullptr;
     size_t pc_ = 0;
     int curLine_ = 0;

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <csignal>
 #include <fstream>
+#include <functional>
 #include <random>
 #include <system_error>
 
@@ -309,6 +310,46 @@ TEST_F(Files, AFolderThisUserMayNotWriteKeepsItsFiles) {
     ASSERT_TRUE(WIFEXITED(status)) << status;
     EXPECT_EQ(WEXITSTATUS(status), 0);
     EXPECT_EQ(get(folder / "f"), "old");
+}
+
+// Runs `check` as another user where the tests run as the superuser, who reads and writes past
+// permission bits; its answer is the number of faults found.
+int asAnotherUser(const std::function<int()>& check) {
+    if (::geteuid() != 0) return check();
+    const pid_t child = ::fork();
+    if (child < 0) return -1;
+    if (child == 0) {
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(100);
+        ::_exit(check());
+    }
+    int status = 0;
+    if (::waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
+    return WEXITSTATUS(status);
+}
+
+// A file that stands but that this user may not read fails with the system's reason: never read as
+// empty, nor taken for a file that is not there.
+TEST_F(Files, AFileThisUserMayNotReadFailsWithItsReason) {
+    fs::permissions(dir_, fs::perms(0755));
+    put(dir_ / "closed", "kept");
+    fs::permissions(dir_ / "closed", fs::perms(0200));
+    put(dir_ / "open", "read");
+    fs::permissions(dir_ / "open", fs::perms(0644));
+    fs::create_directories(dir_ / "folder");
+    const int faults = asAnotherUser([this] {
+        int f = 0;
+        std::string bytes = "x", error = "x";
+        if (ReadFile(dir_ / "closed", bytes, &error) || !bytes.empty()) f |= 1;
+        if (error != "読み取りが許可されていません。") f |= 2;
+        if (!ReadFile(dir_ / "open", bytes, &error) || bytes != "read" || !error.empty()) f |= 4;
+        // Nothing there, or no file there: no reason to give, the file is missing.
+        for (const char* name : {"missing", "folder"}) {
+            error = "x";
+            if (ReadFile(dir_ / name, bytes, &error) || !error.empty()) f |= 8;
+        }
+        return f;
+    });
+    EXPECT_EQ(faults, 0);
 }
 
 TEST(Temporaries, OwnNames) {

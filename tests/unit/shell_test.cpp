@@ -4,9 +4,11 @@
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <map>
 #include <random>
 
 #include "checks/beam_calc/Form5.h"
@@ -392,44 +394,165 @@ bool setImmutable(const fs::path& file, bool on) {
     return ok;
 }
 
-// A project delete that fails at a file no check can foresee stops there: the data files go before the
-// index, so the project stays listed, and deleting it again finishes it.
-TEST_F(Shell, AProjectDeleteCutShortLeavesTheProjectListed) {
-    fs::create_directories(dir_ / "DataFile");
-    const fs::path index = dir_ / fs::u8path("テスト"), stuck = dir_ / "DataFile" / fs::u8path("テスト_Nuno_n2.text");
+// The files of the folder and its subfolders, with what each holds.
+std::map<std::string, std::string> contentsOf(const fs::path& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& e : fs::recursive_directory_iterator(folder)) {
+        if (!e.is_regular_file()) continue;
+        std::string bytes;
+        ReadFile(e.path(), bytes);
+        files[fs::relative(e.path(), folder).string()] = bytes;
+    }
+    return files;
+}
+
+void emptyFolder(const fs::path& folder) {
+    std::vector<fs::path> entries;
+    for (const auto& e : fs::directory_iterator(folder)) entries.push_back(e.path());
+    for (const fs::path& p : entries) fs::remove_all(p);
+}
+
+// Makes a project of the three data files and the index, in a DataFile folder of its own.
+void makeProject(const fs::path& dir) {
+    fs::create_directories(dir / "DataFile");
     std::string error;
-    ASSERT_TRUE(WriteCp932LinesAtomic(index, {" 0 ", " 0 ", " 0 ", " 0 ", " 0 ", " 0 ", " 0 ", " 0 "}, error));
+    ASSERT_TRUE(WriteCp932LinesAtomic(dir / fs::u8path("テスト"), {" 0 ", " 0 ", " 0 ", " 0 ", " 0 ", " 0 ", " 0 ", " 0 "}, error));
     for (const char* suffix : {"_Beta_b1.text", "_Nuno_n2.text", "_Dokuritu_d1.text"})
-        ASSERT_TRUE(WriteFileAtomic(dir_ / "DataFile" / fs::u8path(std::string("テスト") + suffix), "x\r\n", error));
-    if (!setImmutable(stuck, true)) GTEST_SKIP() << "the file system here keeps no immutable files";
-    struct Release {
-        fs::path file;
-        ~Release() { setImmutable(file, false); }
-    } release{stuck};
+        ASSERT_TRUE(WriteFileAtomic(dir / "DataFile" / fs::u8path(std::string("テスト") + suffix), std::string(suffix) + "\r\n", error));
+}
 
-    Instance a(dir_);
-    a.platform.onMessage = [&a](const std::string& text, int, const std::string&) {
-        a.messages.push_back(text);
-        return text == "削除しますか？" ? kYes : kOk;
+// A project delete that a file stops where no write bit tells it beforehand (a file the system keeps,
+// which binds the superuser too) removes nothing, wherever that file stands in the order: every file moved
+// aside stands again, nothing of the move is left behind, and the reason is the system's, not "read-only".
+// Deleted again once the file may go, the project goes whole.
+TEST_F(Shell, AProjectDeleteStoppedByAFileTheSystemKeepsRemovesNothing) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"DataFile/テスト_Beta_b1.text", "テスト_Beta_b1.text"},
+        {"DataFile/テスト_Nuno_n2.text", "テスト_Nuno_n2.text"},
+        {"テスト", "テスト"},
     };
-    a.click("Form19", "opt3");
-    auto& list = static_cast<ListBox&>(a.c("Form19", "File1"));
-    ASSERT_EQ(list.ListCount(), 1);
-    ASSERT_TRUE(a.app->userPick(list, 0));
-    EXPECT_EQ(a.messages, (std::vector<std::string>{
-                              "削除しますか？",
-                              "ファイルを削除できません。\nテスト_Nuno_n2.text\n書き込みが許可されていません（読み取り専用）。"}));
-    EXPECT_TRUE(FileExists(index));
-    EXPECT_TRUE(FileExists(stuck));
-    EXPECT_EQ(list.ListCount(), 1);
+    for (const auto& [file, name] : cases) {
+        emptyFolder(dir_);
+        makeProject(dir_);
+        const std::map<std::string, std::string> before = contentsOf(dir_);
+        ASSERT_EQ(before.size(), 4u);
+        const fs::path stuck = dir_ / fs::u8path(file);
+        if (!setImmutable(stuck, true)) GTEST_SKIP() << "the file system here keeps no immutable files";
+        struct Release {
+            fs::path file;
+            ~Release() { setImmutable(file, false); }
+        } release{stuck};
 
-    a.messages.clear();
-    setImmutable(stuck, false);
-    ASSERT_TRUE(a.app->userPick(list, 0));
-    EXPECT_EQ(a.messages, std::vector<std::string>{"削除しますか？"});
-    EXPECT_FALSE(FileExists(index));
-    EXPECT_FALSE(FileExists(stuck));
-    EXPECT_EQ(list.ListCount(), 0);
+        Instance a(dir_);
+        a.platform.onMessage = [&a](const std::string& text, int, const std::string&) {
+            a.messages.push_back(text);
+            return text == "削除しますか？" ? kYes : kOk;
+        };
+        a.click("Form19", "opt3");
+        auto& list = static_cast<ListBox&>(a.c("Form19", "File1"));
+        ASSERT_EQ(list.ListCount(), 1);
+        ASSERT_TRUE(a.app->userPick(list, 0));
+        EXPECT_EQ(a.messages, (std::vector<std::string>{"削除しますか？", std::string("ファイルを削除できません。\n") + name +
+                                                                              "\n操作が許可されていません。"}))
+            << file;
+        EXPECT_EQ(contentsOf(dir_), before) << file;
+        EXPECT_EQ(list.ListCount(), 1) << file;
+
+        a.messages.clear();
+        setImmutable(stuck, false);
+        ASSERT_TRUE(a.app->userPick(list, 0));
+        EXPECT_EQ(a.messages, std::vector<std::string>{"削除しますか？"}) << file;
+        EXPECT_TRUE(contentsOf(dir_).empty()) << file;
+        EXPECT_EQ(list.ListCount(), 0) << file;
+    }
+}
+
+// In a folder that keeps each user's files from the others (the sticky bit), a user may not remove a file
+// of another user even where its write bits let everyone write it: the delete removes nothing and says why.
+TEST_F(Shell, AProjectDeleteStoppedInAFolderThatKeepsOtherUsersFilesRemovesNothing) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs the superuser to take another user's part";
+    makeProject(dir_);
+    const uid_t other = 65534;
+    // The program folder and every file but one belong to the other user; the DataFile folder, open to
+    // everyone but sticky, and its strip-slab file belong to the superuser.
+    for (const auto& e : fs::recursive_directory_iterator(dir_)) ASSERT_EQ(::chown(e.path().c_str(), other, other), 0);
+    ASSERT_EQ(::chown(dir_.c_str(), other, other), 0);
+    const fs::path rootsFile = dir_ / "DataFile" / fs::u8path("テスト_Nuno_n2.text");
+    ASSERT_EQ(::chown(rootsFile.c_str(), 0, 0), 0);
+    fs::permissions(rootsFile, fs::perms(0666));
+    ASSERT_EQ(::chown((dir_ / "DataFile").c_str(), 0, 0), 0);
+    fs::permissions(dir_ / "DataFile", fs::perms(01777));
+    const std::map<std::string, std::string> before = contentsOf(dir_);
+
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (::setgid(other) != 0 || ::setuid(other) != 0) ::_exit(100);
+        int faults = 0;
+        Instance a(dir_);
+        a.platform.onMessage = [&a](const std::string& text, int, const std::string&) {
+            a.messages.push_back(text);
+            return text == "削除しますか？" ? kYes : kOk;
+        };
+        auto& list = static_cast<ListBox&>(a.c("Form19", "File1"));
+        if (!a.app->userClick(a.c("Form19", "opt3")) || list.ListCount() != 1 || !a.app->userPick(list, 0)) ::_exit(101);
+        if (a.messages != std::vector<std::string>{"削除しますか？", "ファイルを削除できません。\nテスト_Nuno_n2.text\n操作が許可されていません。"})
+            faults |= 1;
+        if (list.ListCount() != 1) faults |= 2;
+        ::_exit(faults);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << status;
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(contentsOf(dir_), before);
+}
+
+// A copy save that fails, wherever it fails (the rename of the data file, or of the index over a file
+// the system keeps), puts the window back as it stood: the slot the copy came from is chosen again, its
+// element shows under its caption and tick, the slot the copy was to take stays empty, the files stay.
+TEST_F(Shell, ACopySaveThatFailsChoosesItsSlotAgain) {
+    for (const char* file : {"DataFile/T_Beta_b1.text", "T"}) {
+        emptyFolder(dir_);
+        fs::create_directories(dir_ / "DataFile");
+        Instance a(dir_);
+        a.type("Form19", "txt_Kenmei", "T");
+        a.click("Form19", "cmd1");
+        a.click("Form2", "opt_b1");
+        a.slab("S1");
+        a.click("Form3", "cmd_H");
+        ASSERT_TRUE(a.messages.empty()) << a.messages.front();
+        const std::map<std::string, std::string> before = contentsOf(dir_);
+        const fs::path stuck = dir_ / file;
+        if (!setImmutable(stuck, true)) GTEST_SKIP() << "the file system here keeps no immutable files";
+        struct Release {
+            fs::path file;
+            ~Release() { setImmutable(file, false); }
+        } release{stuck};
+        Form3& f = a.app->form3();
+
+        a.click("Form3", "cmd_H");
+        EXPECT_EQ(a.messages, std::vector<std::string>{"ファイルに書き込めません。\n" + stuck.filename().string() +
+                                                       "\n書き込みが許可されていません（読み取り専用）。"})
+            << file;
+        EXPECT_TRUE(f.slots.opt_h(1).Value()) << file;
+        EXPECT_FALSE(f.slots.opt_h(2).Value()) << file;
+        EXPECT_EQ(f.slots.opt_h(1).Caption(), "S1") << file;
+        EXPECT_EQ(f.slots.chk_h(1).Value(), 1) << file;
+        EXPECT_EQ(f.slots.opt_h(2).Caption(), "") << file;
+        EXPECT_EQ(f.slots.chk_h(2).Value(), 0) << file;
+        EXPECT_EQ(a.c("Form3", "txt_N").property("Text"), "S1") << file;
+        EXPECT_EQ(a.c("Form3", "lbl5").property("Caption"), "30.00") << file;
+        EXPECT_EQ(contentsOf(dir_), before) << file;
+
+        // Once the file may be written, the copy goes into slot 2 and is chosen there.
+        setImmutable(stuck, false);
+        a.messages.clear();
+        a.click("Form3", "cmd_H");
+        EXPECT_TRUE(a.messages.empty()) << file;
+        EXPECT_TRUE(f.slots.opt_h(2).Value()) << file;
+        EXPECT_EQ(linesOf(dir_ / "T").at(9), "S1") << file;
+    }
 }
 
 }  // namespace
