@@ -320,9 +320,12 @@ std::vector<SlotPanel::ReadRow> SlotPanel::readRows(LineFile& file) const {
         LineFile::Line line = lines[i];
         // A lone CR or LF outside a text ended this line, and it and the lines after it each read short of
         // a row: where joined they read as one row, they are that row, broken. It is carried as read with
-        // its break, and no piece of it is ever taken for an element of its own.
+        // its break, and no piece of it is ever taken for an element of its own. A row broken more than
+        // once starts with a piece of two fields or more: a line of one field before a row broken in two
+        // is no piece of it.
         bool broken = false;
-        if (line.lineEnd != '\0' && fieldCount(line.text) < fields) {
+        const int firstCount = fieldCount(line.text);
+        if (line.lineEnd != '\0' && firstCount < fields) {
             std::string text = line.text, asRead = line.asRead;
             bool pieceDamaged = line.damaged;
             for (size_t j = i + 1; j < lines.size() && fieldCount(lines[j].text) < fields; ++j) {
@@ -337,7 +340,7 @@ std::vector<SlotPanel::ReadRow> SlotPanel::readRows(LineFile& file) const {
                     i = j;
                     break;
                 }
-                if (count > fields || lines[j].lineEnd == '\0') break;
+                if (count > fields || lines[j].lineEnd == '\0' || firstCount < 2) break;
             }
         }
         app().state.LineInputBuffer = line.text;

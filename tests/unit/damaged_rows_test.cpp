@@ -91,7 +91,7 @@ size_t fieldStart(const std::string& line, int field) {
 }
 
 class DamagedRows : public ::testing::Test {
-protected:
+public:
     void SetUp() override {
         std::random_device rd;
         base_ = fs::temp_directory_path() / ("mv_damaged_rows_" + std::to_string(rd()) + std::to_string(rd()));
@@ -160,10 +160,14 @@ protected:
     int runs_ = 0;
 };
 
+// The fixture with element line `line` of the check broken as `broken`: it is the one row of its slot, and
+// each opening reports the file once. Its pieces never read as elements, and a copy saved of another
+// element goes into the slot that held nothing, the broken row staying as read, its breaks included.
+void ExpectOneRowInItsSlot(DamagedRows& t, const Check& c, const std::vector<std::string>& lines, size_t line,
+                           const std::string& broken);
+
 // A row broken by a lone CR or LF between two of its fields, before its mark or after it, just after a
-// comma or just before one: it is the one row of its slot, and each opening reports the file once. Its
-// pieces never read as elements, and a copy saved of another element goes into the slot that held
-// nothing, the broken row staying as read, its break included.
+// comma or just before one.
 TEST_F(DamagedRows, ARowBrokenByALoneLineEndStaysOneRowInItsSlot) {
     for (const Check& c : Checks()) {
         const std::vector<std::string> lines = fixtureLines(c);
@@ -180,48 +184,68 @@ TEST_F(DamagedRows, ARowBrokenByALoneLineEndStaysOneRowInItsSlot) {
                         if (after == 1 && beforeComma) continue;
                         const std::string& row = lines[line];
                         const size_t at = fieldStart(row, after + 1) - (beforeComma ? 1 : 0);
-                        const std::string broken = row.substr(0, at) + lone + row.substr(at);
-                        std::vector<std::string> damaged = lines;
-                        damaged[line] = broken;
                         SCOPED_TRACE(std::string(c.tag) + " line " + std::to_string(line + 1) + ", " + (lone == '\n' ? "LF" : "CR") +
                                      " after field " + std::to_string(after) + (beforeComma ? " before its comma" : " after its comma"));
-                        const fs::path dir = Project(c, crlfFile(damaged));
-
-                        std::vector<std::string> captions;
-                        {
-                            auto o = Open(dir, c);
-                            App& app = *o->app;
-                            EXPECT_EQ(o->reports, (std::map<std::string, int>{{c.file, 1}}));
-                            captions = Captions(app, c);
-                            SlotPanel& p = c.panel(app);
-                            const int slot = static_cast<int>(line) + 1;
-                            EXPECT_EQ(captions[static_cast<size_t>(kFreeSlot - 1)], "") << "a piece shows as an element";
-                            EXPECT_EQ(p.chk_h(kFreeSlot).Value(), 0);
-                            for (size_t l : kElementLines) {
-                                std::vector<std::string> text;
-                                std::vector<Value> values;
-                                DecodeCp932Lines(lines[l] + "\r\n", text);
-                                DecodeLine(text.at(0), p.table().fields(), values);
-                                EXPECT_EQ(captions[l], RowField(values, c.markField).toText()) << "slot " << l + 1;
-                            }
-                            ASSERT_NE(p.table().asRead(slot), nullptr);
-                            EXPECT_EQ(*p.table().asRead(slot), broken);
-                            const int from = line == 0 ? 2 : 1;
-                            SaveCopy(app, c, from);
-                            captions = Captions(app, c);
-                            EXPECT_EQ(captions[static_cast<size_t>(kFreeSlot - 1)], p.opt_h(from).Caption());
-                            EXPECT_EQ(o->reports, (std::map<std::string, int>{{c.file, 1}}));
-                        }
-                        const std::string written = bytesOf(dir / "DataFile" / c.file);
-                        EXPECT_NE(("\r\n" + written).find("\r\n" + broken + "\r\n"), std::string::npos) << written;
-                        auto o = Open(dir, c);
-                        EXPECT_EQ(o->reports, (std::map<std::string, int>{{c.file, 1}}));
-                        EXPECT_EQ(Captions(*o->app, c), captions);
+                        ExpectOneRowInItsSlot(*this, c, lines, line, row.substr(0, at) + lone + row.substr(at));
+                        if (HasFatalFailure()) return;
                     }
                 }
             }
         }
     }
+}
+
+// A row broken twice, by a lone LF and a lone CR, is still one row.
+TEST_F(DamagedRows, ARowBrokenTwiceStaysOneRowInItsSlot) {
+    for (const Check& c : Checks()) {
+        const std::vector<std::string> lines = fixtureLines(c);
+        for (size_t line : kElementLines) {
+            SCOPED_TRACE(std::string(c.tag) + " line " + std::to_string(line + 1));
+            const std::string& row = lines[line];
+            const size_t first = fieldStart(row, c.markField + 1), second = fieldStart(row, c.markField + 4);
+            const std::string broken =
+                row.substr(0, first) + '\n' + row.substr(first, second - first) + '\r' + row.substr(second);
+            ExpectOneRowInItsSlot(*this, c, lines, line, broken);
+            if (HasFatalFailure()) return;
+        }
+    }
+}
+
+void ExpectOneRowInItsSlot(DamagedRows& t, const Check& c, const std::vector<std::string>& lines, size_t line,
+                           const std::string& broken) {
+    std::vector<std::string> damaged = lines;
+    damaged[line] = broken;
+    const fs::path dir = t.Project(c, crlfFile(damaged));
+    std::vector<std::string> captions;
+    {
+        auto o = t.Open(dir, c);
+        App& app = *o->app;
+        EXPECT_EQ(o->reports, (std::map<std::string, int>{{c.file, 1}}));
+        captions = DamagedRows::Captions(app, c);
+        SlotPanel& p = c.panel(app);
+        const int slot = static_cast<int>(line) + 1;
+        EXPECT_EQ(captions[static_cast<size_t>(kFreeSlot - 1)], "") << "a piece shows as an element";
+        EXPECT_EQ(p.chk_h(kFreeSlot).Value(), 0);
+        for (size_t l : kElementLines) {
+            std::vector<std::string> text;
+            std::vector<Value> values;
+            DecodeCp932Lines(lines[l] + "\r\n", text);
+            DecodeLine(text.at(0), p.table().fields(), values);
+            EXPECT_EQ(captions[l], RowField(values, c.markField).toText()) << "slot " << l + 1;
+        }
+        ASSERT_NE(p.table().asRead(slot), nullptr);
+        EXPECT_EQ(*p.table().asRead(slot), broken);
+        const int from = line == 0 ? 2 : 1;
+        DamagedRows::SaveCopy(app, c, from);
+        captions = DamagedRows::Captions(app, c);
+        EXPECT_EQ(captions[static_cast<size_t>(kFreeSlot - 1)], p.opt_h(from).Caption());
+        EXPECT_EQ(o->reports, (std::map<std::string, int>{{c.file, 1}}));
+    }
+    const std::string written = bytesOf(dir / "DataFile" / c.file);
+    EXPECT_NE(("\r\n" + written).find("\r\n" + broken + "\r\n"), std::string::npos) << written;
+    auto o = t.Open(dir, c);
+    EXPECT_EQ(o->reports, (std::map<std::string, int>{{c.file, 1}}));
+    EXPECT_EQ(DamagedRows::Captions(*o->app, c), captions);
 }
 
 // A row whose mark does not read (a byte no cp932 text holds just before its quote, or inside its quotes)
