@@ -352,10 +352,13 @@ std::vector<SlotPanel::ReadRow> SlotPanel::readRows(LineFile& file) const {
         if (!r.whole) {
             file.markDamaged();
             r.content = HoldsAnything(r.asRead);
-            // A mark with a byte no text holds in or around its quotes names no element: what came of it
-            // would put the row under another's caption, or under none.
-            if (!FieldReads(r.asRead, setup_.markField) && setup_.markField <= static_cast<int>(r.values.size()))
-                r.values[static_cast<size_t>(setup_.markField - 1)] = Value();
+            // A mark is a text between quotes. In a damaged row, a number or a flag where the mark belongs
+            // (a piece of another field), or a byte no text holds in or around its quotes, names no
+            // element: what came of it would put the row under another's caption, or under a value.
+            if (setup_.markField >= 1 && setup_.markField <= static_cast<int>(r.values.size())) {
+                Value& mark = r.values[static_cast<size_t>(setup_.markField - 1)];
+                if (mark.kind != Value::Kind::Text || !FieldReads(r.asRead, setup_.markField)) mark = Value();
+            }
         }
         rows.push_back(std::move(r));
     }
@@ -480,8 +483,9 @@ bool SlotPanel::PlaceRows(const std::vector<ReadRow>& rows, bool* wholeLeftOut) 
     }
     placeLeftOver(false);
     // A row whose mark does not read that lost its own slot takes the first slot with neither caption
-    // nor row; where there is none, it yields.
-    for (size_t i = 0; i < rows.size(); ++i) {
+    // nor row; where there is none, it yields. One past the last slot is a line past the last row: it
+    // yields too.
+    for (size_t i = 0; i < rows.size() && i < static_cast<size_t>(n); ++i) {
         if (placed[i] || !unmarked(i) || repeatsPlacedLine(i)) continue;
         for (int k = 1; k <= n; ++k)
             if (!at[static_cast<size_t>(k)] && opt_h(k).Caption().empty()) {

@@ -163,6 +163,28 @@ public:
 // The fixture with element line `line` of the check broken as `broken`: it is the one row of its slot, and
 // each opening reports the file once. Its pieces never read as elements, and a copy saved of another
 // element goes into the slot that held nothing, the broken row staying as read, its breaks included.
+// A break inside a row's last field leaves a row that reads whole and a line that holds the rest of that
+// field: in a damaged row, a number where the mark belongs names no element, so no caption is taken from it.
+TEST_F(DamagedRows, APieceOfAFieldNamesNoElement) {
+    for (const Check& c : Checks()) {
+        const std::vector<std::string> lines = fixtureLines(c);
+        for (size_t line : kElementLines) {
+            SCOPED_TRACE(std::string(c.tag) + " line " + std::to_string(line + 1));
+            std::vector<std::string> damaged = lines;
+            damaged[line].insert(damaged[line].size() - 1, 1, '\n');
+            const fs::path dir = Project(c, crlfFile(damaged));
+            auto o = Open(dir, c);
+            EXPECT_EQ(o->reports, (std::map<std::string, int>{{c.file, 1}}));
+            SlotPanel& p = c.panel(*o->app);
+            for (int k = 1; k <= p.slots(); ++k) {
+                const bool element = k == 1 || k == 2 || k == 4;
+                EXPECT_EQ(p.opt_h(k).Caption().empty(), !element) << "slot " << k << ": " << p.opt_h(k).Caption();
+                EXPECT_EQ(p.chk_h(k).Value(), element ? 1 : 0) << "slot " << k;
+            }
+        }
+    }
+}
+
 void ExpectOneRowInItsSlot(DamagedRows& t, const Check& c, const std::vector<std::string>& lines, size_t line,
                            const std::string& broken);
 
