@@ -1,5 +1,6 @@
 #include "platform/datafile.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -184,6 +185,26 @@ bool DecodeLine(std::string_view line, int F, std::vector<Value>& out) {
         ++i;  // the comma; a trailing comma leaves one more empty field
     }
     return ok && field == F;
+}
+
+std::vector<std::string_view> SplitFields(std::string_view line) {
+    std::vector<std::string_view> fields;
+    const size_t n = line.size();
+    for (size_t start = 0;;) {
+        size_t i = start;
+        while (i < n && isBlank(line[i])) ++i;
+        size_t end = n;
+        if (i < n && line[i] == '"') {
+            const size_t close = line.find('"', i + 1);
+            if (close != std::string_view::npos) end = std::min(n, line.find(',', close + 1));
+        } else {
+            end = std::min(n, line.find(',', i));
+        }
+        fields.push_back(line.substr(start, end - start));
+        if (end >= n) break;
+        start = end + 1;
+    }
+    return fields;
 }
 
 bool StorableText(std::string_view utf8) {

@@ -43,6 +43,11 @@ std::string EncodeLine(const std::vector<Value>& fields);
 // exactly F fields. What could be read is kept in order; the rest is Empty.
 bool DecodeLine(std::string_view line, int F, std::vector<Value>& out);
 
+// The items of a line as DecodeLine parts them, each as it stands (its quotes and blanks kept): a text
+// between double quotes runs to its closing quote, and an item ends at the next comma. It reads a line of
+// cp932 bytes as well as one of UTF-8, whose commas and quotes are the same bytes.
+std::vector<std::string_view> SplitFields(std::string_view line);
+
 // A text that can go into a line: no double quote, no CR or LF, valid UTF-8 that
 // cp932 can hold.
 bool StorableText(std::string_view utf8);

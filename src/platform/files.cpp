@@ -312,7 +312,7 @@ bool DecodeCp932Lines(std::string_view bytes, std::vector<std::string>& utf8Line
     const bool lf = !crlf && bytes.find('\n') != std::string_view::npos;
     const char usualEnd = lf ? '\n' : '\r';  // of a file without CR LF
     std::string asRead;  // the bytes of the line being read, nothing dropped
-    auto finish = [&](std::string& raw) {
+    auto finish = [&](std::string& raw, char lineEnd) {
         std::string line;
         if (utf8) {
             line = std::move(raw);
@@ -325,9 +325,24 @@ bool DecodeCp932Lines(std::string_view bytes, std::vector<std::string>& utf8Line
             line = holdable(line);
         }
         if (damage) {
+            // Read as UTF-8, the line goes back in cp932 as read: a NUL stays where it stood, between the
+            // characters around it, so that a row carried as read keeps its damage.
             std::string bytesOfLine;
-            if (utf8 && !Utf8ToCp932(line, bytesOfLine)) bytesOfLine.clear();
+            if (utf8) {
+                for (size_t from = 0;;) {
+                    const size_t nul = asRead.find('\0', from);
+                    std::string piece = asRead.substr(from, nul == std::string::npos ? std::string::npos : nul - from);
+                    std::string encoded;
+                    if (!Cp932CanHold(piece)) piece = holdable(piece);
+                    if (!Utf8ToCp932(piece, encoded)) encoded.clear();
+                    bytesOfLine += encoded;
+                    if (nul == std::string::npos) break;
+                    bytesOfLine += '\0';
+                    from = nul + 1;
+                }
+            }
             damage->raw.push_back(utf8 ? std::move(bytesOfLine) : std::move(asRead));
+            damage->lineEnds.push_back(lineEnd);
         }
         asRead.clear();
         utf8Lines.push_back(std::move(line));
@@ -343,7 +358,7 @@ bool DecodeCp932Lines(std::string_view bytes, std::vector<std::string>& utf8Line
         const char c = bytes[i];
         if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') {
             ++i;
-            finish(raw);
+            finish(raw, 0);
             inLine = quoted = false;
             continue;
         }
@@ -358,7 +373,7 @@ bool DecodeCp932Lines(std::string_view bytes, std::vector<std::string>& utf8Line
                 continue;
             }
             if (damage && (crlf || c != usualEnd)) damage->linesBroken = true;
-            finish(raw);
+            finish(raw, c);
             inLine = quoted = false;
             continue;
         }
@@ -376,7 +391,7 @@ bool DecodeCp932Lines(std::string_view bytes, std::vector<std::string>& utf8Line
         // The last line lacks its end: the file was cut short.
         clean = lineClean = false;
         if (damage) damage->linesBroken = true;
-        finish(raw);
+        finish(raw, 0);
     }
     return clean;
 }

@@ -76,8 +76,11 @@ struct LineDamage {
     std::vector<bool> damaged;
     // Line by line: its bytes as they stood between its line ends, a NUL kept, so that a line in doubt
     // can be written back as it was read; only its framing goes (a line end inside a text). A file read
-    // as UTF-8 gives the line as read, in cp932.
+    // as UTF-8 gives the line as read, in cp932, a NUL kept there too.
     std::vector<std::string> raw;
+    // Line by line: the CR or LF that ended it alone, or 0 where CR LF or the end of the file did. A row
+    // broken in two by such a byte is told by its pieces, and written back with the byte between them.
+    std::vector<char> lineEnds;
 };
 bool DecodeCp932Lines(std::string_view bytes, std::vector<std::string>& utf8Lines, LineDamage* damage = nullptr);
 // False when the file cannot be read (no lines) or DecodeCp932Lines finds it damaged.

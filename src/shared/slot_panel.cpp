@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <system_error>
 
+#include "platform/cp932.h"
 #include "platform/datafile.h"
 #include "platform/files.h"
 #include "platform/numbers.h"
@@ -29,7 +30,7 @@ bool LineFile::LineInput(App& app, std::string& line) {
 std::vector<LineFile::Line> LineFile::Rest() {
     std::vector<Line> rest;
     for (; pos_ < lines_.size(); ++pos_) {
-        Line line{lines_[pos_], pos_ < damaged_.size() && damaged_[pos_], {}};
+        Line line{lines_[pos_], pos_ < damaged_.size() && damaged_[pos_], {}, pos_ < lineEnds_.size() ? lineEnds_[pos_] : '\0'};
         if (pos_ < asRead_.size())
             line.asRead = asRead_[pos_];
         else if (!EncodeCp932Line(line.text, line.asRead))
@@ -159,9 +160,10 @@ CheckBox& SlotPanel::mark() const { return static_cast<CheckBox&>(*app().formByN
 void SlotPanel::Hyouji_2() { mark().setValue(1); }
 
 void SlotPanel::Hyouji_1() {
-    // The file goes only when no slot holds an element any more, saved or changed.
+    // The file goes only when no slot holds an element any more, saved or changed, nor a row carried as
+    // read.
     for (int k = 1; k <= setup_.slots; ++k)
-        if (!opt_h(k).Caption().empty()) return;
+        if (!opt_h(k).Caption().empty() || table_.asRead(k)) return;
     mark().setValue(0);
     app().currentFolder = app().dataFolder();
     std::string err;
@@ -202,13 +204,16 @@ void SlotPanel::placeSlot(int k, Place mark, Place option) {
     opt_h(k).setBounds(option.left, option.top, option.width, option.height);
 }
 
-bool SlotPanel::Kakunou() {
+bool SlotPanel::Kakunou(bool fromWindow) {
     const int n = setup_.slots;
     if (current_ > n || current_ < 1) return true;
     std::vector<Value> old = table_.row(current_);
     std::optional<std::string> oldAsRead;
     if (const std::string* line = table_.asRead(current_)) oldAsRead = *line;
-    if (storeRow) table_.setRow(current_, storeRow());
+    if (!fromWindow)
+        table_.setRow(current_, {});
+    else if (storeRow)
+        table_.setRow(current_, storeRow());
     std::string err;
     if (!writeTable(err)) {
         table_.setRow(current_, old);
@@ -271,6 +276,7 @@ bool SlotPanel::Vouches(int k) {
     });
     return !refused;
 }
+bool SlotPanel::holdsNothing(int k) const { return !holdsElement(k) && !table_.asRead(k); }
 
 void SlotPanel::WriteBackPlacedRows() {
     const auto path = app().dataFolder() / std::filesystem::u8path(dataFileName());
@@ -293,19 +299,88 @@ LineFile SlotPanel::dataLines(const std::filesystem::path& file, bool& clean) co
     std::vector<std::string> lines;
     LineDamage damage;
     clean = ReadKnownLines(app(), file, lines, &damage);
-    return LineFile(std::move(lines), std::move(damage.damaged), std::move(damage.raw));
+    return LineFile(std::move(lines), std::move(damage.damaged), std::move(damage.raw), std::move(damage.lineEnds));
 }
 
+namespace {
+
+// A field of a line as read (cp932 bytes) holds nothing where, blanks, NULs and line ends set aside, it is
+// empty or an empty text "".
+bool EmptyField(std::string_view field) {
+    std::string rest;
+    for (char c : field)
+        if (c != ' ' && c != '\t' && c != '\0' && c != '\r' && c != '\n') rest += c;
+    return rest.empty() || rest == "\"\"";
+}
+
+bool HoldsAnything(std::string_view bytes) {
+    for (std::string_view field : SplitFields(bytes))
+        if (!EmptyField(field)) return true;
+    return false;
+}
+
+// A field whose bytes hold one that no cp932 text holds does not read: what came of it is a guess. A NUL
+// or a line end, which the reader drops, leaves the rest of the field as it reads.
+bool FieldReads(std::string_view bytes, int field) {
+    const std::vector<std::string_view> fields = SplitFields(bytes);
+    if (field < 1 || field > static_cast<int>(fields.size())) return true;
+    std::string kept, text;
+    for (char c : fields[static_cast<size_t>(field - 1)])
+        if (c != '\0' && c != '\r' && c != '\n') kept += c;
+    return Cp932ToUtf8(kept, text) && Cp932CanHold(text);
+}
+
+}  // namespace
+
 std::vector<SlotPanel::ReadRow> SlotPanel::readRows(LineFile& file) const {
+    const int fields = table_.fields();
+    const std::vector<LineFile::Line> lines = file.Rest();
+    auto fieldCount = [](std::string_view text) { return static_cast<int>(SplitFields(text).size()); };
     std::vector<ReadRow> rows;
-    for (const LineFile::Line& line : file.Rest()) {
+    for (size_t i = 0; i < lines.size(); ++i) {
+        LineFile::Line line = lines[i];
+        // A lone CR or LF outside a text ended this line, and it and the lines after it each read short of
+        // a row: where joined they read as one row, they are that row, broken. It is carried as read with
+        // its break, and no piece of it is ever taken for an element of its own. A row broken more than
+        // once starts with a piece of two fields or more: a line of one field before a row broken in two
+        // is no piece of it.
+        bool broken = false;
+        const int firstCount = fieldCount(line.text);
+        if (line.lineEnd != '\0' && firstCount < fields) {
+            std::string text = line.text, asRead = line.asRead;
+            bool pieceDamaged = line.damaged;
+            for (size_t j = i + 1; j < lines.size() && fieldCount(lines[j].text) < fields; ++j) {
+                text += lines[j].text;
+                asRead += lines[j - 1].lineEnd;
+                asRead += lines[j].asRead;
+                pieceDamaged = pieceDamaged || lines[j].damaged;
+                const int count = fieldCount(text);
+                if (count == fields) {
+                    line = LineFile::Line{std::move(text), pieceDamaged, std::move(asRead), '\0'};
+                    broken = true;
+                    i = j;
+                    break;
+                }
+                if (count > fields || lines[j].lineEnd == '\0' || firstCount < 2) break;
+            }
+        }
         app().state.LineInputBuffer = line.text;
         app().state.LineInputCopy = line.text;
         ReadRow r;
         r.asRead = line.asRead;
-        r.whole = DecodeLine(line.text, table_.fields(), r.values) && !line.damaged;
+        r.whole = DecodeLine(line.text, fields, r.values) && !line.damaged && !broken;
         if (rowMalformed && rowMalformed(r.values)) r.whole = false;
-        if (!r.whole) file.markDamaged();
+        if (!r.whole) {
+            file.markDamaged();
+            r.content = HoldsAnything(r.asRead);
+            // A mark is a text between quotes. In a damaged row, a number or a flag where the mark belongs
+            // (a piece of another field), or a byte no text holds in or around its quotes, names no
+            // element: what came of it would put the row under another's caption, or under a value.
+            if (setup_.markField >= 1 && setup_.markField <= static_cast<int>(r.values.size())) {
+                Value& mark = r.values[static_cast<size_t>(setup_.markField - 1)];
+                if (mark.kind != Value::Kind::Text || !FieldReads(r.asRead, setup_.markField)) mark = Value();
+            }
+        }
         rows.push_back(std::move(r));
     }
     return rows;
@@ -319,6 +394,9 @@ std::vector<SlotPanel::ReadRow> SlotPanel::readRows(LineFile& file) const {
 // left over takes the first slot with neither caption nor element; a caption no row carries is emptied.
 // Rows read whole go before damaged ones, whatever their marks: where slots run short, a caption that only
 // a damaged row carries gives its slot up to an element read whole, and it is a damaged row that is left out.
+// A damaged row whose mark does not read but which holds something keeps the slot where it stands, under
+// that slot's caption: nothing tells whose it is, so no element is placed over it and its caption stays,
+// but no slot is ticked over it either.
 bool SlotPanel::PlaceRows(const std::vector<ReadRow>& rows, bool* wholeLeftOut) {
     if (wholeLeftOut) *wholeLeftOut = false;
     const int n = setup_.slots;
@@ -331,24 +409,26 @@ bool SlotPanel::PlaceRows(const std::vector<ReadRow>& rows, bool* wholeLeftOut) 
         const std::string mark = markOf(rows[static_cast<size_t>(k - 1)].values);
         inPlace = mark.empty() || mark == opt_h(k).Caption();
     }
-    // A damaged row that holds an element goes back to the file as it was read; one that holds none
+    // A damaged row that holds anything goes back to the file as it was read; one that holds nothing
     // has nothing to keep, and what came of it would read no better: its slot is an empty row.
-    auto setRow = [this](int k, const ReadRow* row) {
-        const bool element = row && !markOf(row->values).empty();
-        table_.setRow(k, row && (row->whole || element) ? row->values : std::vector<Value>{});
-        if (element && !row->whole) table_.keepAsRead(k, row->asRead);
+    auto kept = [](const ReadRow& row) { return !row.whole && row.content; };
+    auto setRow = [&](int k, const ReadRow* row) {
+        table_.setRow(k, row && (row->whole || kept(*row)) ? row->values : std::vector<Value>{});
+        if (row && kept(*row)) table_.keepAsRead(k, row->asRead);
     };
     if (inPlace) {
         bool sound = true;
         for (int k = 1; k <= n; ++k) {
             const ReadRow& row = rows[static_cast<size_t>(k - 1)];
             setRow(k, &row);
+            if (!markOf(row.values).empty() || (chk_h(k).Value() == 0 && opt_h(k).Caption().empty())) continue;
+            sound = false;
             // A caption or a saved mark over a row that holds no element: there is nothing to show or
-            // keep under it.
-            if (markOf(row.values).empty() && (chk_h(k).Value() == 1 || !opt_h(k).Caption().empty())) {
+            // keep under it. A row carried as read whose mark does not read keeps the slot's caption.
+            if (kept(row) && !opt_h(k).Caption().empty())
+                chk_h(k).assign(0);
+            else
                 empty(k);
-                sound = false;
-            }
         }
         return sound;
     }
@@ -363,6 +443,13 @@ bool SlotPanel::PlaceRows(const std::vector<ReadRow>& rows, bool* wholeLeftOut) 
             if (placed[j] && rows[j].values == rows[i].values) return true;
         return false;
     };
+    // A row carried as read whose mark does not read; a repeat of one is the same line doubled.
+    auto unmarked = [&](size_t i) { return kept(rows[i]) && markOf(rows[i].values).empty(); };
+    auto repeatsPlacedLine = [&](size_t i) {
+        for (size_t j = 0; j < rows.size(); ++j)
+            if (placed[j] && rows[j].asRead == rows[i].asRead) return true;
+        return false;
+    };
     // Each caption takes the first row read whole that carries its mark; a caption that no row carries
     // reads as empty, and its slot is free.
     for (int k = 1; k <= n; ++k) {
@@ -371,6 +458,9 @@ bool SlotPanel::PlaceRows(const std::vector<ReadRow>& rows, bool* wholeLeftOut) 
         for (size_t i = 0; i < rows.size() && !at[static_cast<size_t>(k)]; ++i)
             if (!placed[i] && rows[i].whole && markOf(rows[i].values) == caption) put(k, i);
     }
+    // A row whose mark does not read stays where it stands, where no element read whole took that slot.
+    for (size_t i = 0; i < rows.size() && i < static_cast<size_t>(n); ++i)
+        if (unmarked(i) && !at[i + 1] && !repeatsPlacedLine(i)) put(static_cast<int>(i) + 1, i);
     for (int k = 1; k <= n; ++k) {
         const std::string caption = opt_h(k).Caption();
         if (caption.empty() || at[static_cast<size_t>(k)]) continue;
@@ -379,7 +469,8 @@ bool SlotPanel::PlaceRows(const std::vector<ReadRow>& rows, bool* wholeLeftOut) 
         if (!carried) empty(k);
     }
     // The elements left over, those read whole first: each takes the first slot with neither caption nor
-    // row; an element read whole, where there is none, the first slot still waiting for a damaged row.
+    // row; an element read whole, where there is none, the first slot still waiting for a damaged row, or
+    // else the first held by a row whose mark does not read, which yields.
     auto placeLeftOver = [&](bool whole) {
         for (size_t i = 0; i < rows.size(); ++i) {
             if (placed[i] || rows[i].whole != whole || markOf(rows[i].values).empty() || repeatsPlaced(i)) continue;
@@ -388,6 +479,14 @@ bool SlotPanel::PlaceRows(const std::vector<ReadRow>& rows, bool* wholeLeftOut) 
                 if (!at[static_cast<size_t>(k)] && opt_h(k).Caption().empty()) slot = k;
             for (int k = 1; k <= n && !slot && whole; ++k)
                 if (!at[static_cast<size_t>(k)]) slot = k;
+            for (int k = 1; k <= n && !slot && whole; ++k) {
+                const ReadRow* held = at[static_cast<size_t>(k)];
+                if (held && kept(*held) && markOf(held->values).empty()) {
+                    placed[static_cast<size_t>(held - rows.data())] = false;
+                    at[static_cast<size_t>(k)] = nullptr;
+                    slot = k;
+                }
+            }
             if (!slot) continue;
             put(slot, i);
             opt_h(slot).setCaption(markOf(rows[i].values));
@@ -404,16 +503,28 @@ bool SlotPanel::PlaceRows(const std::vector<ReadRow>& rows, bool* wholeLeftOut) 
         if (!at[static_cast<size_t>(k)]) empty(k);
     }
     placeLeftOver(false);
+    // A row whose mark does not read that lost its own slot takes the first slot with neither caption
+    // nor row; where there is none, it yields. One past the last slot is a line past the last row: it
+    // yields too.
+    for (size_t i = 0; i < rows.size() && i < static_cast<size_t>(n); ++i) {
+        if (placed[i] || !unmarked(i) || repeatsPlacedLine(i)) continue;
+        for (int k = 1; k <= n; ++k)
+            if (!at[static_cast<size_t>(k)] && opt_h(k).Caption().empty()) {
+                put(k, i);
+                break;
+            }
+    }
     // A row that holds no element stays on its own line where that slot is left free, as it does where
     // the rows stand in their slots: the file then reads the same whichever captions it is read against.
     for (int k = 1; k <= n && static_cast<size_t>(k) <= rows.size(); ++k) {
         const size_t i = static_cast<size_t>(k - 1);
-        if (!at[static_cast<size_t>(k)] && opt_h(k).Caption().empty() && markOf(rows[i].values).empty()) put(k, i);
+        if (!placed[i] && !at[static_cast<size_t>(k)] && opt_h(k).Caption().empty() && markOf(rows[i].values).empty()) put(k, i);
     }
     for (int k = 1; k <= n; ++k) {
-        setRow(k, at[static_cast<size_t>(k)]);
-        // A slot left without a caption holds nothing saved.
-        if (opt_h(k).Caption().empty()) chk_h(k).assign(0);
+        const ReadRow* row = at[static_cast<size_t>(k)];
+        setRow(k, row);
+        // A slot left without a caption, or over a row that names no element, holds nothing saved.
+        if (opt_h(k).Caption().empty() || !row || markOf(row->values).empty()) chk_h(k).assign(0);
     }
     if (wholeLeftOut)
         for (size_t i = 0; i < rows.size() && !*wholeLeftOut; ++i)
@@ -672,11 +783,11 @@ void SlotPanel::Save() {
     bool moved = false;
     for (int k = 1; k <= n && !target; ++k)
         if (opt_h(k).Value() && chk_h(k).Value() == 0) target = k;
-    // Otherwise a slot that holds no element: an element left changed (its caption kept, unticked) in a
-    // slot not chosen is not given up to another.
+    // Otherwise a slot that holds nothing: an element left changed (its caption kept, unticked) in a
+    // slot not chosen is not given up to another, nor is a row carried as read whose mark does not read.
     if (!target) {
         for (int k = 1; k <= n && !target; ++k)
-            if (chk_h(k).Value() == 0 && opt_h(k).Caption().empty()) target = k;
+            if (chk_h(k).Value() == 0 && opt_h(k).Caption().empty() && holdsNothing(k)) target = k;
         moved = target != 0;
     }
     if (!target) {
@@ -743,8 +854,10 @@ void SlotPanel::Delete() {
     opt_h(k).setCaption("");
     if (Syoukyo) Syoukyo();
     if (Hensuu) Hensuu();
+    // A row that came damaged becomes an empty row: the cleared windows keep some of what was restored
+    // from it (a grade, the bars), which may be shifted or of no list, and would read damaged again.
     current_ = k;
-    bool written = Kakunou();
+    bool written = Kakunou(!table_.asRead(k));
     bool ok = written;
     if (ok) {
         Hyouji_1();
@@ -764,8 +877,9 @@ void SlotPanel::Select(int k) {
     // A caption over a row that holds nothing has nothing to show: its slot is not ticked.
     bool captioned = !opt_h(k).Caption().empty() && holdsElement(k);
     if (!captioned) chk_h(k).assign(0);
-    // An element the program cannot vouch for shows its boxes as they read and nothing derived from them.
-    const bool judged = !captioned || Vouches(k);
+    // An element the program cannot vouch for, or a row carried as read whose mark does not read, shows its
+    // boxes as they read and nothing derived from them.
+    const bool judged = captioned ? Vouches(k) : !table_.asRead(k);
     if (!judged && clearDerived) clearDerived();
     if (judged && (recalcWhen == Recalc::BeforeTickAlways || (recalcWhen == Recalc::BeforeTickWhenTicked && chk_h(k).Value() == 1))) {
         if (recalcOnSelect) recalcOnSelect();

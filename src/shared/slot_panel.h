@@ -35,9 +35,11 @@ class LineFile {
 public:
     LineFile() = default;
     // damaged: line by line, not read as it was written (LineDamage); none when not given. asRead: line
-    // by line, its bytes as they stood in the file (LineDamage::raw).
-    explicit LineFile(std::vector<std::string> lines, std::vector<bool> damaged = {}, std::vector<std::string> asRead = {})
-        : lines_(std::move(lines)), damaged_(std::move(damaged)), asRead_(std::move(asRead)) {}
+    // by line, its bytes as they stood in the file (LineDamage::raw). lineEnds: line by line, the CR or LF
+    // that ended it alone, or 0 (LineDamage::lineEnds).
+    explicit LineFile(std::vector<std::string> lines, std::vector<bool> damaged = {}, std::vector<std::string> asRead = {},
+                      std::vector<char> lineEnds = {})
+        : lines_(std::move(lines)), damaged_(std::move(damaged)), asRead_(std::move(asRead)), lineEnds_(std::move(lineEnds)) {}
     // Reads the next line through LineInputBuffer and LineInputCopy; false (and "" given) past the end.
     bool LineInput(App& app, std::string& line);
     bool atEnd() const { return pos_ >= lines_.size(); }
@@ -46,6 +48,7 @@ public:
         std::string text;
         bool damaged = false;
         std::string asRead;  // its bytes as they stood in the file (the text encoded, where not known)
+        char lineEnd = 0;    // the CR or LF that ended it alone, or 0
     };
     std::vector<Line> Rest();
     // A line was wanted after the last one, or one read was damaged.
@@ -58,6 +61,7 @@ private:
     std::vector<std::string> lines_;
     std::vector<bool> damaged_;
     std::vector<std::string> asRead_;
+    std::vector<char> lineEnds_;
     size_t pos_ = 0;
     bool pastEnd_ = false;
     int damagedLines_ = 0;
@@ -121,6 +125,9 @@ public:
     // holds. One that may not is restored and printed as it reads, but no result, verdict or note is taken
     // from it. A slot without an element vouches for nothing and is never asked.
     bool Vouches(int k);
+    // Slot K's row holds nothing at all: no element, and no row carried as read whose mark does not read.
+    // Only such a slot is free for a save or for a row placed by its mark.
+    bool holdsNothing(int k) const;
 
     // The check's saved mark on the column.
     CheckBox& mark() const;
@@ -137,9 +144,9 @@ public:
     void placeCommands(const std::array<Place, 6>& commands);
     void placeSlot(int k, Place mark, Place option);
 
-    // Stores the window into row CurrentSlot and rewrites the whole data file; false when it could not be written
-    // (the message is shown and the table row is put back).
-    bool Kakunou();
+    // Stores the window into row CurrentSlot (an empty row where not fromWindow) and rewrites the whole data
+    // file; false when it could not be written (the message is shown and the table row is put back).
+    bool Kakunou(bool fromWindow = true);
     // Reads the data file of the open project into the table; false when there is none.
     // A damaged file is read as far as it goes and reported once.
     bool ReadDataFile();
@@ -198,11 +205,13 @@ private:
     struct ReadRow {
         std::vector<Value> values;
         bool whole = true;
-        std::string asRead;  // the line as it stood in the file
+        std::string asRead;  // the line as it stood in the file (a row broken in two: both, the break between)
+        bool content = false;  // holds anything beyond empty fields
     };
     // A data file of the open project as lines; clean as ReadKnownLines gives it.
     LineFile dataLines(const std::filesystem::path& file, bool& clean) const;
-    // The rows of the lines not read yet; a row not read whole marks the file damaged.
+    // The rows of the lines not read yet; a row not read whole marks the file damaged. Lines that are the
+    // pieces of one row broken by a lone CR or LF are that one row, damaged.
     std::vector<ReadRow> readRows(LineFile& file) const;
     // True where the rows stand in their slots; wholeLeftOut tells whether an element read whole found
     // no slot (a repeat of a placed row aside).

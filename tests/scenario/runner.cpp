@@ -261,6 +261,24 @@ private:
         return out;
     }
 
+    // Bytes as a scenario writes them: printable ASCII as it stands, every other byte as \xHH.
+    static std::string showRaw(const std::string& bytes) {
+        std::string out = "\"";
+        for (unsigned char c : bytes) {
+            if (c >= 0x20 && c < 0x7F && c != '\\' && c != '"') {
+                out += static_cast<char>(c);
+            } else if (c == '\\' || c == '"') {
+                out += '\\';
+                out += static_cast<char>(c);
+            } else {
+                char hex[8];
+                std::snprintf(hex, sizeof hex, "\\x%02X", c);
+                out += hex;
+            }
+        }
+        return out + "\"";
+    }
+
     static std::vector<std::string> splitFields(const std::string& line) {
         std::vector<std::string> out;
         std::string cur;
@@ -425,6 +443,14 @@ private:
                     std::snprintf(shown, sizeof shown, "%04o", have);
                     fail(name + " has mode " + shown);
                 }
+                return;
+            }
+            // expect file "name" holds "bytes": the file's bytes as they stand hold these, given as write-raw
+            // takes them (a line end inside a row, a NUL, a byte-order mark); no line end is added.
+            if (kind == "holds") {
+                std::string bytes;
+                if (!ReadFile(p, bytes)) fail("no file " + name);
+                if (bytes.find(arg(st, 4)) == std::string::npos) fail(name + " does not hold those bytes; it holds " + showRaw(bytes));
                 return;
             }
             auto lines = readLines(name);

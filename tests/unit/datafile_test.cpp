@@ -136,6 +136,31 @@ TEST(DataLine, MalformedLinesKeepWhatCouldBeRead) {
     }
 }
 
+// The items of a line are parted as DecodeLine parts them, so that their count says whether a line holds
+// a whole row: a comma inside a text, or behind junk after a closing quote, parts nothing more.
+TEST(DataLine, ItemsArePartedAsTheReaderPartsThem) {
+    struct Case {
+        std::string line;
+        std::vector<std::string_view> items;
+        bool wellFormed;
+    };
+    const Case cases[] = {
+        {"", {""}, true},
+        {"1,,\"a\"", {"1", "", "\"a\""}, true},
+        {"\"a,b\",2,", {"\"a,b\"", "2", ""}, true},
+        {" \"a\" x,y\",3", {" \"a\" x", "y\"", "3"}, false},
+        {"\"ab,1", {"\"ab,1"}, false},
+        {"\x81\"S1\",2", {"\x81\"S1\"", "2"}, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(SplitFields(c.line), c.items) << c.line;
+        const int count = static_cast<int>(c.items.size());
+        std::vector<Value> v;
+        EXPECT_EQ(DecodeLine(c.line, count, v), c.wellFormed) << c.line;
+        EXPECT_FALSE(DecodeLine(c.line, count + 1, v)) << c.line;
+    }
+}
+
 TEST(DataLine, StorableTexts) {
     EXPECT_TRUE(StorableText("S1, 端部"));
     EXPECT_TRUE(StorableText(""));

@@ -191,6 +191,43 @@ TEST_F(Files, EachDamagedLineIsToldApart) {
     }
 }
 
+// Which lone CR or LF ended each line, so that a row broken in two by one can be written back with it;
+// a line end inside a text, CR LF and the end of the file end no line that way.
+TEST_F(Files, TheLoneLineEndOfEachLineIsTold) {
+    const std::pair<std::string, std::vector<char>> cases[] = {
+        {"a\r\nb\r\n", {0, 0}},
+        {"a,\nb\r\nc\rd\r\n", {'\n', 0, '\r', 0}},
+        {"\"S\n1\",2\r\nb", {0, 0}},
+        {"a\nb\n", {'\n', '\n'}},
+        {"\xEF\xBB\xBF" "a\rb\r\n", {'\r', 0}},
+    };
+    for (const auto& [bytes, ends] : cases) {
+        std::vector<std::string> lines;
+        LineDamage damage;
+        DecodeCp932Lines(bytes, lines, &damage);
+        EXPECT_EQ(damage.lineEnds, ends) << bytes;
+        EXPECT_EQ(damage.raw.size(), lines.size()) << bytes;
+    }
+}
+
+// A line's bytes as read keep its NUL in a file behind a UTF-8 byte-order mark too, whether what follows
+// the mark reads as UTF-8 or as cp932: a row carried as read keeps its damage.
+TEST_F(Files, TheBytesAsReadKeepANulBehindAByteOrderMark) {
+    const std::pair<std::string, std::string> cases[] = {
+        {std::string("\xEF\xBB\xBF\"R1\",\"\0\",1\r\n", 15), std::string("\"R1\",\"\0\",1", 10)},
+        {std::string("\xEF\xBB\xBF\xE5\x9F\xBA\0\xE7\xA4\x8E\r\n", 12), std::string("\x8A\xEE\0\x91\x62", 5)},
+        {std::string("\xEF\xBB\xBF\x8A\xEE\0\r\n", 8), std::string("\x8A\xEE\0", 3)},
+    };
+    for (const auto& [bytes, raw] : cases) {
+        std::vector<std::string> lines;
+        LineDamage damage;
+        EXPECT_FALSE(DecodeCp932Lines(bytes, lines, &damage));
+        ASSERT_EQ(damage.raw.size(), 1u);
+        EXPECT_EQ(damage.raw[0], raw);
+        EXPECT_TRUE(damage.damaged[0]);
+    }
+}
+
 // A read-only index or data file is neither replaced nor removed, whoever runs the program (the
 // superuser may write any file, so only the permission bits can tell); a writable one keeps its bits.
 TEST_F(Files, ReadOnlyFilesStayAsTheyAre) {
