@@ -626,6 +626,17 @@ void Form8::opt_h_Click(int k) {
         if (b.DesignStirrupSpacing_b3 != 0) a.form6().SetUpForm7();
         return;
     }
+    // A row carried as read whose mark does not read: its boxes come back as they read, nothing derived,
+    // and no tick, for there is no element the slot could be said to hold.
+    if (!slots.opt_h(k).Caption().empty() && !slots.holdsNothing(k)) {
+        b.CurrentSlot_b3 = k;
+        slots.chk_h(k).assign(0);
+        Hiraku();
+        a.form5().SetUpForm6();
+        ClearDerived();
+        sheetCommands(false);
+        return;
+    }
     // An empty slot: the beam windows are cleared, the member-force and reinforcement windows go out of
     // view and the input window stays. Nothing shown, nothing ticked.
     slots.chk_h(k).assign(0);
