@@ -2,11 +2,13 @@
 #pragma once
 
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/datafile.h"
+#include "platform/numbers.h"
 
 namespace mv {
 
@@ -72,6 +74,22 @@ inline bool HoldsElement(const RecordTable& table, int slot, int markField) {
 inline const Value& RowField(const std::vector<Value>& row, int field) {
     static const Value none;
     return field >= 1 && field <= static_cast<int>(row.size()) ? row[static_cast<size_t>(field - 1)] : none;
+}
+
+// A text standing where a number belongs whose number no double holds ("1e400" between quotes, hundreds
+// of digits): written by no program, any more than the same number unquoted, which the line's reader
+// already refuses. Its row is damaged, never read as the largest double.
+inline bool BeyondAnyDouble(const Value& v) {
+    if (v.kind != Value::Kind::Text) return false;
+    const double d = Val(v.text);
+    return !std::isfinite(d) || std::fabs(d) >= std::numeric_limits<double>::max();
+}
+
+// A number field of the row (among `numberFields`) holds such a text.
+inline bool HoldsNumberBeyondRange(const std::vector<Value>& row, const std::vector<int>& numberFields) {
+    for (int f : numberFields)
+        if (BeyondAnyDouble(RowField(row, f))) return true;
+    return false;
 }
 
 // A stored list index, check-box value or mode as a whole number; anything that is not one gives -1

@@ -199,14 +199,6 @@ bool HoldsNumber(int field) {
     return true;
 }
 
-// A number between quotes that no double holds ("1e400", hundreds of digits) was written by no program,
-// any more than the same number unquoted: its row is damaged, never read as the largest double.
-bool BeyondAnyDouble(const Value& v) {
-    if (v.kind != Value::Kind::Text) return false;
-    const double d = v.toNumber();
-    return !std::isfinite(d) || std::fabs(d) >= std::numeric_limits<double>::max();
-}
-
 }  // namespace
 
 bool BeamRowMalformed(const std::vector<Value>& row) {

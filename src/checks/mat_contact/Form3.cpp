@@ -29,16 +29,6 @@ const std::vector<int> kResultFields = {42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 
 const std::vector<int> kNumberFields = {5, 8, 9, 11, 13, 15, 17, 19, 24, 25, 26, 27, 28, 29, 30, 31, 32,
                                         33, 34, 35, 36, 37, 38, 39};
 
-// A number field holding a text whose number is beyond the range of a double ("1e400" in quotes).
-bool HoldsNumberBeyondRange(const std::vector<Value>& row, const std::vector<int>& numberFields) {
-    for (int f : numberFields) {
-        const Value& v = RowField(row, f);
-        if (v.kind != Value::Kind::Text) continue;
-        const double d = Val(v.text);
-        if (!std::isfinite(d) || std::fabs(d) >= std::numeric_limits<double>::max()) return true;
-    }
-    return false;
-}
 
 }  // namespace
 

@@ -73,16 +73,8 @@ bool TextField(int field) {
            field == 49;
 }
 
-// A value standing where a number belongs that reads as no number at all: beyond the range of a double,
-// quoted or not (unquoted, the line's reader has already refused it and left the field empty).
-bool BeyondAnyNumber(const Value& v) {
-    if (v.kind != Value::Kind::Text) return false;
-    const double d = Val(v.text);
-    return !std::isfinite(d) || std::fabs(d) >= std::numeric_limits<double>::max();
-}
-
 // A numeric box shows a stored value as it reads, and nothing where it does not.
-std::string BoxText(const Value& v) { return BeyondAnyNumber(v) ? std::string() : v.toText(); }
+std::string BoxText(const Value& v) { return BeyondAnyDouble(v) ? std::string() : v.toText(); }
 
 }  // namespace
 
@@ -189,7 +181,7 @@ Form4::Form4(App& app)
     // every field that holds a number must read as one.
     slots.rowMalformed = [](const std::vector<Value>& row) {
         for (int field = 1; field <= static_cast<int>(row.size()); ++field)
-            if (!TextField(field) && BeyondAnyNumber(RowField(row, field))) return true;
+            if (!TextField(field) && BeyondAnyDouble(RowField(row, field))) return true;
         return HoldsForeignBarName(row, SlabBarCatalogue(), {37, 41, 45, 49});
     };
     slots.Hiraku = [this] { Hiraku(); };

@@ -32,12 +32,7 @@ int FirstCondition(const RecordTable& t, int slot) {
 bool Stored(const RecordTable& t, int slot) { return HoldsElement(t, slot, 1); }  // field 1: the slab's mark
 
 // A stored value that reads as no number: a field left empty or lost, or a number beyond a double's range.
-bool Unread(const Value& v) {
-    if (v.isEmpty()) return true;
-    if (v.kind != Value::Kind::Text) return false;
-    const double d = Val(v.text);
-    return !std::isfinite(d) || std::fabs(d) >= std::numeric_limits<double>::max();
-}
+bool Unread(const Value& v) { return v.isEmpty() || BeyondAnyDouble(v); }
 
 // One stored slab as the formulas take it: its own bar choices and covers give dt; the bar areas and the
 // allowable stresses are those stored with it.

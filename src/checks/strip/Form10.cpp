@@ -24,16 +24,6 @@ constexpr const char* kTitleKind = "（布基礎）";
 // The record's fields that hold numbers: fe, the two modes, Df, the three loads and the area.
 const std::vector<int> kNumberFields = {2, 3, 4, 5, 8, 10, 12, 14};
 
-// A number field holding a text whose number is beyond the range of a double ("1e400" in quotes).
-bool HoldsNumberBeyondRange(const std::vector<Value>& row, const std::vector<int>& numberFields) {
-    for (int f : numberFields) {
-        const Value& v = RowField(row, f);
-        if (v.kind != Value::Kind::Text) continue;
-        const double d = Val(v.text);
-        if (!std::isfinite(d) || std::fabs(d) >= std::numeric_limits<double>::max()) return true;
-    }
-    return false;
-}
 
 // The footing as the window's variables hold it, in the modes its boxes show.
 PressureInputs InputsOfWindow(const Vars_n1& v, bool building, bool effective) {

@@ -32,16 +32,8 @@ size_t FoundationElement(const App& app) {
 // the bar name); every other field holds a number.
 bool TextField(int field) { return field == 1 || field == 2 || field == 4 || field == 6 || field == 13 || field == 15; }
 
-// A value standing where a number belongs that reads as no number at all: beyond the range of a double,
-// quoted or not (unquoted, the line's reader has already refused it and left the field empty).
-bool BeyondAnyNumber(const Value& v) {
-    if (v.kind != Value::Kind::Text) return false;
-    const double d = Val(v.text);
-    return !std::isfinite(d) || std::fabs(d) >= std::numeric_limits<double>::max();
-}
-
 // A numeric box shows a stored value as it reads, and nothing where it does not.
-std::string BoxText(const Value& v) { return BeyondAnyNumber(v) ? std::string() : v.toText(); }
+std::string BoxText(const Value& v) { return BeyondAnyDouble(v) ? std::string() : v.toText(); }
 
 }  // namespace
 
@@ -143,7 +135,7 @@ Form11::Form11(App& app)
     // number must read as one.
     slots.rowMalformed = [](const std::vector<Value>& row) {
         for (int field = 1; field <= static_cast<int>(row.size()); ++field)
-            if (!TextField(field) && BeyondAnyNumber(RowField(row, field))) return true;
+            if (!TextField(field) && BeyondAnyDouble(RowField(row, field))) return true;
         return HoldsForeignBarName(row, SlabBarCatalogue(), {15});
     };
     // A stored slab holding a value 配筋の計算 refuses is shown as stored, with no spacing derived from it.
