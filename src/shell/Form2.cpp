@@ -104,8 +104,9 @@ void Form2::opt_b3_Click() {
     // results chain, which would unmark the slot just selected.
     a.form5();
     Form8& list = a.form8();
-    // A beam slot that holds a mark counts as saved whenever the check is chosen.
-    if (!list.slots.opt_h(5).Caption().empty()) list.slots.chk_h(5).setValue(1);
+    // A beam slot that holds a mark counts as saved whenever the check is chosen, where its row holds the
+    // element (a row whose mark does not read holds none that could be shown).
+    if (!list.slots.opt_h(5).Caption().empty() && list.slots.holdsElement(5)) list.slots.chk_h(5).setValue(1);
     list.slots.FirstSavedSlotStep(false);
     if (a.state.FoundationKind == 1) Beta_b3();
     HideDesignWindows(a);
