@@ -1,10 +1,11 @@
 // A check's data file: a fuzzed data file of any check under a sound index, read as the project opens,
 // its first element shown, its sheet previewed and the element saved again, then the project reopened
-// and that element chosen again.
+// and that element chosen again. The file is damaged line by line too (line_mutator.h).
 #include <cstdint>
 #include <set>
 #include <string>
 
+#include "fuzz/line_mutator.h"
 #include "fuzz/project_run.h"
 #include "platform/datafile.h"
 #include "platform/files.h"
@@ -26,6 +27,11 @@ std::string soundIndex(const CheckWindow& c) {
 }
 
 }  // namespace
+
+// Lines of the data file, its first byte (the check) left as it is.
+extern "C" size_t LLVMFuzzerCustomMutator(uint8_t* data, size_t size, size_t maxSize, unsigned seed) {
+    return MutateLines(data, size, maxSize, seed, FileLayout::FileAfterByte);
+}
 
 // The first byte chooses the check (modulo 6: b1, b2, b3, n1, n2, d1); the rest is its data file.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -30,15 +30,38 @@ std::vector<std::string> linesWithEnds(std::string_view file) {
 
 bool endsInCrLf(const std::string& line) { return line.size() >= 2 && line.compare(line.size() - 2, 2, "\r\n") == 0; }
 
+// A place inside a line, before its line end: anywhere, or beside one of its quotes (half the time one
+// of its first four, those of the fields where the marks stand), or beside one of its commas.
+size_t placeInside(const std::string& line, std::minstd_rand& random) {
+    size_t content = line.size();
+    while (content > 0 && (line[content - 1] == '\r' || line[content - 1] == '\n')) --content;
+    std::vector<size_t> quotes, commas;
+    for (size_t i = 0; i < content; ++i) {
+        if (line[i] == '"') quotes.push_back(i);
+        if (line[i] == ',') commas.push_back(i);
+    }
+    const auto draw = [&](size_t n) { return static_cast<size_t>(random() % n); };
+    const std::vector<size_t>* beside = nullptr;
+    switch (draw(3)) {
+    case 0: beside = &quotes; break;
+    case 1: beside = &commas; break;
+    default: break;
+    }
+    if (!beside || beside->empty()) return draw(content + 1);
+    size_t n = beside->size();
+    if (beside == &quotes && n > 4 && draw(2) == 0) n = 4;
+    return (*beside)[draw(n)] + draw(2);  // before it or after it
+}
+
 }  // namespace
 
-std::string MutateOneLine(const std::string& file, std::minstd_rand& random) {
+std::string MutateOneLine(const std::string& file, std::minstd_rand& random, bool nul) {
     std::vector<std::string> lines = linesWithEnds(file);
     if (lines.empty()) return file;
     auto draw = [&](size_t n) { return static_cast<size_t>(random() % n); };
     const size_t i = draw(lines.size());
     const auto at = [&](size_t k) { return lines.begin() + static_cast<std::ptrdiff_t>(k); };
-    switch (draw(7)) {
+    switch (draw(9)) {
     case 0:  // removed
         lines.erase(at(i));
         break;
@@ -56,6 +79,17 @@ std::string MutateOneLine(const std::string& file, std::minstd_rand& random) {
         std::string moved = std::move(lines[i]);
         lines.erase(at(i));
         lines.insert(at(draw(lines.size() + 1)), std::move(moved));
+        break;
+    }
+    case 5: {  // a lone CR or LF inside it
+        std::string& line = lines[i];
+        line.insert(placeInside(line, random), 1, draw(2) == 0 ? '\r' : '\n');
+        break;
+    }
+    case 6: {  // a byte no cp932 text holds inside it
+        static constexpr char kStray[] = {'\x80', '\xA0', '\xFD', '\xFE', '\xFF', '\0'};
+        std::string& line = lines[i];
+        line.insert(placeInside(line, random), 1, kStray[draw(nul ? 6 : 5)]);
         break;
     }
     default: {  // its CR LF turned into a lone LF or a lone CR
@@ -78,7 +112,7 @@ size_t MutateLines(uint8_t* data, size_t size, size_t maxSize, unsigned seed, Fi
     if (random() % 3 == 0) {
         const std::string input(reinterpret_cast<const char*>(data), size);
         std::vector<std::pair<size_t, size_t>> files;  // [begin, end) of each file that holds something
-        for (size_t begin = 0;;) {
+        for (size_t begin = layout == FileLayout::FileAfterByte ? 1 : 0; begin < size;) {
             const size_t nul = layout == FileLayout::FilesAfterNul ? input.find('\0', begin) : std::string::npos;
             const size_t end = nul == std::string::npos ? size : nul;
             if (end > begin) files.emplace_back(begin, end);
@@ -88,7 +122,8 @@ size_t MutateLines(uint8_t* data, size_t size, size_t maxSize, unsigned seed, Fi
         if (!files.empty()) {
             const auto [begin, end] = files[random() % files.size()];
             const std::string file = input.substr(begin, end - begin);
-            const std::string mutated = MutateOneLine(file, random);
+            // A NUL put into one of several files would part it in two.
+            const std::string mutated = MutateOneLine(file, random, layout != FileLayout::FilesAfterNul);
             if (mutated != file && size - file.size() + mutated.size() <= maxSize) {
                 const std::string out = input.substr(0, begin) + mutated + input.substr(end);
                 std::memcpy(data, out.data(), out.size());

@@ -1,12 +1,12 @@
 #include "fuzz/oracles.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <map>
-#include <set>
 
 #include "platform/numbers.h"
 
@@ -51,17 +51,19 @@ bool awaitsItsMend(Oracle o) {
     return std::find(kOraclesAwaitingTheirMend.begin(), kOraclesAwaitingTheirMend.end(), o) != kOraclesAwaitingTheirMend.end();
 }
 
-// How often each awaiting oracle was met in this run, told at the end of it.
-std::map<Oracle, long>& awaitingCounts() {
-    static std::map<Oracle, long>* counts = [] {
-        auto* c = new std::map<Oracle, long>;
-        std::atexit([] {
-            for (const auto& [o, n] : awaitingCounts())
-                std::fprintf(stderr, "oracle awaiting its mend: %s met %ld times\n", OracleName(o), n);
-        });
-        return c;
-    }();
-    return *counts;
+// How often each awaiting oracle was met in this run, told at the end of it. Nothing of it is allocated
+// while the run goes on: memory an input leaves allocated makes libFuzzer run it again to look for a leak.
+constexpr size_t kOracleCount = static_cast<size_t>(Oracle::SplitRowPiece) + 1;
+std::array<long, kOracleCount>& awaitingCounts() {
+    static std::array<long, kOracleCount> counts{};
+    static const bool told = std::atexit([] {
+        for (size_t o = 0; o < kOracleCount; ++o)
+            if (awaitingCounts()[o] > 0)
+                std::fprintf(stderr, "oracle awaiting its mend: %s met %ld times\n", OracleName(static_cast<Oracle>(o)),
+                             awaitingCounts()[o]);
+    }) == 0;
+    (void)told;
+    return counts;
 }
 
 std::vector<std::string>& foldersToRemove() {
@@ -92,6 +94,9 @@ const char* OracleName(Oracle o) {
     case Oracle::OwnFileReported: return "own-file-reported";
     case Oracle::CarriedAsRead: return "carried-as-read";
     case Oracle::TickedOverNothing: return "ticked-over-nothing";
+    case Oracle::JudgedDamaged: return "judged-damaged";
+    case Oracle::ContentKept: return "content-kept";
+    case Oracle::SplitRowPiece: return "split-row-piece";
     }
     return "?";
 }
@@ -110,14 +115,20 @@ void Finding(Oracle o, const std::string& what) {
         }
         std::abort();
     }
-    ++awaitingCounts()[o];
-    // Each kind of finding once: the same message but for its numbers is the same fault.
-    static std::set<std::string> kinds;
-    std::string kind = OracleName(o);
-    for (char c : line)
-        if (!isDigit(c)) kind += c;
-    if (kinds.size() < 100 && kinds.insert(kind).second)
+    ++awaitingCounts()[static_cast<size_t>(o)];
+    // Each kind of finding once: the same message but for its numbers, and for the rows and texts it names
+    // after its first ": ", is the same fault. Kinds are kept as hashes, in place.
+    static std::array<uint64_t, 100> kinds;
+    static size_t kindCount = 0;
+    uint64_t kind = 1469598103934665603ull;  // FNV-1a
+    auto add = [&kind](char c) { kind = (kind ^ static_cast<unsigned char>(c)) * 1099511628211ull; };
+    for (const char* c = OracleName(o); *c; ++c) add(*c);
+    for (char c : std::string_view(line).substr(0, line.find(": ")))
+        if (!isDigit(c)) add(c);
+    if (kindCount < kinds.size() && std::find(kinds.begin(), kinds.begin() + kindCount, kind) == kinds.begin() + kindCount) {
+        kinds[kindCount++] = kind;
         std::fprintf(stderr, "finding awaiting its mend [%s]: %s\n", OracleName(o), line.c_str());
+    }
 }
 
 std::vector<std::string_view> NumberTokens(std::string_view t, std::string_view exponentLetters) {

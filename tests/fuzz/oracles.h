@@ -26,6 +26,15 @@ enum class Oracle {
                         // holds it, until the user saves into that slot or deletes it; every line the program
                         // writes that does not read whole is such a row
     TickedOverNothing,  // no slot stands ticked without a caption, or over a row that holds no element
+    JudgedDamaged,      // an element whose row was read damaged is judged nowhere: chosen, its window shows no
+                        // result caption, and no sheet drawn of it (preview, shown page, print-all) states a
+                        // verdict of it ("∴O.K", "∴NG", "O.K", "OK", "NG", "… とする")
+    ContentKept,        // a row that holds anything beyond empty fields, read whole or damaged, is still in its
+                        // file after every save and delete that did not go into its slot; only a repeat of a
+                        // row placed, or a damaged row left out where the slots run short, may go
+    SplitRowPiece,      // no slot shows a piece of a row split by a lone CR or LF (two pieces that each read
+                        // short of a row, and joined read as one) as an element under a caption
+                        // (the last: oracles.cpp counts the oracles to it)
 };
 
 const char* OracleName(Oracle o);
@@ -35,7 +44,10 @@ const char* OracleName(Oracle o);
 // lands, so the fuzz tests hold the program to it from then on. MORVANE_FUZZ_STRICT=1 in the
 // environment enforces every oracle, listed or not, to reproduce and minimise their findings;
 // MORVANE_FUZZ_STRICT=report-once,runaway-number (names as OracleName gives them) enforces those.
-inline constexpr std::array<Oracle, 0> kOraclesAwaitingTheirMend{};
+// Awaiting: an element read damaged still shows its stored results and prints its verdicts; a row whose
+// mark does not read is taken as an empty slot; a row split by a lone line end is read as two.
+inline constexpr std::array<Oracle, 3> kOraclesAwaitingTheirMend{Oracle::JudgedDamaged, Oracle::ContentKept,
+                                                                 Oracle::SplitRowPiece};
 
 // A finding: the run stops with a report (libFuzzer keeps the input) unless the oracle awaits its mend.
 void Finding(Oracle o, const std::string& what);

@@ -20,6 +20,7 @@
 #include "checks/strip/vars_n.h"
 #include "platform/cp932.h"
 #include "platform/files.h"
+#include "platform/numbers.h"
 #include "shared/app.h"
 #include "shell/Form19.h"
 
@@ -181,8 +182,10 @@ bool ProjectRun::click(const std::string& ref) {
     Control& c = program_.control(ref);
     const bool clicked = a.userClick(c);
     // A slot's click reads its check's data file, a save and a delete write it.
-    if (clicked && (ref.find(".opt_h") != std::string::npos || endsWith(ref, ".cmd_H") || endsWith(ref, ".cmd_E")))
+    if (clicked && (ref.find(".opt_h") != std::string::npos || endsWith(ref, ".cmd_H") || endsWith(ref, ".cmd_E"))) {
         requireNoTickOverNothing(action_);
+        requireNoCaptionFromAPiece(action_);
+    }
     return clicked;
 }
 
@@ -222,6 +225,7 @@ void ProjectRun::open() {
     Require(a.loaded("Form2") && a.loaded("Form2")->Visible(), Oracle::Property, "the project did not open");
     inspectWindows("the project opened");
     requireNoTickOverNothing("the project opened");
+    requireNoCaptionFromAPiece("the project opened");
 }
 
 ProjectState ProjectRun::state() {
@@ -266,7 +270,9 @@ bool ProjectRun::saveIndex() {
     const std::vector<DataFileBefore> before = dataFilesBefore();
     a.event([&] { ok = a.form19().FileSave(); });
     requireCarriedAsRead(before, nullptr, 0, action_);
+    requireContentKept(before, nullptr, 0, action_);
     requireNoTickOverNothing(action_);
+    requireNoCaptionFromAPiece(action_);
     return ok;
 }
 
@@ -283,8 +289,13 @@ bool ProjectRun::choose(const CheckWindow& c) {
         const std::string handler = c.chooser.substr(c.chooser.find('.') + 1);
         a.event([&] { ok = column->call(handler); });
     }
-    // Choosing a check reads its data file.
-    if (ok) requireNoTickOverNothing(action_);
+    // Choosing a check reads its data file, and shows the element of its first saved slot.
+    if (ok) {
+        requireNoTickOverNothing(action_);
+        requireNoCaptionFromAPiece(action_);
+        noteShownInputs(c);
+        requireNothingJudged(c, action_);
+    }
     return ok;
 }
 
@@ -348,6 +359,7 @@ void ProjectRun::deleteSlot(const CheckWindow& c, int k) {
     click(c.form + ".cmd_E");
     requireRowsKept(c, rows, "削除 on " + slot);
     requireCarriedAsRead(files, &c, deleted, "削除 on " + slot);
+    requireContentKept(files, &c, deleted, "削除 on " + slot);
     inspectWindows("削除 on " + slot);
     if (p.opt_h(k).Caption().empty()) {
         saved_[c.tag].erase(k);
@@ -382,6 +394,7 @@ bool ProjectRun::clickSave(const CheckWindow& c, int replacedSlot, const std::st
     const bool clicked = click(c.form + ".cmd_H");
     requireRowsKept(c, rows, action);
     requireCarriedAsRead(files, &c, replacedSlot, action);
+    requireContentKept(files, &c, replacedSlot, action);
     return clicked;
 }
 
@@ -393,13 +406,14 @@ std::vector<FileLine> FileLines(std::string_view bytes) {
     if (bytes.substr(0, kByteOrderMark.size()) == kByteOrderMark) bytes.remove_prefix(kByteOrderMark.size());
     // The reader's line ends: CR LF, and a lone CR or LF outside a quoted text (inside one the reader drops
     // it, and the text keeps its two parts together).
-    std::vector<std::string> raw;
+    std::vector<std::string> raw, ends;
     std::string line;
     bool inLine = false, quoted = false;
     for (size_t i = 0; i < bytes.size(); ++i) {
         const char c = bytes[i];
         const bool crlf = c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n';
         if (crlf || ((c == '\r' || c == '\n') && !quoted)) {
+            ends.push_back(crlf ? "\r\n" : std::string(1, c));
             if (crlf) ++i;
             raw.push_back(std::move(line));
             line.clear();
@@ -410,11 +424,15 @@ std::vector<FileLine> FileLines(std::string_view bytes) {
         if (c == '"') quoted = !quoted;
         line += c;
     }
-    if (inLine) raw.push_back(std::move(line));
+    if (inLine) {
+        raw.push_back(std::move(line));
+        ends.emplace_back();
+    }
     Require(raw.size() == texts.size() && damage.damaged.size() == texts.size(), Oracle::Property,
             "the oracles part a file into " + std::to_string(raw.size()) + " lines, the reader into " + std::to_string(texts.size()));
     std::vector<FileLine> out;
-    for (size_t i = 0; i < raw.size() && i < texts.size(); ++i) out.push_back({std::move(raw[i]), std::move(texts[i]), damage.damaged[i]});
+    for (size_t i = 0; i < raw.size() && i < texts.size(); ++i)
+        out.push_back({std::move(raw[i]), std::move(texts[i]), damage.damaged[i], std::move(ends[i])});
     return out;
 }
 
@@ -425,6 +443,169 @@ bool ReadsWhole(const CheckWindow& c, const FileLine& line, const std::function<
     const bool whole = decoded && !line.damaged && !(malformed && malformed(row));
     if (values) *values = std::move(row);
     return whole;
+}
+
+namespace {
+
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+bool isAsciiLetterOrDigit(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); }
+
+// The fields of a line as the data file's reader parts them: at each comma, where a field that starts
+// with a quote runs to the next quote whatever stands between.
+std::vector<std::string_view> Fields(std::string_view t) {
+    std::vector<std::string_view> out;
+    const size_t n = t.size();
+    for (size_t i = 0;;) {
+        size_t start = i;
+        while (i < n && isBlank(t[i])) ++i;
+        if (i < n && t[i] == '"') {
+            const size_t close = t.find('"', i + 1);
+            i = close == std::string_view::npos ? n : close + 1;
+        }
+        const size_t comma = t.find(',', i);
+        i = comma == std::string_view::npos ? n : comma;
+        out.push_back(t.substr(start, i - start));
+        if (i >= n) return out;
+        ++i;
+    }
+}
+
+// A field with the bytes no cp932 text holds left out: control bytes (NUL among them), 0x80, 0xA0, 0xFD to
+// 0xFF, and a lead byte without its trail byte.
+std::string WithoutStrayBytes(std::string_view f) {
+    std::string out;
+    for (size_t i = 0; i < f.size(); ++i) {
+        const auto b = static_cast<unsigned char>(f[i]);
+        const bool lead = (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
+        if (lead && i + 1 < f.size()) {
+            const auto t = static_cast<unsigned char>(f[i + 1]);
+            if ((t >= 0x40 && t <= 0x7E) || (t >= 0x80 && t <= 0xFC)) {
+                out += f.substr(i, 2);
+                ++i;
+                continue;
+            }
+        }
+        if ((b < 0x20 && b != '\t') || b == 0x7F || (b >= 0x80 && !(b >= 0xA1 && b <= 0xDF))) continue;
+        out += static_cast<char>(b);
+    }
+    return out;
+}
+
+// Whether a field holds nothing: blanks and quotes, a number 0 or #FALSE#, once the bytes no cp932 text
+// holds are left out (a stray byte or quote alone is no content).
+bool EmptyField(std::string_view raw) {
+    std::string kept;
+    for (char ch : WithoutStrayBytes(raw))
+        if (ch != '"' && !isBlank(ch)) kept += ch;
+    const std::string_view f = kept;
+    if (f.empty()) return true;
+    if (f.size() == 7) {
+        std::string upper(f);
+        for (char& ch : upper)
+            if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
+        if (upper == "#FALSE#") return true;
+    }
+    const std::vector<std::string_view> numbers = NumberTokens(f);
+    return numbers.size() == 1 && numbers[0] == f && Val(f) == 0;
+}
+
+// Whether a row as the program holds it has anything beyond empty values.
+bool RowHoldsAnything(const std::vector<Value>& row) {
+    for (const Value& v : row) {
+        switch (v.kind) {
+        case Value::Kind::Empty: break;
+        case Value::Kind::Text:
+            if (v.text.find_first_not_of(" \t") != std::string::npos) return true;
+            break;
+        case Value::Kind::Number:
+            if (v.number != 0) return true;
+            break;
+        case Value::Kind::Bool:
+            if (v.flag) return true;
+            break;
+        }
+    }
+    return false;
+}
+
+// Whether TEXT states verdict V as VerdictIn finds them.
+bool States(std::string_view text, std::string_view v) {
+    const bool standsAlone = v == "O.K" || v == "OK" || v == "NG";
+    for (size_t at = text.find(v); at != std::string_view::npos; at = text.find(v, at + 1)) {
+        if (!standsAlone) return true;
+        const bool before = at > 0 && isAsciiLetterOrDigit(text[at - 1]);
+        const bool after = at + v.size() < text.size() && isAsciiLetterOrDigit(text[at + v.size()]);
+        if (!before && !after) return true;
+    }
+    return false;
+}
+
+const char* const kVerdicts[] = {"∴O.K", "∴NG", "とする", "O.K", "OK", "NG"};
+
+// The captions of each check's windows that show what its calculations derive: every label that the
+// window leaves empty until a check command has run, but for the headings that repeat the § and the mark.
+const std::vector<std::pair<std::string, std::vector<std::string>>>& ResultLabels(const std::string& tag) {
+    static const std::map<std::string, std::vector<std::pair<std::string, std::vector<std::string>>>> labels = {
+        {"b1", {{"Form3", {"lbl1", "lbl3", "lbl5", "lbl7", "lbl8", "lbl10", "lbl21", "lbl23", "lbl25", "lbl27", "lbl28", "lbl30"}}}},
+        {"b2", {{"Form4", {"lbl_r1", "lbl_r2", "lbl_r3", "lbl_r4"}}}},
+        {"b3",
+         {{"Form6", {"lbl_lMA1", "lbl_lMB1", "lbl_lM01", "lbl_lQA1", "lbl_lQB1", "lbl_tMA1", "lbl_tMB1", "lbl_tM01", "lbl_tQA1", "lbl_tQB1"}},
+          {"Form7", {"lbl_r11", "lbl_r12", "lbl_r13", "lbl_Qfaj11", "lbl_Qfaj13", "lbl_fsBj11", "lbl_fsBj13", "lbl_Sr1"}}}},
+        {"n1", {{"Form10", {"lbl1", "lbl3", "lbl5", "lbl7", "lbl8", "lbl10"}}}},
+        {"n2", {{"Form11", {"lbl_r1"}}}},
+        {"d1",
+         {{"Form16", {"lbl3", "lbl5", "lbl7", "lbl9", "lbl10", "lbl13", "lbl15", "lbl17", "lbl19", "lbl20", "lbl_NNx", "lbl21", "lbl_NNy", "lbl22"}}}},
+    };
+    return labels.at(tag);
+}
+
+// The windows that show a check's element.
+std::vector<std::string> ElementWindows(const CheckWindow& c) {
+    if (c.tag == "b1") return {"Form3", "Form20"};
+    if (c.tag == "b3") return {"Form8", "Form5", "Form6", "Form7"};
+    return {c.form};
+}
+
+// Whether the sheets of check TAG state verdict V: the contact pressures "∴O.K" or "∴NG" after the
+// pressure, the strip slab its spacing "… とする", the beam and the isolated footing "O.K" or "NG" in a
+// cell of their own; the mat slab none.
+bool SheetsState(const std::string& tag, std::string_view v) {
+    if (tag == "b1" || tag == "n1") return v == "∴O.K" || v == "∴NG";
+    if (tag == "n2") return v == "とする";
+    if (tag == "b3" || tag == "d1") return v == "O.K" || v == "OK" || v == "NG";
+    return false;
+}
+
+}  // namespace
+
+std::string VerdictIn(std::string_view text) {
+    for (const char* v : kVerdicts)
+        if (States(text, v)) return v;
+    return "";
+}
+
+bool HoldsAnything(const FileLine& line) {
+    for (std::string_view f : Fields(line.bytes))
+        if (!EmptyField(f)) return true;
+    return false;
+}
+
+std::vector<size_t> SplitRowHeads(const CheckWindow& c, const std::vector<FileLine>& lines) {
+    std::vector<size_t> heads;
+    const auto fields = [](const std::string& text) { return static_cast<int>(Fields(text).size()); };
+    for (size_t i = 0; i + 1 < lines.size(); ++i) {
+        if (lines[i].end != "\r" && lines[i].end != "\n") continue;
+        if (fields(lines[i].text) >= c.fields || fields(lines[i + 1].text) >= c.fields) continue;
+        if (fields(lines[i].text + lines[i + 1].text) == c.fields) heads.push_back(i);
+    }
+    // A line that ends one pair and begins the next belongs to one of them, which cannot be told.
+    std::vector<size_t> out;
+    for (size_t j = 0; j < heads.size(); ++j) {
+        const bool before = j > 0 && heads[j - 1] + 1 == heads[j];
+        const bool after = j + 1 < heads.size() && heads[j] + 1 == heads[j + 1];
+        if (!before && !after) out.push_back(heads[j]);
+    }
+    return out;
 }
 
 std::vector<std::string> CarriedForms(const FileLine& line) {
@@ -455,6 +636,8 @@ std::vector<ProjectRun::DataFileBefore> ProjectRun::dataFilesBefore() {
             for (int k = 1; k <= c.slots; ++k) {
                 b.captions.push_back(p.opt_h(k).Caption());
                 b.held.push_back(table(c).row(k));
+                const std::string* line = table(c).asRead(k);
+                b.asRead.push_back(line ? std::optional<std::string>(*line) : std::nullopt);
             }
         }
         out.push_back(std::move(b));
@@ -665,7 +848,11 @@ void ProjectRun::requireRowsKept(const CheckWindow& c, const RowsBefore& b, cons
 void ProjectRun::preview(const CheckWindow& c, const std::string& what) {
     if (!click(c.form + ".cmd_I")) return;
     inspectWindows(action_);
-    if (const RecordingSurface* page = program_.previewPage()) inspectSurface(*page, "the preview of " + what);
+    requireNothingJudged(c, action_);
+    if (const RecordingSurface* page = program_.previewPage()) {
+        inspectSurface(*page, "the preview of " + what);
+        requireNoVerdictOnSheet(c, *page, "the preview of " + what);
+    }
     if (Form* shown = program_.app().loaded("Form24")) program_.app().userCloseWindow(*shown);
 }
 
@@ -681,15 +868,20 @@ void ProjectRun::walkChecks() {
             if (!click(slot)) continue;
             if (Tracing()) std::fprintf(stderr, "chosen %s element %d shows: %s\n", c.tag.c_str(), k, EncodeLine(panel(c).storeRow()).c_str());
             inspectWindows(action_);
+            noteShownInputs(c);
+            requireNothingJudged(c, action_);
             preview(c, slot);
             program_.forgetLastJob();
-            if (click(c.form + ".cmd_P1") && program_.lastJob()) inspectSurface(*program_.lastJob(), "the shown page of " + slot);
+            if (click(c.form + ".cmd_P1") && program_.lastJob()) {
+                inspectSurface(*program_.lastJob(), "the shown page of " + slot);
+                requireNoVerdictOnSheet(c, *program_.lastJob(), "the shown page of " + slot);
+            }
             saveSelected(c);
             inspectWindows(action_ + " on " + slot);
             checkReports("after " + action_ + " on " + slot);
         }
         program_.forgetLastJob();
-        if (click(c.form + ".cmd_P") && program_.lastJob()) inspectSurface(*program_.lastJob(), "the print-all from " + c.form);
+        if (requireNoVerdictInPrintAll(c) && program_.lastJob()) inspectSurface(*program_.lastJob(), "the print-all from " + c.form);
         checkReports("after the print-all from " + c.form);
     }
 }
@@ -765,6 +957,248 @@ void ProjectRun::inspectFiles() {
         ReadCp932Lines(program_.file(name), lines);
         for (const std::string& line : lines)
             if (std::string bad = BadNumber(line, echoes_); !bad.empty()) Finding(Oracle::Runaway, bad + " in the file " + name);
+    }
+}
+
+void ProjectRun::noteShownInputs(const CheckWindow& c) {
+    App& a = program_.app();
+    if (!a.loaded(c.form)) return;
+    const int k = panel(c).selected();
+    if (k < 1) return;
+    std::string texts = panel(c).opt_h(k).Caption();
+    for (const std::string& name : ElementWindows(c)) {
+        Form* f = a.loaded(name);
+        if (!f) continue;
+        for (Control* control : f->controls()) {
+            if (control->kind() == ControlKind::TextBox) texts += "\n" + static_cast<TextBox*>(control)->Text();
+            if (control->kind() == ControlKind::ComboBox) texts += "\n" + static_cast<ComboBox*>(control)->Text();
+        }
+    }
+    shownInputs_[c.tag][k] = texts;
+}
+
+bool ProjectRun::echoedVerdict(const CheckWindow& c, int k, const std::string& verdict) {
+    const RecordTable& t = table(c);
+    if (States(t.at(c.markField, k).toText(), verdict) || States(t.at(1, k).toText(), verdict)) return true;
+    const auto tag = shownInputs_.find(c.tag);
+    if (tag == shownInputs_.end()) return false;
+    const auto slot = tag->second.find(k);
+    return slot != tag->second.end() && States(slot->second, verdict);
+}
+
+void ProjectRun::requireNothingJudged(const CheckWindow& c, const std::string& after) {
+    App& a = program_.app();
+    if (!a.loaded(c.form)) return;
+    const int k = panel(c).selected();
+    const std::string* line = table(c).asRead(k);
+    if (!line) return;
+    std::string shown;
+    for (const auto& [name, labels] : ResultLabels(c.tag)) {
+        Form* f = a.loaded(name);
+        if (!f) continue;
+        for (const std::string& label : labels)
+            if (const Control* l = f->find(label); l && !l->Caption().empty()) shown += "; " + name + "." + label + " \"" + l->Caption() + "\"";
+    }
+    Require(shown.empty(), Oracle::JudgedDamaged,
+            c.form + ", its slot chosen holding a row read damaged, shows results after " + after + ": slot " + std::to_string(k) +
+                " (\"" + panel(c).opt_h(k).Caption() + "\") read as " + showBytes(*line) + shown);
+}
+
+void ProjectRun::requireNoVerdictOnSheet(const CheckWindow& c, const RecordingSurface& s, const std::string& what) {
+    if (!program_.app().loaded(c.form)) return;
+    const int k = panel(c).selected();
+    const std::string* line = table(c).asRead(k);
+    if (!line) return;
+    std::string stated;
+    for (const auto& page : s.pages)
+        for (const DrawOp& op : page) {
+            if (op.kind != DrawOp::Text) continue;
+            for (const std::string& item : op.items.empty() ? std::vector<std::string>{op.text} : op.items)
+                if (const std::string v = VerdictIn(item); !v.empty() && !echoedVerdict(c, k, v)) stated += "; \"" + op.text + "\"";
+        }
+    Require(stated.empty(), Oracle::JudgedDamaged,
+            what + ", a slot holding a row read damaged, states a verdict: " + c.form + " slot " + std::to_string(k) + " read as " +
+                showBytes(*line) + stated);
+}
+
+bool ProjectRun::requireNoVerdictInPrintAll(const CheckWindow& c) {
+    // The mat checks print together; every other check alone.
+    std::vector<const CheckWindow*> printed;
+    const bool mat = c.tag == "b1" || c.tag == "b2" || c.tag == "b3";
+    for (const CheckWindow& d : Checks())
+        if (mat ? (d.tag == "b1" || d.tag == "b2" || d.tag == "b3") : &d == &c) printed.push_back(&d);
+    App& a = program_.app();
+    auto currentSlot = [&a](const std::string& tag) {
+        if (tag == "b1") return a.state.vars<Vars_b1>().CurrentSlot_b1;
+        if (tag == "b2") return a.state.vars<Vars_b2>().CurrentSlot_b2;
+        if (tag == "b3") return a.state.vars<Vars_b3>().CurrentSlot_b3;
+        if (tag == "n1") return a.state.vars<Vars_n1>().CurrentSlot_n1;
+        if (tag == "n2") return a.state.vars<Vars_n2>().CurrentSlot_n2;
+        return a.state.vars<Vars_d1>().CurrentSlot_d1;
+    };
+    std::string stated;
+    program_.onJobText = [&](const std::vector<std::string>& items) {
+        for (const std::string& item : items) {
+            const std::string v = VerdictIn(item);
+            if (v.empty()) continue;
+            for (const CheckWindow* d : printed) {
+                if (!SheetsState(d->tag, v)) continue;
+                const int k = currentSlot(d->tag);
+                const std::string* line = table(*d).asRead(k);
+                if (line && !echoedVerdict(*d, k, v))
+                    stated += (stated.empty() ? ": \"" : "; \"") + item + "\" drawn with " + d->form + " slot " + std::to_string(k) +
+                              ", read damaged as " + showBytes(*line);
+            }
+        }
+    };
+    const bool clicked = click(c.form + ".cmd_P");
+    program_.onJobText = nullptr;
+    Require(stated.empty(), Oracle::JudgedDamaged, "the print-all from " + c.form + " states verdicts of elements read damaged" + stated);
+    return clicked;
+}
+
+const ProjectRun::Pieces& ProjectRun::givenPieces(const CheckWindow& c) {
+    if (const auto it = givenPieces_.find(c.tag); it != givenPieces_.end()) return it->second;
+    Pieces p;
+    const auto given = given_.find(c.dataName);
+    const std::string bytes = given != given_.end() ? given->second : std::string();
+    // Most files hold no lone line end, and so no split row.
+    bool lone = false;
+    for (size_t i = 0; i < bytes.size() && !lone; ++i)
+        lone = (bytes[i] == '\r' && (i + 1 == bytes.size() || bytes[i + 1] != '\n')) || (bytes[i] == '\n' && (i == 0 || bytes[i - 1] != '\r'));
+    if (lone) {
+        const std::vector<FileLine> lines = FileLines(bytes);
+        for (size_t head : SplitRowHeads(c, lines))
+            for (size_t i : {head, head + 1}) {
+                for (std::string& form : CarriedForms(lines[i])) p.forms.insert(std::move(form));
+                std::vector<Value> row;
+                DecodeLine(lines[i].text, c.fields, row);
+                if (!row[static_cast<size_t>(c.markField - 1)].toText().empty()) p.rows.push_back(std::move(row));
+            }
+    }
+    return givenPieces_.emplace(c.tag, std::move(p)).first->second;
+}
+
+void ProjectRun::requireNoCaptionFromAPiece(const std::string& after) {
+    App& a = program_.app();
+    for (const CheckWindow& c : Checks()) {
+        if (!a.loaded(c.form)) continue;
+        // The pieces of the file as the run gave it: every line the program writes that does not read
+        // whole is one it read (carried-as-read), and it writes every line end but those inside them as
+        // CR LF, so no write makes pieces of its own.
+        const Pieces& pieces = givenPieces(c);
+        if (pieces.forms.empty()) continue;
+        SlotPanel& p = panel(c);
+        std::string shown;
+        for (int k = 1; k <= c.slots; ++k) {
+            const std::string caption = p.opt_h(k).Caption();
+            if (caption.empty()) continue;
+            const std::string* line = table(c).asRead(k);
+            if (!(line && pieces.forms.count(*line)) &&
+                std::find(pieces.rows.begin(), pieces.rows.end(), table(c).row(k)) == pieces.rows.end())
+                continue;
+            shown += (shown.empty() ? ": slot " : "; slot ") + std::to_string(k) + " (\"" + caption + "\")" +
+                     (line ? " holds " + showBytes(*line) : std::string());
+        }
+        Require(shown.empty(), Oracle::SplitRowPiece,
+                c.form + " shows a piece of a row split by a lone line end under a caption after " + after + shown);
+    }
+}
+
+void ProjectRun::requireContentKept(const std::vector<DataFileBefore>& before, const CheckWindow* changed, int replacedSlot,
+                                    const std::string& action) {
+    for (size_t i = 0; i < Checks().size(); ++i) {
+        const CheckWindow& c = Checks()[i];
+        const DataFileBefore& b = before[i];
+        std::string bytes;
+        const bool present = ReadFile(program_.file(c.dataName), bytes);
+        if (present == b.present && bytes == b.bytes) continue;  // not written
+        const auto malformed = malformedTest(c);
+        const std::vector<FileLine> was = FileLines(b.bytes);
+        const std::vector<FileLine> now = FileLines(bytes);
+        std::set<std::string> nowBytes;
+        std::vector<std::vector<Value>> nowWhole;
+        for (const FileLine& l : now) {
+            nowBytes.insert(l.bytes);
+            std::vector<Value> values;
+            if (ReadsWhole(c, l, malformed, &values)) nowWhole.push_back(std::move(values));
+        }
+        // The lines that hold anything, by the row they read as: a row read more than once is one row, of
+        // which the program keeps one.
+        struct Row {
+            std::vector<Value> values;
+            std::vector<size_t> lines;
+            std::vector<bool> whole;
+            bool element = false;  // read whole with a mark: rows-kept holds it
+        };
+        std::vector<Row> rows;
+        for (size_t l = 0; l < was.size(); ++l) {
+            if (!HoldsAnything(was[l])) continue;
+            std::vector<Value> values;
+            const bool whole = ReadsWhole(c, was[l], malformed, &values);
+            auto it = std::find_if(rows.begin(), rows.end(), [&](const Row& r) { return r.values == values; });
+            if (it == rows.end()) it = rows.insert(rows.end(), Row{values, {}, {}, false});
+            it->lines.push_back(l);
+            it->whole.push_back(whole);
+            it->element = it->element || (whole && !values[static_cast<size_t>(c.markField - 1)].toText().empty());
+        }
+        // What each slot holds as read: its line, and where that line holds a break, the pieces on either
+        // side of it.
+        std::vector<std::set<std::string>> heldAsRead(static_cast<size_t>(c.slots));
+        for (size_t k = 0; b.panel && k < heldAsRead.size(); ++k) {
+            const std::optional<std::string>& asRead = b.asRead[k];
+            if (!asRead) continue;
+            heldAsRead[k].insert(*asRead);
+            if (asRead->find_first_of("\r\n") != std::string::npos)
+                for (const FileLine& piece : FileLines(*asRead)) heldAsRead[k].insert(piece.bytes);
+        }
+        // The slot that holds line L before the write: the row read damaged from it, or read whole as it.
+        auto slotOf = [&](size_t l, bool whole, const std::vector<Value>& values) {
+            if (!b.panel) return 0;
+            const std::vector<std::string> forms = CarriedForms(was[l]);
+            for (int k = 1; k <= c.slots; ++k) {
+                const std::set<std::string>& asRead = heldAsRead[static_cast<size_t>(k - 1)];
+                if (!asRead.empty()) {
+                    for (const std::string& form : forms)
+                        if (asRead.count(form)) return k;
+                } else if (whole && b.held[static_cast<size_t>(k - 1)] == values) {
+                    return k;
+                }
+            }
+            return 0;
+        };
+        // Every slot holds a row of its own: a damaged row left out had no room.
+        bool full = b.panel;
+        for (int k = 1; k <= c.slots && full; ++k)
+            full = b.asRead[static_cast<size_t>(k - 1)] || RowHoldsAnything(b.held[static_cast<size_t>(k - 1)]);
+        std::string lost;
+        for (const Row& r : rows) {
+            if (r.element) continue;
+            int slot = 0;
+            bool targeted = false;
+            for (size_t j = 0; j < r.lines.size(); ++j) {
+                const int k = slotOf(r.lines[j], r.whole[j], r.values);
+                if (k && !slot) slot = k;
+                // A row no slot holds keeps the slot where it stands.
+                const int at = k ? k : static_cast<int>(r.lines[j]) + 1;
+                targeted = targeted || (changed == &c && replacedSlot >= 1 && at == replacedSlot);
+            }
+            if (targeted || (!slot && full)) continue;
+            // A row without a mark below the last slot has no slot where it stands: it goes with the lines
+            // past the last row.
+            const bool marked = !r.values[static_cast<size_t>(c.markField - 1)].toText().empty();
+            if (!slot && !marked && r.lines.front() >= static_cast<size_t>(c.slots)) continue;
+            bool kept = false;
+            for (size_t j = 0; j < r.lines.size() && !kept; ++j) {
+                if (r.whole[j]) kept = std::find(nowWhole.begin(), nowWhole.end(), r.values) != nowWhole.end();
+                for (const std::string& form : CarriedForms(was[r.lines[j]])) kept = kept || nowBytes.count(form) != 0;
+            }
+            if (kept) continue;
+            lost += (lost.empty() ? ": line " : "; line ") + std::to_string(r.lines.front() + 1) +
+                    (slot ? " (slot " + std::to_string(slot) + ")" : std::string(" (in no slot)")) + " " + showBytes(was[r.lines.front()].bytes);
+        }
+        Require(lost.empty(), Oracle::ContentKept,
+                action + " dropped from " + ShortName(c.dataName) + " a row that held something" + (present ? "" : " (the file is gone)") + lost);
     }
 }
 

@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -66,8 +67,20 @@ struct FileLine {
     std::string bytes;  // between its line ends, as the reader finds them (a byte-order mark left out)
     std::string text;   // as the reader decodes it
     bool damaged;       // not read as it was written (LineDamage)
+    std::string end = {};  // the line end after it: CR LF, a lone CR or LF, or none at the end of the file
 };
 std::vector<FileLine> FileLines(std::string_view bytes);
+// Whether a line holds anything beyond empty fields: a field holding more than blanks and quotes, a
+// number 0 or #FALSE# (what an emptied box is stored as), once the bytes no cp932 text holds (control
+// bytes, 0x80, 0xA0, 0xFD to 0xFF, a lead byte without its trail) are left out.
+bool HoldsAnything(const FileLine& line);
+// The rows of check C's file split by a lone CR or LF outside a quoted text: lines I and I + 1 (0-based)
+// parted by such a line end, each reading short of a row, that joined read as one row of the check's
+// fields. A line that could pair both ways is left out: which row it belongs to cannot be told.
+std::vector<size_t> SplitRowHeads(const CheckWindow& c, const std::vector<FileLine>& lines);
+// The verdict a text states, or "": "∴O.K", "∴NG" or "とする" anywhere, or "O.K", "OK" or "NG" with no
+// ASCII letter or digit either side.
+std::string VerdictIn(std::string_view text);
 // Whether a line of check C's data file reads whole: read as written, it decodes into exactly the check's
 // fields with no fault that MALFORMED (the check's own test, where it can be reached) finds. VALUES takes
 // what the line decodes into, whole or not.
@@ -125,6 +138,16 @@ public:
     // no element.
     void requireNoTickOverNothing(const std::string& after);
 
+    // Where the check's selected slot holds a row read damaged: no result caption of its windows holds
+    // anything.
+    void requireNothingJudged(const CheckWindow& c, const std::string& after);
+    // A sheet of the check's selected slot alone (its preview or shown page): where that slot holds a row
+    // read damaged, no text of it states a verdict that its own inputs do not hold.
+    void requireNoVerdictOnSheet(const CheckWindow& c, const RecordingSurface& s, const std::string& what);
+    // No slot of a check whose window is loaded holds, under a caption, a piece of a split row of its data
+    // file as the run gave it.
+    void requireNoCaptionFromAPiece(const std::string& after);
+
     // Every window, the preview page and the project's files, for "inf", "nan" and runaway numbers.
     void inspectWindows(const std::string& after);
     void inspectSurface(const RecordingSurface& s, const std::string& what);
@@ -166,8 +189,31 @@ private:
         bool panel = false;  // the check's window is loaded: its slots can be told
         std::vector<std::string> captions;
         std::vector<std::vector<Value>> held;
+        std::vector<std::optional<std::string>> asRead;  // the line each slot's row was read from, where damaged
     };
     std::vector<DataFileBefore> dataFilesBefore();
+    // Every line holding anything beyond empty fields that a data file held before a write, and that no
+    // element row read whole stands for, is still in it after: but for the row of the slot CHANGED's
+    // REPLACEDSLOT the user saved into or deleted, a repeat of a row placed, a damaged row left out of
+    // slots that every one hold a row, and a row without a mark in no slot below the last slot.
+    void requireContentKept(const std::vector<DataFileBefore>& before, const CheckWindow* changed, int replacedSlot,
+                            const std::string& action);
+    // 印刷 on check C's window, the print-all of the checks it prints with, held to this: no verdict is
+    // drawn while the element it belongs to (the check's current slot as its sheet is drawn) holds a row
+    // read damaged. False when it could not be clicked.
+    bool requireNoVerdictInPrintAll(const CheckWindow& c);
+    // The texts the check's windows show for the element just chosen, kept by slot.
+    void noteShownInputs(const CheckWindow& c);
+    // The pieces of the split rows of check C's file as the run gave it: the forms each may be carried as,
+    // and the rows of those that hold a mark as the reader takes them.
+    struct Pieces {
+        std::set<std::string> forms;
+        std::vector<std::vector<Value>> rows;
+    };
+    const Pieces& givenPieces(const CheckWindow& c);
+    // Whether a verdict on a sheet of slot K of check C may be what its inputs hold: the texts its windows
+    // showed when it was chosen, its mark and its first field.
+    bool echoedVerdict(const CheckWindow& c, int k, const std::string& verdict);
     // CHANGED is the check whose slot REPLACEDSLOT the action saved into or deleted (none: null).
     void requireCarriedAsRead(const std::vector<DataFileBefore>& before, const CheckWindow* changed, int replacedSlot,
                               const std::string& action);
@@ -187,6 +233,8 @@ private:
     std::string action_;
     std::map<std::string, std::map<int, std::vector<Value>>> saved_;  // tag -> slot -> the stored row
     std::map<std::string, std::map<int, std::string>> savedFrom_;      // how the slot stood when it was chosen
+    std::map<std::string, std::map<int, std::string>> shownInputs_;    // tag -> slot -> the boxes' texts when chosen
+    std::map<std::string, Pieces> givenPieces_;                        // tag -> the pieces of its file as given
 };
 
 // The program folder for fuzzing: memory when the machine has it, since every save flushes to disk.

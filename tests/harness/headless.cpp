@@ -11,18 +11,27 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A print job that keeps a copy of itself when it is sent.
+// A print job that keeps a copy of itself when it is sent, and tells of each text as it is drawn.
 class JobSurface : public RecordingSurface {
 public:
-    JobSurface(PageMetrics m, std::shared_ptr<RecordingSurface>& sink) : RecordingSurface(m), sink_(sink) {}
+    using TextHook = std::function<void(const std::vector<std::string>&)>;
+    JobSurface(PageMetrics m, std::shared_ptr<RecordingSurface>& sink, const TextHook& onText)
+        : RecordingSurface(m), sink_(sink), onText_(onText) {}
     bool EndDoc(std::string& e) override {
         RecordingSurface::EndDoc(e);
         sink_ = std::make_shared<RecordingSurface>(*this);
         return true;
     }
 
+protected:
+    void drawText(double x, double y, const std::string& text, const std::vector<std::string>& items) override {
+        RecordingSurface::drawText(x, y, text, items);
+        if (onText_) onText_(items.empty() ? std::vector<std::string>{text} : items);
+    }
+
 private:
     std::shared_ptr<RecordingSurface>& sink_;
+    const TextHook& onText_;
 };
 
 }  // namespace
@@ -35,7 +44,7 @@ HeadlessProgram::HeadlessProgram(fs::path keepFolder, fs::path tempBase)
         fs::create_directories(folder_);
     }
     platform_->makeJob = [this]() -> std::unique_ptr<Surface> {
-        return std::make_unique<JobSurface>(platform_->metrics, lastJob_);
+        return std::make_unique<JobSurface>(platform_->metrics, lastJob_, onJobText);
     };
 }
 

@@ -3,9 +3,11 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/controls.h"
 #include "platform/services.h"
@@ -45,6 +47,9 @@ public:
     // The last print job sent since forgetLastJob(), or null.
     const RecordingSurface* lastJob() const { return lastJob_.get(); }
     void forgetLastJob() { lastJob_.reset(); }
+    // Told of each text a print job draws, as it is drawn (its items), while set: what the program holds
+    // at that moment tells which element the text belongs to.
+    std::function<void(const std::vector<std::string>& items)> onJobText;
 
 private:
     std::filesystem::path folder_, tempBase_;
