@@ -370,9 +370,9 @@ std::vector<SlotPanel::ReadRow> SlotPanel::readRows(LineFile& file) const {
         r.asRead = line.asRead;
         r.whole = DecodeLine(line.text, fields, r.values) && !line.damaged && !broken;
         if (rowMalformed && rowMalformed(r.values)) r.whole = false;
+        r.content = HoldsAnything(r.asRead);
         if (!r.whole) {
             file.markDamaged();
-            r.content = HoldsAnything(r.asRead);
             // A mark is a text between quotes. In a damaged row, a number or a flag where the mark belongs
             // (a piece of another field), or a byte no text holds in or around its quotes, names no
             // element: what came of it would put the row under another's caption, or under a value.
@@ -443,8 +443,9 @@ bool SlotPanel::PlaceRows(const std::vector<ReadRow>& rows, bool* wholeLeftOut) 
             if (placed[j] && rows[j].values == rows[i].values) return true;
         return false;
     };
-    // A row carried as read whose mark does not read; a repeat of one is the same line doubled.
-    auto unmarked = [&](size_t i) { return kept(rows[i]) && markOf(rows[i].values).empty(); };
+    // A row carried as read whose mark does not read, or a row read whole that names no element but holds
+    // something; a repeat of one is the same line doubled.
+    auto unmarked = [&](size_t i) { return rows[i].content && markOf(rows[i].values).empty(); };
     auto repeatsPlacedLine = [&](size_t i) {
         for (size_t j = 0; j < rows.size(); ++j)
             if (placed[j] && rows[j].asRead == rows[i].asRead) return true;
@@ -458,7 +459,8 @@ bool SlotPanel::PlaceRows(const std::vector<ReadRow>& rows, bool* wholeLeftOut) 
         for (size_t i = 0; i < rows.size() && !at[static_cast<size_t>(k)]; ++i)
             if (!placed[i] && rows[i].whole && markOf(rows[i].values) == caption) put(k, i);
     }
-    // A row whose mark does not read stays where it stands, where no element read whole took that slot.
+    // A row without a mark that holds something stays where it stands, where no element read whole took
+    // that slot: where slots run short, a damaged element yields to it.
     for (size_t i = 0; i < rows.size() && i < static_cast<size_t>(n); ++i)
         if (unmarked(i) && !at[i + 1] && !repeatsPlacedLine(i)) put(static_cast<int>(i) + 1, i);
     for (int k = 1; k <= n; ++k) {
@@ -481,7 +483,7 @@ bool SlotPanel::PlaceRows(const std::vector<ReadRow>& rows, bool* wholeLeftOut) 
                 if (!at[static_cast<size_t>(k)]) slot = k;
             for (int k = 1; k <= n && !slot && whole; ++k) {
                 const ReadRow* held = at[static_cast<size_t>(k)];
-                if (held && kept(*held) && markOf(held->values).empty()) {
+                if (held && held->content && markOf(held->values).empty()) {
                     placed[static_cast<size_t>(held - rows.data())] = false;
                     at[static_cast<size_t>(k)] = nullptr;
                     slot = k;
@@ -503,8 +505,8 @@ bool SlotPanel::PlaceRows(const std::vector<ReadRow>& rows, bool* wholeLeftOut) 
         if (!at[static_cast<size_t>(k)]) empty(k);
     }
     placeLeftOver(false);
-    // A row whose mark does not read that lost its own slot takes the first slot with neither caption
-    // nor row; where there is none, it yields. One past the last slot is a line past the last row: it
+    // A row without a mark that lost its own slot takes the first slot with neither caption nor row;
+    // where there is none, it yields. One past the last slot is a line past the last row: it
     // yields too.
     for (size_t i = 0; i < rows.size() && i < static_cast<size_t>(n); ++i) {
         if (placed[i] || !unmarked(i) || repeatsPlacedLine(i)) continue;
@@ -523,6 +525,9 @@ bool SlotPanel::PlaceRows(const std::vector<ReadRow>& rows, bool* wholeLeftOut) 
     for (int k = 1; k <= n; ++k) {
         const ReadRow* row = at[static_cast<size_t>(k)];
         setRow(k, row);
+        // A caption over a row read whole that names no element has nothing under it; one over a row
+        // carried as read whose mark does not read stays, as the index gave it.
+        if (row && row->whole && markOf(row->values).empty()) empty(k);
         // A slot left without a caption, or over a row that names no element, holds nothing saved.
         if (opt_h(k).Caption().empty() || !row || markOf(row->values).empty()) chk_h(k).assign(0);
     }

@@ -44,10 +44,8 @@ const char* OracleName(Oracle o);
 // lands, so the fuzz tests hold the program to it from then on. MORVANE_FUZZ_STRICT=1 in the
 // environment enforces every oracle, listed or not, to reproduce and minimise their findings;
 // MORVANE_FUZZ_STRICT=report-once,runaway-number (names as OracleName gives them) enforces those.
-// Awaiting: an element read damaged still shows its stored results and prints its verdicts; a row whose
-// mark does not read is taken as an empty slot; a row split by a lone line end is read as two.
-inline constexpr std::array<Oracle, 3> kOraclesAwaitingTheirMend{Oracle::JudgedDamaged, Oracle::ContentKept,
-                                                                 Oracle::SplitRowPiece};
+// None awaits its mend now.
+inline constexpr std::array<Oracle, 0> kOraclesAwaitingTheirMend{};
 
 // A finding: the run stops with a report (libFuzzer keeps the input) unless the oracle awaits its mend.
 void Finding(Oracle o, const std::string& what);

@@ -687,6 +687,14 @@ void ProjectRun::requireCarriedAsRead(const std::vector<DataFileBefore>& before,
                 damagedRows.emplace_back(std::move(values), &l);
         }
         if (damagedRows.empty()) continue;
+        // The program ends each slot's row with CR LF; a row carried as read keeps a lone line end that
+        // split it, so the rows written stand slot by slot between CR LFs, not between the reader's lines.
+        std::vector<std::string> nowRows;
+        for (size_t from = 0; from < bytes.size();) {
+            const size_t end = bytes.find("\r\n", from);
+            nowRows.push_back(bytes.substr(from, end == std::string::npos ? std::string::npos : end - from));
+            from = end == std::string::npos ? bytes.size() : end + 2;
+        }
         std::string lost;
         for (int k = 1; k <= c.slots; ++k) {
             const std::vector<Value>& held = b.held[static_cast<size_t>(k - 1)];
@@ -703,9 +711,9 @@ void ProjectRun::requireCarriedAsRead(const std::vector<DataFileBefore>& before,
                 }
             if (!read) continue;
             const size_t at = static_cast<size_t>(k - 1);
-            if (at < now.size() && std::find(forms.begin(), forms.end(), now[at].bytes) != forms.end()) continue;
+            if (at < nowRows.size() && std::find(forms.begin(), forms.end(), nowRows[at]) != forms.end()) continue;
             lost += "; slot " + std::to_string(k) + " (\"" + b.captions[at] + "\"), read as " + showBytes(read->bytes) + ", " +
-                    (at < now.size() ? "written as " + showBytes(now[at].bytes) : std::string(present ? "no line written" : "the file removed"));
+                    (at < nowRows.size() ? "written as " + showBytes(nowRows[at]) : std::string(present ? "no line written" : "the file removed"));
         }
         Require(lost.empty(), Oracle::CarriedAsRead, action + " did not write back as read the rows of " + name + " read damaged" + lost);
     }
@@ -1186,7 +1194,9 @@ void ProjectRun::requireContentKept(const std::vector<DataFileBefore>& before, c
             if (targeted || (!slot && full)) continue;
             // A row without a mark below the last slot has no slot where it stands: it goes with the lines
             // past the last row.
-            const bool marked = !r.values[static_cast<size_t>(c.markField - 1)].toText().empty();
+            // A mark is a text between quotes: a number where it belongs (a piece of another line) names none.
+            const Value& mark = r.values[static_cast<size_t>(c.markField - 1)];
+            const bool marked = mark.kind == Value::Kind::Text && !mark.text.empty();
             if (!slot && !marked && r.lines.front() >= static_cast<size_t>(c.slots)) continue;
             bool kept = false;
             for (size_t j = 0; j < r.lines.size() && !kept; ++j) {
