@@ -160,10 +160,10 @@ CheckBox& SlotPanel::mark() const { return static_cast<CheckBox&>(*app().formByN
 void SlotPanel::Hyouji_2() { mark().setValue(1); }
 
 void SlotPanel::Hyouji_1() {
-    // The file goes only when no slot holds an element any more, saved or changed, nor a row carried as
-    // read.
+    // The file goes only when no slot holds an element any more, saved or changed, nor anything else.
+    const std::vector<Value> cleared = clearedRow();
     for (int k = 1; k <= setup_.slots; ++k)
-        if (!opt_h(k).Caption().empty() || table_.asRead(k)) return;
+        if (!opt_h(k).Caption().empty() || !holdsNothing(k, cleared)) return;
     mark().setValue(0);
     app().currentFolder = app().dataFolder();
     std::string err;
@@ -276,7 +276,30 @@ bool SlotPanel::Vouches(int k) {
     });
     return !refused;
 }
-bool SlotPanel::holdsNothing(int k) const { return !holdsElement(k) && !table_.asRead(k); }
+std::vector<Value> SlotPanel::clearedRow() {
+    std::vector<Value> row;
+    if (!storeRow) return row;
+    PutBackAfter(app(), [&] {
+        if (Syoukyo) Syoukyo();
+        if (Hensuu) Hensuu();
+        row = storeRow();
+    });
+    return row;
+}
+
+bool SlotPanel::holdsNothing(int k, const std::vector<Value>& cleared) const {
+    if (holdsElement(k) || table_.asRead(k)) return false;
+    // An emptied box is stored as nothing, 0 or false; a deleted element's row as the cleared windows
+    // stored it, as deletes once wrote it. Anything else is something a slot holds.
+    for (int f = 1; f <= table_.fields(); ++f) {
+        const Value& v = table_.at(f, k);
+        const bool empty = v.isEmpty() || (v.kind == Value::Kind::Number && v.number == 0) ||
+                           (v.kind == Value::Kind::Bool && !v.flag) ||
+                           (v.kind == Value::Kind::Text && v.text.find_first_not_of(" \t") == std::string::npos);
+        if (!empty && !(v == RowField(cleared, f))) return false;
+    }
+    return true;
+}
 
 void SlotPanel::WriteBackPlacedRows() {
     const auto path = app().dataFolder() / std::filesystem::u8path(dataFileName());
@@ -791,8 +814,9 @@ void SlotPanel::Save() {
     // Otherwise a slot that holds nothing: an element left changed (its caption kept, unticked) in a
     // slot not chosen is not given up to another, nor is a row carried as read whose mark does not read.
     if (!target) {
+        const std::vector<Value> cleared = clearedRow();
         for (int k = 1; k <= n && !target; ++k)
-            if (chk_h(k).Value() == 0 && opt_h(k).Caption().empty() && holdsNothing(k)) target = k;
+            if (chk_h(k).Value() == 0 && opt_h(k).Caption().empty() && holdsNothing(k, cleared)) target = k;
         moved = target != 0;
     }
     if (!target) {
@@ -859,10 +883,11 @@ void SlotPanel::Delete() {
     opt_h(k).setCaption("");
     if (Syoukyo) Syoukyo();
     if (Hensuu) Hensuu();
-    // A row that came damaged becomes an empty row: the cleared windows keep some of what was restored
-    // from it (a grade, the bars), which may be shifted or of no list, and would read damaged again.
+    // The slot's row becomes an empty row: the cleared windows keep some of what was restored (a grade,
+    // the bars, from a damaged row shifted or of no list), which would stand in the slot as something it
+    // holds.
     current_ = k;
-    bool written = Kakunou(!table_.asRead(k));
+    bool written = Kakunou(false);
     bool ok = written;
     if (ok) {
         Hyouji_1();

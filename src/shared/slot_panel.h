@@ -127,7 +127,10 @@ public:
     bool Vouches(int k);
     // Slot K's row holds nothing at all: no element, and no row carried as read whose mark does not read.
     // Only such a slot is free for a save or for a row placed by its mark.
-    bool holdsNothing(int k) const;
+    // `cleared`: what clearedRow() gives.
+    bool holdsNothing(int k, const std::vector<Value>& cleared) const;
+    // The row the cleared windows would store.
+    std::vector<Value> clearedRow();
 
     // The check's saved mark on the column.
     CheckBox& mark() const;

@@ -1122,9 +1122,29 @@ void ProjectRun::requireContentKept(const std::vector<DataFileBefore>& before, c
         const bool present = ReadFile(program_.file(c.dataName), bytes);
         if (present == b.present && bytes == b.bytes) continue;  // not written
         const auto malformed = malformedTest(c);
-        const std::vector<FileLine> was = FileLines(b.bytes);
+        // A row split by a lone line end is one row, as the program reads it: its two pieces, joined with
+        // their break, stand for it.
+        std::vector<FileLine> was = FileLines(b.bytes);
+        {
+            const std::vector<size_t> heads = SplitRowHeads(c, was);
+            for (auto h = heads.rbegin(); h != heads.rend(); ++h) {
+                FileLine& head = was[*h];
+                const FileLine& tail = was[*h + 1];
+                head.bytes += head.end + tail.bytes;
+                head.text += tail.text;
+                head.damaged = true;
+                head.end = tail.end;
+                was.erase(was.begin() + static_cast<std::ptrdiff_t>(*h + 1));
+            }
+        }
         const std::vector<FileLine> now = FileLines(bytes);
         std::set<std::string> nowBytes;
+        // The rows written slot by slot, a row carried with its break whole.
+        for (size_t from = 0; from < bytes.size();) {
+            const size_t end = bytes.find("\r\n", from);
+            nowBytes.insert(bytes.substr(from, end == std::string::npos ? std::string::npos : end - from));
+            from = end == std::string::npos ? bytes.size() : end + 2;
+        }
         std::vector<std::vector<Value>> nowWhole;
         for (const FileLine& l : now) {
             nowBytes.insert(l.bytes);
