@@ -1076,13 +1076,25 @@ const ProjectRun::Pieces& ProjectRun::givenPieces(const CheckWindow& c) {
         lone = (bytes[i] == '\r' && (i + 1 == bytes.size() || bytes[i + 1] != '\n')) || (bytes[i] == '\n' && (i == 0 || bytes[i - 1] != '\r'));
     if (lone) {
         const std::vector<FileLine> lines = FileLines(bytes);
-        for (size_t head : SplitRowHeads(c, lines))
+        const std::vector<size_t> heads = SplitRowHeads(c, lines);
+        std::set<size_t> inPairs;
+        for (size_t head : heads) inPairs.insert({head, head + 1});
+        for (size_t head : heads)
             for (size_t i : {head, head + 1}) {
                 for (std::string& form : CarriedForms(lines[i])) p.forms.insert(std::move(form));
                 std::vector<Value> row;
                 DecodeLine(lines[i].text, c.fields, row);
                 if (!row[static_cast<size_t>(c.markField - 1)].toText().empty()) p.rows.push_back(std::move(row));
             }
+        // A line of its own that reads as a piece does (its twin stands elsewhere, split from a tail it
+        // does not join) is no piece: what a slot holds of it cannot be told from the piece.
+        for (size_t i = 0; i < lines.size(); ++i) {
+            if (inPairs.count(i)) continue;
+            for (const std::string& form : CarriedForms(lines[i])) p.forms.erase(form);
+            std::vector<Value> row;
+            DecodeLine(lines[i].text, c.fields, row);
+            p.rows.erase(std::remove(p.rows.begin(), p.rows.end(), row), p.rows.end());
+        }
     }
     return givenPieces_.emplace(c.tag, std::move(p)).first->second;
 }
