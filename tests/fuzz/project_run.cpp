@@ -1142,7 +1142,12 @@ void ProjectRun::requireContentKept(const std::vector<DataFileBefore>& before, c
             for (auto h = heads.rbegin(); h != heads.rend(); ++h) {
                 FileLine& head = was[*h];
                 const FileLine& tail = was[*h + 1];
-                head.bytes += head.end + tail.bytes;
+                // A line end inside a text of a piece is framing the program drops; the break stays.
+                auto framed = [](std::string bytes) {
+                    bytes.erase(std::remove_if(bytes.begin(), bytes.end(), [](char ch) { return ch == '\r' || ch == '\n'; }), bytes.end());
+                    return bytes;
+                };
+                head.bytes = framed(head.bytes) + head.end + framed(tail.bytes);
                 head.text += tail.text;
                 head.damaged = true;
                 head.end = tail.end;
