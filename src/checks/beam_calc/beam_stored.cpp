@@ -122,20 +122,14 @@ StoredReinforcement StoredBeamReinforcement(const BeamRecord& r, const MemberFor
     return out;
 }
 
-StoredResultsShown StoredResultsShownOf(const BeamRecord& r) {
-    StoredResultsShown shown;
-    if (!r.holdsBeam()) return shown;
-    // Each check in the order of the windows' commands; the first refusal is the one named.
-    auto passes = [&shown](const BeamFault& f) {
-        if (shown.fault.ok()) shown.fault = f;
-        return f.ok();
-    };
+namespace {
 
-    // The input window's command: every value the member forces read, and the forces themselves.
+// What the input window's command reads of a stored beam.
+BeamInputs StoredBeamInputs(const BeamRecord& r, bool uniform) {
     BeamInputs in;
     in.support = r.support;
     in.loadState = r.loadState;
-    in.uniformMode = r.uniformMode == 1;
+    in.uniformMode = uniform;
     in.unitLoads = r.shortTermOn && r.unitLoadHorizontal;
     in.B = r.B;
     in.D = r.D;
@@ -147,6 +141,22 @@ StoredResultsShown StoredResultsShownOf(const BeamRecord& r) {
     in.Lp = r.Lp;
     in.wh1 = r.wh1;
     in.wh2 = r.wh2;
+    return in;
+}
+
+}  // namespace
+
+StoredResultsShown StoredResultsShownOf(const BeamRecord& r) {
+    StoredResultsShown shown;
+    if (!r.holdsBeam()) return shown;
+    // Each check in the order of the windows' commands; the first refusal is the one named.
+    auto passes = [&shown](const BeamFault& f) {
+        if (shown.fault.ok()) shown.fault = f;
+        return f.ok();
+    };
+
+    // The input window's command: every value the member forces read, and the forces themselves.
+    const BeamInputs in = StoredBeamInputs(r, r.uniformMode == 1);
     const BeamFault inputs = r.uniformMode == 0 || r.uniformMode == 1
                                  ? CheckBeamInputs(in)
                                  : BeamFault{BeamProblem::NoChoice, BeamInput::UniformMode};
@@ -266,22 +276,10 @@ bool StoredValuesRefused(const std::vector<Value>& row) {
     // What the values give together, where each of them was stored: the input window's command (a rise
     // beyond half the span, member forces beyond 10^9) ...
     if (!support || !loadState || !uniformMode || !stored(6) || (uniform && !stored(18))) return false;
-    BeamInputs in;
-    in.support = r.support;
-    in.loadState = r.loadState;
-    in.uniformMode = uniform;
-    in.unitLoads = r.shortTermOn && r.unitLoadHorizontal;
+    BeamInputs in = StoredBeamInputs(r, uniform);
     // The section was judged above; the member forces do not read it.
     in.B = 1;
     in.D = 1;
-    in.L = r.L;
-    in.a1 = r.a1;
-    in.a2 = r.a2;
-    in.W1 = r.W1;
-    in.W2 = r.W2;
-    in.Lp = r.Lp;
-    in.wh1 = r.wh1;
-    in.wh2 = r.wh2;
     if (!CheckBeamInputs(in).ok()) return true;
     const MemberForces longTerm = ComputeMemberForces(in.floorLoads(), LoadSource::FloorLoads).picked;
     // ... the short term with the horizontal forces as stored, which the window adds unless the short
