@@ -327,13 +327,47 @@ LineFile SlotPanel::dataLines(const std::filesystem::path& file, bool& clean) co
 
 namespace {
 
-// A field of a line as read (cp932 bytes) holds nothing where, blanks, NULs and line ends set aside, it is
-// empty or an empty text "".
+// A field of a line as read (cp932 bytes) that holds nothing.
 bool EmptyField(std::string_view field) {
+    // What an emptied box is stored as (nothing, "", 0, #FALSE#), once blanks, quotes and the bytes no
+    // cp932 text holds are left out: a stray byte or a quote alone is nothing a row holds.
     std::string rest;
-    for (char c : field)
-        if (c != ' ' && c != '\t' && c != '\0' && c != '\r' && c != '\n') rest += c;
-    return rest.empty() || rest == "\"\"";
+    for (size_t i = 0; i < field.size(); ++i) {
+        const auto b = static_cast<unsigned char>(field[i]);
+        const bool lead = (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
+        if (lead && i + 1 < field.size()) {
+            const auto t = static_cast<unsigned char>(field[i + 1]);
+            if ((t >= 0x40 && t <= 0x7E) || (t >= 0x80 && t <= 0xFC)) {
+                rest += field.substr(i, 2);
+                ++i;
+                continue;
+            }
+        }
+        if (b < 0x20 || b == 0x7F || (b >= 0x80 && !(b >= 0xA1 && b <= 0xDF)) || b == ' ' || b == '"') continue;
+        rest += static_cast<char>(b);
+    }
+    if (rest.empty()) return true;
+    std::string upper = rest;
+    for (char& c : upper)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    if (upper == "#FALSE#") return true;
+    // A plain or exponent-form number whose value is 0.
+    size_t i = 0, digits = 0;
+    auto isDigit = [&](size_t at) { return at < rest.size() && rest[at] >= '0' && rest[at] <= '9'; };
+    if (i < rest.size() && (rest[i] == '+' || rest[i] == '-')) ++i;
+    while (isDigit(i)) ++i, ++digits;
+    if (i < rest.size() && rest[i] == '.') {
+        ++i;
+        while (isDigit(i)) ++i, ++digits;
+    }
+    if (digits == 0) return false;
+    if (i < rest.size() && std::string_view("EeDd").find(rest[i]) != std::string_view::npos) {
+        ++i;
+        if (i < rest.size() && (rest[i] == '+' || rest[i] == '-')) ++i;
+        if (!isDigit(i)) return false;
+        while (isDigit(i)) ++i;
+    }
+    return i == rest.size() && Val(rest) == 0;
 }
 
 bool HoldsAnything(std::string_view bytes) {
@@ -401,9 +435,16 @@ std::vector<SlotPanel::ReadRow> SlotPanel::readRows(LineFile& file) const {
             // element: what came of it would put the row under another's caption, or under a value.
             if (setup_.markField >= 1 && setup_.markField <= static_cast<int>(r.values.size())) {
                 Value& mark = r.values[static_cast<size_t>(setup_.markField - 1)];
-                if (mark.kind != Value::Kind::Text || !FieldReads(r.asRead, setup_.markField)) mark = Value();
+                if (mark.kind != Value::Kind::Text || !FieldReads(r.asRead, setup_.markField)) {
+                    const std::vector<std::string_view> items = SplitFields(r.asRead);
+                    r.markUnread = static_cast<size_t>(setup_.markField) <= items.size() &&
+                                   !EmptyField(items[static_cast<size_t>(setup_.markField - 1)]);
+                    mark = Value();
+                }
             }
         }
+        // A row that names an element holds it, whatever bytes its mark is made of.
+        if (!markOf(r.values).empty()) r.content = true;
         rows.push_back(std::move(r));
     }
     return rows;
@@ -448,7 +489,7 @@ bool SlotPanel::PlaceRows(const std::vector<ReadRow>& rows, bool* wholeLeftOut) 
             sound = false;
             // A caption or a saved mark over a row that holds no element: there is nothing to show or
             // keep under it. A row carried as read whose mark does not read keeps the slot's caption.
-            if (kept(row) && !opt_h(k).Caption().empty())
+            if (kept(row) && row.markUnread && !opt_h(k).Caption().empty())
                 chk_h(k).assign(0);
             else
                 empty(k);
@@ -548,9 +589,9 @@ bool SlotPanel::PlaceRows(const std::vector<ReadRow>& rows, bool* wholeLeftOut) 
     for (int k = 1; k <= n; ++k) {
         const ReadRow* row = at[static_cast<size_t>(k)];
         setRow(k, row);
-        // A caption over a row read whole that names no element has nothing under it; one over a row
-        // carried as read whose mark does not read stays, as the index gave it.
-        if (row && row->whole && markOf(row->values).empty()) empty(k);
+        // A caption over a row that names no element has nothing under it; one over a row carried as read
+        // whose mark does not read stays, as the index gave it.
+        if (row && markOf(row->values).empty() && !(kept(*row) && row->markUnread)) empty(k);
         // A slot left without a caption, or over a row that names no element, holds nothing saved.
         if (opt_h(k).Caption().empty() || !row || markOf(row->values).empty()) chk_h(k).assign(0);
     }

@@ -210,6 +210,7 @@ private:
         bool whole = true;
         std::string asRead;  // the line as it stood in the file (a row broken in two: both, the break between)
         bool content = false;  // holds anything beyond empty fields
+        bool markUnread = false;  // its mark field holds something that does not read as a mark
     };
     // A data file of the open project as lines; clean as ReadKnownLines gives it.
     LineFile dataLines(const std::filesystem::path& file, bool& clean) const;

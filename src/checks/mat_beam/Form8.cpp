@@ -628,7 +628,7 @@ void Form8::opt_h_Click(int k) {
     }
     // A row carried as read whose mark does not read: its boxes come back as they read, nothing derived,
     // and no tick, for there is no element the slot could be said to hold.
-    if (!slots.opt_h(k).Caption().empty() && slots.table().asRead(k)) {
+    if (slots.table().asRead(k)) {
         b.CurrentSlot_b3 = k;
         slots.chk_h(k).assign(0);
         Hiraku();
