@@ -1134,25 +1134,41 @@ void ProjectRun::requireContentKept(const std::vector<DataFileBefore>& before, c
         const bool present = ReadFile(program_.file(c.dataName), bytes);
         if (present == b.present && bytes == b.bytes) continue;  // not written
         const auto malformed = malformedTest(c);
-        // A row split by a lone line end is one row, as the program reads it: its two pieces, joined with
-        // their break, stand for it.
+        // A row split by lone line ends is one row, as the program reads it: a line ended by a lone CR or
+        // LF, short of a row, and the lines after it, each short of a row, up to where they read as one
+        // row joined (past the second piece only where the first holds two fields or more), joined with
+        // their breaks.
         std::vector<FileLine> was = FileLines(b.bytes);
         {
-            const std::vector<size_t> heads = SplitRowHeads(c, was);
-            for (auto h = heads.rbegin(); h != heads.rend(); ++h) {
-                FileLine& head = was[*h];
-                const FileLine& tail = was[*h + 1];
-                // A line end inside a text of a piece is framing the program drops; the break stays.
-                auto framed = [](std::string bytes) {
-                    bytes.erase(std::remove_if(bytes.begin(), bytes.end(), [](char ch) { return ch == '\r' || ch == '\n'; }), bytes.end());
-                    return bytes;
-                };
-                head.bytes = framed(head.bytes) + head.end + framed(tail.bytes);
-                head.text += tail.text;
-                head.damaged = true;
-                head.end = tail.end;
-                was.erase(was.begin() + static_cast<std::ptrdiff_t>(*h + 1));
+            auto count = [](const std::string& text) { return static_cast<int>(Fields(text).size()); };
+            auto lone = [](const FileLine& l) { return l.end == "\r" || l.end == "\n"; };
+            // A line end inside a text of a piece is framing the program drops; the breaks stay.
+            auto framed = [](std::string bytes) {
+                bytes.erase(std::remove_if(bytes.begin(), bytes.end(), [](char ch) { return ch == '\r' || ch == '\n'; }), bytes.end());
+                return bytes;
+            };
+            std::vector<FileLine> joined;
+            for (size_t i = 0; i < was.size(); ++i) {
+                FileLine line = was[i];
+                const int first = count(line.text);
+                if (lone(line) && first < c.fields) {
+                    std::string text = line.text;
+                    for (size_t j = i + 1; j < was.size() && count(was[j].text) < c.fields; ++j) {
+                        text += was[j].text;
+                        const int n = count(text);
+                        if (n == c.fields) {
+                            std::string bytesOf = framed(was[i].bytes);
+                            for (size_t k = i + 1; k <= j; ++k) bytesOf += was[k - 1].end + framed(was[k].bytes);
+                            line = FileLine{bytesOf, text, true, was[j].end};
+                            i = j;
+                            break;
+                        }
+                        if (n > c.fields || !lone(was[j]) || first < 2) break;
+                    }
+                }
+                joined.push_back(std::move(line));
             }
+            was = std::move(joined);
         }
         const std::vector<FileLine> now = FileLines(bytes);
         std::set<std::string> nowBytes;
