@@ -608,6 +608,41 @@ std::vector<size_t> SplitRowHeads(const CheckWindow& c, const std::vector<FileLi
     return out;
 }
 
+// The lines of a data file with each row split by lone line ends joined, as the program reads them: a
+// line ended by a lone CR or LF, short of a row, and the lines after it, each short of a row, up to where
+// they read as one row joined (past the second piece only where the first holds two fields or more),
+// joined with their breaks; a line end inside a text of a piece is framing the program drops.
+std::vector<FileLine> JoinedRows(const CheckWindow& c, const std::vector<FileLine>& was) {
+    auto count = [](const std::string& text) { return static_cast<int>(Fields(text).size()); };
+    auto lone = [](const FileLine& l) { return l.end == "\r" || l.end == "\n"; };
+    auto framed = [](std::string bytes) {
+        bytes.erase(std::remove_if(bytes.begin(), bytes.end(), [](char ch) { return ch == '\r' || ch == '\n'; }), bytes.end());
+        return bytes;
+    };
+    std::vector<FileLine> joined;
+    for (size_t i = 0; i < was.size(); ++i) {
+        FileLine line = was[i];
+        const int first = count(line.text);
+        if (lone(line) && first < c.fields) {
+            std::string text = line.text;
+            for (size_t j = i + 1; j < was.size() && count(was[j].text) < c.fields; ++j) {
+                text += was[j].text;
+                const int n = count(text);
+                if (n == c.fields) {
+                    std::string bytesOf = framed(was[i].bytes);
+                    for (size_t k = i + 1; k <= j; ++k) bytesOf += was[k - 1].end + framed(was[k].bytes);
+                    line = FileLine{bytesOf, text, true, was[j].end};
+                    i = j;
+                    break;
+                }
+                if (n > c.fields || !lone(was[j]) || first < 2) break;
+            }
+        }
+        joined.push_back(std::move(line));
+    }
+    return joined;
+}
+
 std::vector<std::string> CarriedForms(const FileLine& line) {
     std::vector<std::string> forms{line.bytes};
     std::string withoutLineEnds;
@@ -679,7 +714,9 @@ void ProjectRun::requireCarriedAsRead(const std::vector<DataFileBefore>& before,
         if (!b.panel || !program_.app().loaded(c.form)) continue;
         std::vector<std::vector<Value>> wholeRows;
         std::vector<std::pair<std::vector<Value>, const FileLine*>> damagedRows;
-        for (const FileLine& l : was) {
+        // A row split by lone line ends is carried joined, its breaks kept.
+        const std::vector<FileLine> wasRows = JoinedRows(c, was);
+        for (const FileLine& l : wasRows) {
             std::vector<Value> values;
             if (ReadsWhole(c, l, malformed, &values))
                 wholeRows.push_back(std::move(values));
@@ -1134,42 +1171,8 @@ void ProjectRun::requireContentKept(const std::vector<DataFileBefore>& before, c
         const bool present = ReadFile(program_.file(c.dataName), bytes);
         if (present == b.present && bytes == b.bytes) continue;  // not written
         const auto malformed = malformedTest(c);
-        // A row split by lone line ends is one row, as the program reads it: a line ended by a lone CR or
-        // LF, short of a row, and the lines after it, each short of a row, up to where they read as one
-        // row joined (past the second piece only where the first holds two fields or more), joined with
-        // their breaks.
-        std::vector<FileLine> was = FileLines(b.bytes);
-        {
-            auto count = [](const std::string& text) { return static_cast<int>(Fields(text).size()); };
-            auto lone = [](const FileLine& l) { return l.end == "\r" || l.end == "\n"; };
-            // A line end inside a text of a piece is framing the program drops; the breaks stay.
-            auto framed = [](std::string bytes) {
-                bytes.erase(std::remove_if(bytes.begin(), bytes.end(), [](char ch) { return ch == '\r' || ch == '\n'; }), bytes.end());
-                return bytes;
-            };
-            std::vector<FileLine> joined;
-            for (size_t i = 0; i < was.size(); ++i) {
-                FileLine line = was[i];
-                const int first = count(line.text);
-                if (lone(line) && first < c.fields) {
-                    std::string text = line.text;
-                    for (size_t j = i + 1; j < was.size() && count(was[j].text) < c.fields; ++j) {
-                        text += was[j].text;
-                        const int n = count(text);
-                        if (n == c.fields) {
-                            std::string bytesOf = framed(was[i].bytes);
-                            for (size_t k = i + 1; k <= j; ++k) bytesOf += was[k - 1].end + framed(was[k].bytes);
-                            line = FileLine{bytesOf, text, true, was[j].end};
-                            i = j;
-                            break;
-                        }
-                        if (n > c.fields || !lone(was[j]) || first < 2) break;
-                    }
-                }
-                joined.push_back(std::move(line));
-            }
-            was = std::move(joined);
-        }
+        // A row split by lone line ends is one row, as the program reads it.
+        const std::vector<FileLine> was = JoinedRows(c, FileLines(b.bytes));
         const std::vector<FileLine> now = FileLines(bytes);
         std::set<std::string> nowBytes;
         // The rows written slot by slot, a row carried with its break whole.
