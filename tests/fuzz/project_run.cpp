@@ -643,6 +643,18 @@ std::vector<FileLine> JoinedRows(const CheckWindow& c, const std::vector<FileLin
     return joined;
 }
 
+// The program ends each slot's row with CR LF; a row carried as read keeps a lone line end that split it,
+// so the rows written stand slot by slot between CR LFs, not between the reader's lines.
+std::vector<std::string> RowsWritten(const std::string& bytes) {
+    std::vector<std::string> rows;
+    for (size_t from = 0; from < bytes.size();) {
+        const size_t end = bytes.find("\r\n", from);
+        rows.push_back(bytes.substr(from, end == std::string::npos ? std::string::npos : end - from));
+        from = end == std::string::npos ? bytes.size() : end + 2;
+    }
+    return rows;
+}
+
 std::vector<std::string> CarriedForms(const FileLine& line) {
     std::vector<std::string> forms{line.bytes};
     std::string withoutLineEnds;
@@ -724,14 +736,7 @@ void ProjectRun::requireCarriedAsRead(const std::vector<DataFileBefore>& before,
                 damagedRows.emplace_back(std::move(values), &l);
         }
         if (damagedRows.empty()) continue;
-        // The program ends each slot's row with CR LF; a row carried as read keeps a lone line end that
-        // split it, so the rows written stand slot by slot between CR LFs, not between the reader's lines.
-        std::vector<std::string> nowRows;
-        for (size_t from = 0; from < bytes.size();) {
-            const size_t end = bytes.find("\r\n", from);
-            nowRows.push_back(bytes.substr(from, end == std::string::npos ? std::string::npos : end - from));
-            from = end == std::string::npos ? bytes.size() : end + 2;
-        }
+        const std::vector<std::string> nowRows = RowsWritten(bytes);
         std::string lost;
         for (int k = 1; k <= c.slots; ++k) {
             const std::vector<Value>& held = b.held[static_cast<size_t>(k - 1)];
@@ -1175,12 +1180,7 @@ void ProjectRun::requireContentKept(const std::vector<DataFileBefore>& before, c
         const std::vector<FileLine> was = JoinedRows(c, FileLines(b.bytes));
         const std::vector<FileLine> now = FileLines(bytes);
         std::set<std::string> nowBytes;
-        // The rows written slot by slot, a row carried with its break whole.
-        for (size_t from = 0; from < bytes.size();) {
-            const size_t end = bytes.find("\r\n", from);
-            nowBytes.insert(bytes.substr(from, end == std::string::npos ? std::string::npos : end - from));
-            from = end == std::string::npos ? bytes.size() : end + 2;
-        }
+        for (std::string& row : RowsWritten(bytes)) nowBytes.insert(std::move(row));
         std::vector<std::vector<Value>> nowWhole;
         for (const FileLine& l : now) {
             nowBytes.insert(l.bytes);

@@ -8,7 +8,9 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <vector>
 
+#include "platform/files.h"
 #include "shared/app.h"
 
 namespace mv::test {
@@ -38,5 +40,23 @@ protected:
     std::filesystem::path dir_;
     std::unique_ptr<App> app_;
 };
+
+// A file's bytes as they stand ("" where it cannot be read).
+inline std::string bytesOf(const std::filesystem::path& file) {
+    std::string bytes;
+    ReadFile(file, bytes);
+    return bytes;
+}
+
+// The lines of a file written by the program, each without its CR LF (a lone CR or LF stays in its line).
+inline std::vector<std::string> crlfLines(const std::string& bytes) {
+    std::vector<std::string> lines;
+    for (size_t at = 0; at < bytes.size();) {
+        const size_t end = bytes.find("\r\n", at);
+        lines.push_back(bytes.substr(at, end == std::string::npos ? std::string::npos : end - at));
+        at = end == std::string::npos ? bytes.size() : end + 2;
+    }
+    return lines;
+}
 
 }  // namespace mv::test

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app_test_support.h"
 #include "checks/isolated/Form16.h"
 #include "checks/mat_beam/Form8.h"
 #include "checks/mat_contact/Form3.h"
@@ -61,22 +62,8 @@ const std::vector<Check>& Checks() {
     return checks;
 }
 
-std::string bytesOf(const fs::path& file) {
-    std::string bytes;
-    ReadFile(file, bytes);
-    return bytes;
-}
-
-// The lines of a file written by the program, each without its CR LF.
-std::vector<std::string> crlfLines(const std::string& bytes) {
-    std::vector<std::string> lines;
-    for (size_t at = 0; at < bytes.size();) {
-        const size_t end = bytes.find("\r\n", at);
-        lines.push_back(bytes.substr(at, end - at));
-        at = end + 2;
-    }
-    return lines;
-}
+using test::bytesOf;
+using test::crlfLines;
 
 enum class Damage { CutAfter, CutInside, Removed, Doubled, EndedByLf, EndedByCr };
 const char* NameOf(Damage d) {

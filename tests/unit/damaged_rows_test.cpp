@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "app_test_support.h"
 #include "checks/isolated/Form16.h"
 #include "checks/mat_beam/Form8.h"
 #include "checks/mat_contact/Form3.h"
@@ -61,21 +62,8 @@ const std::vector<Check>& Checks() {
 constexpr size_t kElementLines[] = {0, 1, 3};
 constexpr int kFreeSlot = 3;
 
-std::string bytesOf(const fs::path& file) {
-    std::string bytes;
-    ReadFile(file, bytes);
-    return bytes;
-}
-
-std::vector<std::string> crlfLines(const std::string& bytes) {
-    std::vector<std::string> lines;
-    for (size_t at = 0; at < bytes.size();) {
-        const size_t end = bytes.find("\r\n", at);
-        lines.push_back(bytes.substr(at, end - at));
-        at = end + 2;
-    }
-    return lines;
-}
+using test::bytesOf;
+using test::crlfLines;
 
 std::string crlfFile(const std::vector<std::string>& lines) {
     std::string out;
