@@ -351,7 +351,7 @@ bool EmptyField(std::string_view field) {
     for (char& c : upper)
         if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
     if (upper == "#FALSE#") return true;
-    // A plain or exponent-form number whose value is 0.
+    // A plain or exponent-form number whose value is 0, as the program writes one.
     size_t i = 0, digits = 0;
     auto isDigit = [&](size_t at) { return at < rest.size() && rest[at] >= '0' && rest[at] <= '9'; };
     if (i < rest.size() && (rest[i] == '+' || rest[i] == '-')) ++i;
@@ -361,7 +361,7 @@ bool EmptyField(std::string_view field) {
         while (isDigit(i)) ++i, ++digits;
     }
     if (digits == 0) return false;
-    if (i < rest.size() && std::string_view("EeDd").find(rest[i]) != std::string_view::npos) {
+    if (i < rest.size() && (rest[i] == 'E' || rest[i] == 'e')) {
         ++i;
         if (i < rest.size() && (rest[i] == '+' || rest[i] == '-')) ++i;
         if (!isDigit(i)) return false;
