@@ -312,6 +312,12 @@ void SlotPanel::WriteBackPlacedRows() {
     writeTable(err);
 }
 
+std::vector<bool> SlotPanel::JudgedSlots() {
+    std::vector<bool> judged(static_cast<size_t>(setup_.slots) + 1, false);
+    for (int k = 1; k <= setup_.slots; ++k) judged[static_cast<size_t>(k)] = holdsElement(k) && Vouches(k);
+    return judged;
+}
+
 SharedState::PlacedFile SlotPanel::placedAfterRead(bool damaged, bool inPlace, bool wholeLeftOut) const {
     return {damaged, (damaged || !inPlace) && !wholeLeftOut};
 }

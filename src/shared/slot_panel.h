@@ -125,6 +125,9 @@ public:
     // holds. One that may not is restored and printed as it reads, but no result, verdict or note is taken
     // from it. A slot without an element vouches for nothing and is never asked.
     bool Vouches(int k);
+    // Slot by slot (1..N; index 0 unused), whether it holds an element that may be judged: what the sheets
+    // ask before they recalculate the stored elements.
+    std::vector<bool> JudgedSlots();
     // Slot K's row holds nothing at all: no element, and no row carried as read whose mark does not read.
     // Only such a slot is free for a save or for a row placed by its mark.
     // `cleared`: what clearedRow() gives.

@@ -1,7 +1,6 @@
 #include "checks/beam_calc/beam_record.h"
 
 #include <cmath>
-#include <limits>
 
 #include "shared/bar_tables.h"
 #include "shared/record_table.h"

@@ -32,9 +32,10 @@ void Form16::InsatuHyouji() {
     Vars_d1& v = vars();
     // Asked before anything is recalculated: the question restores each footing into the window and puts
     // everything back as it was, the sheets' results included.
+    const std::vector<bool> judged = slots.JudgedSlots();
     std::array<bool, 7> unvouched{};
     for (int k = 1; k <= 6; ++k)
-        unvouched[static_cast<std::size_t>(k)] = StoredFootingSlot(v.RecordTable_d1, k) && !slots.Vouches(k);
+        unvouched[static_cast<std::size_t>(k)] = StoredFootingSlot(v.RecordTable_d1, k) && !judged[static_cast<std::size_t>(k)];
     FootingSheets_d1& sheets = app().state.vars<FootingSheets_d1>();
     sheets.Unvouched_d1 = unvouched;
     RecalculateStoredFootings(v.RecordTable_d1, sheets, v.CurrentSlot_d1);

@@ -1,8 +1,5 @@
 #include "checks/mat_contact/Form3.h"
 
-#include <cmath>
-#include <limits>
-
 #include "checks/mat_contact/Form20.h"
 #include "checks/mat_contact/contact_pressure.h"
 #include "checks/mat_contact/contact_pressure_sheet.h"
@@ -421,10 +418,9 @@ bool Form3::refusesValuesAsStored() {
 }
 
 std::vector<bool> Form3::judgedSlots() {
-    std::vector<bool> judged(7, false);
     // A trial restores each slab into the window; a dialog it had to load for that was not there before.
     const bool dialogLoaded = app().loaded("Form20") != nullptr;
-    for (int k = 1; k <= 6; ++k) judged[static_cast<size_t>(k)] = HoldsSlab(vars(), k) && slots.Vouches(k);
+    const std::vector<bool> judged = slots.JudgedSlots();
     if (!dialogLoaded) app().Unload("Form20");
     return judged;
 }

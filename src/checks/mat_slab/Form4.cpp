@@ -1,9 +1,7 @@
 #include "checks/mat_slab/Form4.h"
 
 #include <algorithm>
-#include <cmath>
 #include <initializer_list>
-#include <limits>
 
 #include "checks/mat_slab/vars_b2.h"
 #include "platform/datafile.h"
@@ -590,8 +588,12 @@ bool Form4::Judged(int k) {
 }
 
 std::array<bool, 7> Form4::JudgedSlots() {
+    // Asking restores each slab into the window for a moment; the window's own calculation stays.
+    const std::array<std::optional<double>, 4> shown = shownSpacing_;
+    const std::vector<bool> asked = slots.JudgedSlots();
+    shownSpacing_ = shown;
     std::array<bool, 7> judged{};
-    for (int k = 1; k <= 6; ++k) judged[static_cast<size_t>(k)] = Judged(k);
+    std::copy(asked.begin(), asked.end(), judged.begin());
     return judged;
 }
 

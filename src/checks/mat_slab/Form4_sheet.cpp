@@ -2,7 +2,6 @@
 // row captions, right column without), the formula notes, the preview, the shown-page print and the
 // slab part of the print-all run.
 #include <cmath>
-#include <limits>
 
 #include "checks/mat_slab/Form4.h"
 #include "checks/mat_slab/slab_sheet.h"

@@ -1,8 +1,5 @@
 #include "checks/strip/Form10.h"
 
-#include <cmath>
-#include <limits>
-
 #include "checks/strip/strip_pressure.h"
 #include "checks/strip/strip_pressure_sheet.h"
 #include "checks/strip/vars_n.h"
@@ -275,12 +272,6 @@ bool Form10::refusesValuesAsStored() {
     return !(sumIsZero && loadLeftEmpty);
 }
 
-std::vector<bool> Form10::judgedSlots() {
-    std::vector<bool> judged(5, false);
-    for (int k = 1; k <= 4; ++k) judged[static_cast<size_t>(k)] = HoldsFooting(vars(), k) && slots.Vouches(k);
-    return judged;
-}
-
 std::optional<Refusal> Form10::refusalOfCheck() {
     std::optional<Refusal> r;
     PutBackAfter(app(), [&] { r = runCheck(); });
@@ -464,7 +455,7 @@ int Form10::selectedStoredFooting() const {
 }
 
 void Form10::InsatuHyouji_1() {
-    const std::vector<bool> judged = judgedSlots();
+    const std::vector<bool> judged = slots.JudgedSlots();
     Vars_n1& v = vars();
     for (int k = 1; k <= 4; ++k) v.NotJudged_n1[static_cast<size_t>(k)] = !judged[static_cast<size_t>(k)];
     RecalculateStoredFootings(v);

@@ -154,8 +154,6 @@ private:
     // With a stored footing restored: whether the check command refuses one of its values as stored,
     // quietly. Boxes left empty are judged as stored.
     bool refusesValuesAsStored();
-    // By slot (1..4): the slot holds a footing the program vouches for, which its sheets may judge.
-    std::vector<bool> judgedSlots();
     std::optional<Refusal> storableNumbers();
     std::optional<Refusal> storableTexts();
     void clearResults();

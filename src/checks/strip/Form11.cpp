@@ -1,7 +1,6 @@
 #include "checks/strip/Form11.h"
 
 #include <cmath>
-#include <limits>
 
 #include "checks/strip/vars_n.h"
 #include "platform/datafile.h"
@@ -397,15 +396,6 @@ bool Form11::RefusesStoredValues() {
     if (InputRefusal()) return false;
     if (ValueRefusal()) return true;
     return !strip::ComputeFootingSlab(WindowInput()).ok();
-}
-
-bool Form11::Judged(int k) {
-    if (!HoldsElement(v().RecordTable_n2, k, 1)) return false;
-    // Asking restores the slab into the window for a moment; the window's own calculation stays.
-    const std::optional<double> shown = shownSpacing_;
-    const bool judged = slots.Vouches(k);
-    shownSpacing_ = shown;
-    return judged;
 }
 
 void Form11::ReportFault(FootingSlabFault fault) {

@@ -150,8 +150,6 @@ private:
     // With a stored slab restored into the window: whether 配筋の計算 would refuse one of the values it
     // holds, quietly. A box left empty is no such value.
     bool RefusesStoredValues();
-    // Whether slot k holds a stored slab that may be judged.
-    bool Judged(int k);
     // Every refusal of 配筋の計算 on the window as it stands (message and focus), computing nothing onto it;
     // the command's own refusal of a slab that cannot be computed also empties the spacing on show.
     bool CheckAccepts(bool emptyResultOnFault);

@@ -1,5 +1,6 @@
 // The strip-footing slab's sheets: the recalculation of every stored slab, the sheet of one slab, the
 // formula legend, the preview, the shown-page print and the print of every stored slab.
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -57,7 +58,11 @@ void Form11::InsatuHyouji() {
     Vars_n2& b = v();
     SharedState& s = app().state;
     const RecordTable& t = b.RecordTable_n2;
-    for (int k = 1; k <= 6; ++k) b.SheetJudged_n2[static_cast<size_t>(k)] = Judged(k);
+    // Asking restores each slab into the window for a moment; the window's own calculation stays.
+    const std::optional<double> shown = shownSpacing_;
+    const std::vector<bool> judged = slots.JudgedSlots();
+    shownSpacing_ = shown;
+    std::copy(judged.begin(), judged.end(), b.SheetJudged_n2.begin());
     for (b.CurrentSlot_n2 = 1; b.CurrentSlot_n2 <= 6; ++b.CurrentSlot_n2) {
         const int k = b.CurrentSlot_n2;
         if (!Stored(t, k)) continue;
