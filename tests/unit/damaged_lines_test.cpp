@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app_test_support.h"
+#include "every_check_fixture.h"
 #include "checks/isolated/Form16.h"
 #include "checks/mat_beam/Form8.h"
 #include "checks/mat_contact/Form3.h"
@@ -30,37 +31,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The project "T" as the program wrote it: every check holds elements in slots 1, 2 and 4 (slot 3 empty);
-// the strip slabs' first two are copies of one element.
-const fs::path kFixture = fs::path(MORVANE_TEST_FIXTURES) / "every_check";
-
-struct Check {
-    const char* tag;
-    const char* file;  // in DataFile/
-    int fields;
-    int markField;
-    int slots;
-    std::function<SlotPanel&(App&)> panel;
-    std::function<void(App&)> choose;  // as a user (or, for the hidden groups, the column's handler)
-};
-
-const std::vector<Check>& Checks() {
-    static const std::vector<Check> checks = {
-        {"b1", "T_Beta_b1.text", 53, 2, 6, [](App& a) -> SlotPanel& { return a.form3().slots; },
-         [](App& a) { a.userClick(a.form2().opt_b1); }},
-        {"b2", "T_Beta_b2.text", 58, 1, 6, [](App& a) -> SlotPanel& { return a.form4().slots; },
-         [](App& a) { a.userClick(a.form2().opt_b2); }},
-        {"b3", "T_Beta_b3.text", 67, 1, 6, [](App& a) -> SlotPanel& { return a.form8().slots; },
-         [](App& a) { a.userClick(a.form2().opt_b3); }},
-        {"n1", "T_Nuno_n1.text", 20, 6, 4, [](App& a) -> SlotPanel& { return a.form10().slots; },
-         [](App& a) { a.event([&a] { a.form2().opt_n1_Click(); }); }},
-        {"n2", "T_Nuno_n2.text", 22, 1, 6, [](App& a) -> SlotPanel& { return a.form11().slots; },
-         [](App& a) { a.event([&a] { a.form2().opt_n2_Click(); }); }},
-        {"d1", "T_Dokuritu_d1.text", 57, 2, 6, [](App& a) -> SlotPanel& { return a.form16().slots; },
-         [](App& a) { a.event([&a] { a.form2().opt_d1_Click(); }); }},
-    };
-    return checks;
-}
+using test::Check;
+using test::Checks;
+using test::kFixture;
 
 using test::bytesOf;
 using test::crlfLines;
