@@ -414,7 +414,14 @@ bool Form3::refusesValuesAsStored() {
     for (TextBox* box : {&txt_A12, &d.txt_L1, &d.txt_L2})
         if (box->Text().empty()) box->setText("1");
     Hensuu();
-    return Keisan().has_value();
+    if (Keisan()) return true;
+    // What the save refuses beyond the check: a number beyond any slab in a box this mode does not read,
+    // and a value the dialog's boxes hold that it refuses. The boxes hold the slab's own values only in
+    // the computed mode (elsewhere the save stores what the dialog shows then, not the row's values).
+    if (storableNumbers()) return true;
+    if (!opt2.Value()) return false;
+    d.Hensuu();
+    return d.StorableValues().has_value();
 }
 
 std::vector<bool> Form3::judgedSlots() {

@@ -53,6 +53,8 @@ const std::string kTypedSeismic = kIndent + "Whe=";
 const std::string kTypedWind = kIndent + "Whw=";
 const std::string kSeismicGoverns = sp(12) + is(2) + sp(5) + "Whe ＞ whwより Wh=";
 const std::string kWindGoverns = sp(12) + is(2) + sp(5) + "Whw ＞ wheより Wh=";
+// The Wh line where no load is known to govern: it names neither.
+const std::string kUnknownGoverning = sp(12) + is(2) + sp(5) + "Wh=";
 const std::string kNone = "―";
 
 using Items = std::vector<std::string>;
@@ -209,11 +211,12 @@ void HorizontalLoadBlock(Surface& s, const Vars_b1& v, const Record& r) {
     }
     // The Wh line states the load the pressure below it adds: the recalculated Whe and Whw where the
     // dialog computed them, whatever the record's own two fields say. Which of the two governs is
-    // itself a judgement: a slab that is not judged names no load.
+    // itself a judgement: a slab that is not judged, or whose loads could not be computed, names no
+    // load as governing.
     double whe = r.num(24), whw = r.num(25);
     if (!r.judged || (r.flag(21) && !r.flag(20))) {
         if (!r.judged || !v.HorizontalComputed_b1[k]) {
-            s.Print(Items{kSeismicGoverns, kNone, "kN"});
+            s.Print(Items{kUnknownGoverning, kNone, "kN"});
             return;
         }
         whe = v.SeismicHorizontalLoad_b1[k];

@@ -216,6 +216,13 @@ Form4::Form4(App& app)
 
 Vars_b2& Form4::v() { return app().state.vars<Vars_b2>(); }
 
+bool StoredBarAgrees(const RecordTable& t, int slot, int position) {
+    const int index = WholeNumberOf(t.at(20 + position, slot));
+    const auto bars = SlabBarCatalogue();
+    if (index < 0 || index >= static_cast<int>(bars.size())) return false;
+    return t.at(37 + 4 * (position - 1), slot).toText() == bars[static_cast<size_t>(index)].name;
+}
+
 namespace {
 // The k-th (from 1) of a numbered set of controls; a number outside the set gives its nearest end.
 template <class C>
@@ -545,11 +552,19 @@ std::optional<Form4::CalcRefusal> Form4::CheckRefusal() {
 }
 
 bool Form4::RefusesStoredValues() {
+    const int slot = v().CurrentSlot_b2;
     Hensuu1();
-    // A slab stored with no support condition is no slab the formulas describe. (A short-term choice not
-    // made is judged as stored, as a box left empty is: the long term alone.)
+    // A slab stored with no support condition is no slab the formulas describe; one with no short-term
+    // choice is none the save takes either.
     const int condition = SelectedCondition();
     if (condition == 0) return true;
+    if (!opt_ls.Value() && !opt_l.Value()) return true;
+    // A grade or a bar stored at a position outside its list leaves the list with no entry chosen; a bar
+    // whose stored name is not the one at its list position would be computed as one bar on the window
+    // and named as another on the sheet.
+    if (cbo_S.ListIndex() < 0) return true;
+    for (int p = 1; p <= 4; ++p)
+        if (cbo(p).Visible() && (!barChosen(p) || !StoredBarAgrees(v().RecordTable_b2, slot, p))) return true;
     // Each value that reads is held to its own rule, whatever the boxes beside it hold: a box left empty
     // is judged as stored, and it never hides a value refused beside it.
     struct Typed {
@@ -572,10 +587,23 @@ bool Form4::RefusesStoredValues() {
         const SlabBar bar = SlabBarFor(cbo(p).ListIndex(), Val(txt_T(p).Text()));
         if (!(EffectiveDepthCm(Val(txt_D.Text()), bar.dt) > 0)) return true;
     }
+    // A design spacing places a bar every so many mm: none that is negative, 0 or prints as 0.
+    for (int p = 1; p <= 4; ++p)
+        if (lbl_r(p).Visible() && !txt_r(p).Text().empty() && FaultOf(Val(txt_r(p).Text()), kPrintedWholeRule) != NumberFault::None)
+            return true;
     // What the values give together is known only where every box holds one: then the command's own
-    // refusals decide.
+    // refusals decide, and the save's comparison of each design spacing with the spacing calculated.
     if (InputRefusal()) return false;
-    return CheckRefusal().has_value();
+    if (CheckRefusal()) return true;
+    const slab::SlabResult r = slab::ComputeSlab(WindowInput());
+    if (!r.ok()) return true;
+    for (int p = 1; p <= 4; ++p) {
+        if (!lbl_r(p).Visible()) continue;
+        const slab::PositionResult& q = r.pos[static_cast<size_t>(p - 1)];
+        if (!q.reinforced) return true;
+        if (!txt_r(p).Text().empty() && !WithinAllowable(Val(txt_r(p).Text()), q.s)) return true;
+    }
+    return false;
 }
 
 bool Form4::Judged(int k) {

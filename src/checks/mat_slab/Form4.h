@@ -23,6 +23,9 @@ struct Vars_b2;
 // slab K for a sheet). A position without moment keeps its reinforcement values; without the short
 // term the short-term loads keep theirs.
 void WriteSlabResult(Vars_b2& b, int element, const slab::SlabResult& r, bool shortTerm);
+// Whether the bar stored at position `position` (1 .. 4) of slot `slot` is the bar of its stored list
+// position: its name is that entry's name.
+bool StoredBarAgrees(const RecordTable& t, int slot, int position);
 
 class Form4 : public Form {
 public:
@@ -219,9 +222,9 @@ private:
     // The spacings of the window's own last calculation: what the save compares the design spacings with.
     // Kept apart from the per-slot arrays, which a sheet's recalculation overwrites.
     std::array<std::optional<double>, 4> shownSpacing_{};
-    // The stored slab whose allowable stresses the formula notes state (the previewed slab, or the first
-    // computable slab of a print-all); 0 while no sheet is being drawn.
-    int notesSlot_ = 0;
+    // The stored slabs whose allowable stresses the formula notes state, in slab order (the previewed
+    // slab, or every slab of a print-all); of them, only those judged. Empty while no sheet is drawn.
+    std::vector<int> notesSlots_;
     std::vector<std::unique_ptr<Control>> drawings_;
 };
 

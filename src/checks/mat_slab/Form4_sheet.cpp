@@ -1,6 +1,7 @@
 // The slab check's sheets: the recalculation of every stored slab, the slab tables (left column with the
 // row captions, right column without), the formula notes, the preview, the shown-page print and the
 // slab part of the print-all run.
+#include <algorithm>
 #include <cmath>
 
 #include "checks/mat_slab/Form4.h"
@@ -273,7 +274,9 @@ void Form4::DrawTable(Surface& s, double X0, bool captions) {
     }
     for (int p = 1; p <= 4; ++p) {
         if (!loaded(p)) continue;
-        const std::string name = SheetBarName(SlabBarCatalogue(), f(37 + 4 * (p - 1)).toText());
+        // Where the stored bar's name and list position disagree, the bar is not known: none is named.
+        const std::string name = !judged && !StoredBarAgrees(t, S, p) ? std::string(dash)
+                                                                      : SheetBarName(SlabBarCatalogue(), f(37 + 4 * (p - 1)).toText());
         const double design = f(32 + p).toNumber();
         // A design spacing the save would refuse (a file edited by hand, or one stored before the save
         // checked it) places no bar: "―", never "D13-0@".
@@ -333,19 +336,39 @@ void Form4::InsatuHyouji_H() {
     for (int k = 1; k <= 10; ++k) b.SupportCaseUsed(k) = 0;
 
     // The allowable stresses stated are those the tables above were calculated with: the stored ft of the
-    // slab the notes belong to, which is one that is judged. Where no slab on the sheet is judged there is
-    // none to state: neither the shared tables (whatever a window left there) nor a slab that cannot be
-    // vouched for (its fields may stand shifted) speaks for the sheet.
-    double ftLong = 0, ftShort = 0;
-    const int ns = notesSlot_;
-    if (ns >= 1 && ns <= 6 && Stored(b.RecordTable_b2, ns) && b.SheetJudged_b2[static_cast<size_t>(ns)]) {
-        ftLong = b.RecordTable_b2.at(55, ns).toNumber();
-        ftShort = b.RecordTable_b2.at(56, ns).toNumber();
-    }
+    // slabs the notes belong to that are judged. Slabs of one grade share one line; where they differ in
+    // grade, each grade's line is headed by the marks of the slabs it serves, in slab order. Where no slab
+    // on the sheet is judged there is none to state: neither the shared tables (whatever a window left
+    // there) nor a slab that cannot be vouched for (its fields may stand shifted) speaks for the sheet.
     auto stress = [](double v) { return isUsable(v) && v > 0 ? Format(v, "0.0") : std::string("―"); };
-    EnsureRoom(s, LinesHeight(s, 4));
+    struct FtLine {
+        int grade;
+        std::string ftLong, ftShort, marks;
+    };
+    std::vector<FtLine> ftLines;
+    for (int ns : notesSlots_) {
+        if (ns < 1 || ns > 6 || !Stored(b.RecordTable_b2, ns) || !b.SheetJudged_b2[static_cast<size_t>(ns)]) continue;
+        const RecordTable& t = b.RecordTable_b2;
+        const FtLine line{WholeNumberOf(t.at(54, ns)), stress(t.at(55, ns).toNumber()), stress(t.at(56, ns).toNumber()),
+                          t.at(1, ns).toText()};
+        // A slab of a grade already stated whose stored stresses read otherwise (a file edited by hand)
+        // gets a line of its own: each slab's line states what its table was calculated with.
+        auto same = std::find_if(ftLines.begin(), ftLines.end(), [&](const FtLine& l) {
+            return l.grade == line.grade && l.ftLong == line.ftLong && l.ftShort == line.ftShort;
+        });
+        if (same == ftLines.end())
+            ftLines.push_back(line);
+        else
+            same->marks += "、" + line.marks;
+    }
+    if (ftLines.empty()) ftLines.push_back({-1, "―", "―", ""});
+    const bool headed = ftLines.size() > 1;
+    EnsureRoom(s, LinesHeight(s, 3 + static_cast<int>(ftLines.size()) * (headed ? 2 : 1)));
     s.Print();
-    s.Print({in17 + "鉄筋の許容応力度 長期ft = ", stress(ftLong), "kN/c㎡\u3000短期ft = ", stress(ftShort), "kN/c㎡"});
+    for (const FtLine& l : ftLines) {
+        if (headed) s.Print(in17 + l.marks);
+        s.Print({in17 + "鉄筋の許容応力度 長期ft = ", l.ftLong, "kN/c㎡\u3000短期ft = ", l.ftShort, "kN/c㎡"});
+    }
     s.Print(in17 + "基礎スラブ１m幅の鉄筋の必要断面積 ａt=M/ft･j(c㎡/m)  j=(7/8)･d(cm)");
     s.Print(in17 + "必要鉄筋間隔 ｓ={100/(ａt/Aw)}･10(mm)  Aw:使用鉄筋の断面積(c㎡)");
 }
@@ -362,7 +385,7 @@ void Form4::Insatu() {
     Vars_b2& b = v();
     const RecordTable& t = b.RecordTable_b2;
     bool secondPage = false;
-    notesSlot_ = 0;
+    notesSlots_.clear();
     for (b.CurrentSlot_b2 = 1; b.CurrentSlot_b2 <= 6; ++b.CurrentSlot_b2) {
         const int K = b.CurrentSlot_b2;
         // An empty slot leaves its place on the page empty; a slab no calculation can take prints "―".
@@ -378,13 +401,10 @@ void Form4::Insatu() {
             InsatuHyouji_1();
         else
             InsatuHyouji_2();
-        if (!notesSlot_ && b.SheetComputable_b2[static_cast<size_t>(K)]) notesSlot_ = K;
+        notesSlots_.push_back(K);
     }
-    // Where none could be computed, the notes belong to the first slab that is judged.
-    for (int K = 1; K <= 6 && !notesSlot_; ++K)
-        if (Stored(t, K) && b.SheetJudged_b2[static_cast<size_t>(K)]) notesSlot_ = K;
     InsatuHyouji_H();
-    notesSlot_ = 0;
+    notesSlots_.clear();
 }
 
 // ---- the sheet commands ----
@@ -410,9 +430,9 @@ void Form4::cmd_I_Click() {
     SheetSectionLine(s, kSection);
     b.SlabTableTop = 0;
     InsatuHyouji_1();
-    notesSlot_ = k;
+    notesSlots_ = {k};
     InsatuHyouji_H();
-    notesSlot_ = 0;
+    notesSlots_.clear();
 }
 
 void Form4::cmd_P_Click() { app().form26().ShowFor(); }
