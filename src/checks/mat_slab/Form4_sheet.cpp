@@ -275,8 +275,9 @@ void Form4::DrawTable(Surface& s, double X0, bool captions) {
     for (int p = 1; p <= 4; ++p) {
         if (!loaded(p)) continue;
         // Where the stored bar's name and list position disagree, the bar is not known: none is named.
-        const std::string name = !judged && !StoredBarAgrees(t, S, p) ? std::string(dash)
-                                                                      : SheetBarName(SlabBarCatalogue(), f(37 + 4 * (p - 1)).toText());
+        const std::string name = !judged && !StoredBarAgrees(t, S, p)
+                                     ? std::string(dash)
+                                     : SheetBarName(SlabBarCatalogue(), f(37 + 4 * (p - 1)).toText());
         const double design = f(32 + p).toNumber();
         // A design spacing the save would refuse (a file edited by hand, or one stored before the save
         // checked it) places no bar: "―", never "D13-0@".
