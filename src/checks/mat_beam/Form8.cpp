@@ -35,10 +35,10 @@ size_t TableElement(const App& app) {
 }
 
 // A stored number as a box shows it: nothing for a field never stored; a text where a number belongs goes
-// back as it stands, as a typed one would, never as the number the lenient reading makes of it (" 1 D22"
-// is not 1E+22).
+// back as it stands where it is a number as a whole, as a typed one would, and nothing where it is none:
+// never the number the lenient reading makes of it (" 1 D22" is not 1E+22).
 std::string BoxNumber(const Value& v) {
-    if (v.kind == Value::Kind::Text) return v.text;
+    if (v.kind == Value::Kind::Text) return NumberTextUnread(v) ? std::string() : v.text;
     return v.isEmpty() ? std::string() : NumberToText(v.toNumber());
 }
 

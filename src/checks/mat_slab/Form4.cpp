@@ -72,7 +72,7 @@ bool TextField(int field) {
 }
 
 // A numeric box shows a stored value as it reads, and nothing where it does not.
-std::string BoxText(const Value& v) { return BeyondAnyDouble(v) ? std::string() : v.toText(); }
+std::string BoxText(const Value& v) { return NumberTextUnread(v) ? std::string() : v.toText(); }
 
 }  // namespace
 
@@ -179,7 +179,7 @@ Form4::Form4(App& app)
     // every field that holds a number must read as one.
     slots.rowMalformed = [](const std::vector<Value>& row) {
         for (int field = 1; field <= static_cast<int>(row.size()); ++field)
-            if (!TextField(field) && BeyondAnyDouble(RowField(row, field))) return true;
+            if (!TextField(field) && NumberTextUnread(RowField(row, field))) return true;
         return HoldsForeignBarName(row, SlabBarCatalogue(), {37, 41, 45, 49});
     };
     slots.Hiraku = [this] { Hiraku(); };
