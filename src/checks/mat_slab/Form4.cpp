@@ -174,6 +174,8 @@ Form4::Form4(App& app)
     slots.saveChecks = [this] { return SaveChecks(); };
     slots.refreshTables = [this] { RefreshTables(); };
     slots.elementMark = [this] { return txt_N.Text(); };
+    // The spacing the window computed goes with what it shows: a trial withdrawn (a save refused) keeps it.
+    keepWithShownState(shownSpacing_);
     slots.storeRow = [this] { return StoreRow(); };
     // The bar names of the four positions (fields 37, 41, 45, 49) must name bars of the slab's list, and
     // every field that holds a number must read as one.

@@ -122,6 +122,8 @@ Form11::Form11(App& app)
     // sheet left in the shared tables.
     slots.refreshTables = [this] { RefreshTables(); };
     slots.elementMark = [this] { return v().FootingMark_n2; };
+    // The spacing the window computed goes with what it shows: a trial withdrawn (a save refused) keeps it.
+    keepWithShownState(shownSpacing_);
     slots.storeRow = [this] { return StoreRow(); };
     slots.Hiraku = [this] { Hiraku(); };
     slots.Syoukyo = [this] { Syoukyo(); };
