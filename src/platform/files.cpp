@@ -592,7 +592,6 @@ bool FolderOpen(const path& folder, std::string& why) {
 
 void FailWritesPastTheSizeLimit() { std::signal(SIGXFSZ, SIG_IGN); }
 
-
 bool RemoveFilesTogether(const std::vector<path>& files, size_t& failed, std::string& error) {
     error.clear();
     failed = files.size();

@@ -60,7 +60,8 @@ bool IsOwnTemporaryName(std::string_view name);
 void RemoveLeftoverTemporaries(const path& folder);
 
 // False when the file cannot be opened or read (bytes then empty); `error`, where given, then says why
-// in the words the user reads (empty for a file that is not there or is no regular file).
+// in the words the user reads (empty for a file that is not there or is no regular file; the reason where
+// the system will not tell whether it is there, FileHidden).
 bool ReadFile(const path& file, std::string& bytes, std::string* error = nullptr);
 
 // Lines ended by CR LF or a lone LF; a last line without an end counts when it is

@@ -754,42 +754,58 @@ void makeContactProject(const fs::path& dir) {
 // keeps their captions, and refuses their saves. The files stay as they were.
 TEST_F(Shell, ADataFileFolderThisUserCannotSearchKeepsTheProjectAsItIs) {
     if (::geteuid() != 0) GTEST_SKIP() << "needs the superuser to take another user's part";
-    makeContactProject(dir_);
     const uid_t other = 65534;
-    for (const auto& e : fs::recursive_directory_iterator(dir_)) ASSERT_EQ(::chown(e.path().c_str(), other, other), 0);
-    ASSERT_EQ(::chown(dir_.c_str(), other, other), 0);
-    ASSERT_EQ(::chown((dir_ / "DataFile").c_str(), 0, 0), 0);
-    fs::permissions(dir_ / "DataFile", fs::perms(0700));
-    const std::map<std::string, std::string> before = contentsOf(dir_);
-    const std::string faults = inChild([&] {
-        Faults f;
-        if (::setgid(other) != 0 || ::setuid(other) != 0) return std::string("cannot become the other user");
-        Instance a(dir_);
-        a.platform.onMessage = [&a](const std::string& text, int, const std::string&) {
-            a.messages.push_back(text);
-            return text == "削除しますか？" ? kYes : kOk;
-        };
-        auto& list = static_cast<ListBox&>(a.c("Form19", "File1"));
-        a.click("Form19", "opt3");
-        a.app->userPick(list, 0);
-        f.expectEq(joined(a.messages), "[削除しますか？][ファイルを削除できません。\nDataFile\nアクセスが許可されていません。]", "the delete");
-        f.expect(list.ListCount() == 1, "the project left the list");
-        a.messages.clear();
-        a.click("Form19", "opt2");
-        a.app->userPick(list, 0);
-        a.click("Form19", "cmd1");
-        f.expectEq(joined(a.messages), "[ファイルを読み込めません。\nT_Beta_b1.text\n読み取りが許可されていません。]", "the opening");
-        a.messages.clear();
-        a.click("Form2", "opt_b1");
-        f.expectEq(a.c("Form3", "opt_h1").property("Caption"), "S1", "slot 1's caption");
-        f.expectEq(a.c("Form3", "opt_h2").property("Caption"), "S2", "slot 2's caption");
-        a.slab("S3");
-        a.click("Form3", "cmd_H");
-        f.expectEq(joined(a.messages), "[ファイルを読み込めません。\nT_Beta_b1.text\n読み取りが許可されていません。]", "the save");
-        return f.text;
-    });
-    EXPECT_EQ(faults, "");
-    EXPECT_EQ(contentsOf(dir_), before);
+    struct Case {
+        const char* what;
+        std::function<void(Instance&, Faults&)> run;
+    };
+    const Case cases[] = {
+        {"the project delete",
+         [](Instance& a, Faults& f) {
+             auto& list = static_cast<ListBox&>(a.c("Form19", "File1"));
+             a.click("Form19", "opt3");
+             a.app->userPick(list, 0);
+             f.expectEq(joined(a.messages), "[削除しますか？][ファイルを削除できません。\nDataFile\nアクセスが許可されていません。]", "the delete");
+             f.expect(list.ListCount() == 1, "the project left the list");
+         }},
+        {"the opening",
+         [](Instance& a, Faults& f) {
+             auto& list = static_cast<ListBox&>(a.c("Form19", "File1"));
+             a.click("Form19", "opt2");
+             a.app->userPick(list, 0);
+             a.click("Form19", "cmd1");
+             f.expectEq(joined(a.messages), "[ファイルを読み込めません。\nT_Beta_b1.text\n読み取りが許可されていません。]", "the opening");
+             a.messages.clear();
+             a.click("Form2", "opt_b1");
+             f.expectEq(a.c("Form3", "opt_h1").property("Caption"), "S1", "slot 1's caption");
+             f.expectEq(a.c("Form3", "opt_h2").property("Caption"), "S2", "slot 2's caption");
+             a.slab("S3");
+             a.click("Form3", "cmd_H");
+             f.expectEq(joined(a.messages), "[ファイルを読み込めません。\nT_Beta_b1.text\n読み取りが許可されていません。]", "the save");
+         }},
+    };
+    for (const Case& c : cases) {
+        emptyFolder(dir_);
+        makeContactProject(dir_);
+        for (const auto& e : fs::recursive_directory_iterator(dir_)) ASSERT_EQ(::chown(e.path().c_str(), other, other), 0);
+        ASSERT_EQ(::chown(dir_.c_str(), other, other), 0);
+        ASSERT_EQ(::chown((dir_ / "DataFile").c_str(), 0, 0), 0);
+        fs::permissions(dir_ / "DataFile", fs::perms(0700));
+        const std::map<std::string, std::string> before = contentsOf(dir_);
+        const std::string faults = inChild([&] {
+            Faults f;
+            if (::setgid(other) != 0 || ::setuid(other) != 0) return std::string("cannot become the other user");
+            Instance a(dir_);
+            a.platform.onMessage = [&a](const std::string& text, int, const std::string&) {
+                a.messages.push_back(text);
+                return text == "削除しますか？" ? kYes : kOk;
+            };
+            c.run(a, f);
+            return f.text;
+        });
+        EXPECT_EQ(faults, "") << c.what;
+        EXPECT_EQ(contentsOf(dir_), before) << c.what;
+    }
 }
 
 // In a folder that keeps each user's files from the others, a save that would replace another user's
