@@ -111,6 +111,7 @@ Form::ShownState Form::captureState() const {
     ShownState st;
     for (Control* c : controls_)
         st.entries.push_back({c, c->Caption(), c->ForeColor(), c->BackColor(), c->heldValue(), c->Visible(), c->Enabled()});
+    for (const Own& o : own_) st.own.push_back(o.take());
     return st;
 }
 
@@ -127,6 +128,7 @@ void Form::restoreState(const ShownState& st) {
         e.control->setEnabled(e.enabled);
         if (e.control->heldValue() != e.held) e.control->restoreHeldValue(e.held);
     }
+    for (size_t i = 0; i < own_.size() && i < st.own.size(); ++i) own_[i].putBack(st.own[i].get());
 }
 
 // ---- TextBox ----

@@ -325,9 +325,16 @@ public:
             bool visible, enabled;
         };
         std::vector<Entry> entries;
+        std::vector<std::shared_ptr<const void>> own;  // what keepWithShownState names, in its order
     };
     ShownState captureState() const;
     void restoreState(const ShownState& state);
+    // A value the window keeps besides its controls that stands for what they show (the result its own
+    // calculation gave): taken and put back with them, so that a trial withdrawn leaves it too as it was.
+    template <class T> void keepWithShownState(T& member) {
+        own_.push_back({[&member] { return std::shared_ptr<const void>(std::make_shared<const T>(member)); },
+                        [&member](const void* held) { member = *static_cast<const T*>(held); }});
+    }
 
     virtual void Form_Load() {}
     virtual void Form_Activate() {}
@@ -349,6 +356,11 @@ private:
     std::map<std::string, std::function<void()>> handlers_;
     std::map<std::string, std::function<void(int&)>> keyHandlers_;
     std::map<std::string, std::function<void(int&, int)>> keyDownHandlers_;
+    struct Own {
+        std::function<std::shared_ptr<const void>()> take;
+        std::function<void(const void*)> putBack;
+    };
+    std::vector<Own> own_;
 };
 
 // What a front end is told about the windows; the default does nothing.

@@ -24,8 +24,10 @@ namespace {
 // a user can act on, the system's own words for the rest.
 std::string reason(int err) {
     switch (err) {
-    case EACCES:
-    case EPERM: return "書き込みが許可されていません（読み取り専用）。";
+    case EACCES: return "書き込みが許可されていません（読み取り専用）。";
+    // A flag that keeps the file (immutable) or a folder that keeps other users' files refuses whatever
+    // the write bits say: the file is not read-only.
+    case EPERM: return "操作が許可されていません。";
     case EROFS: return "読み取り専用の場所です。";
     case EISDIR: return "同じ名前のフォルダがあります。";
     case ENOSPC:
@@ -154,7 +156,46 @@ path temporaryName(const path& dir) {
 
 }  // namespace
 
-bool WriteFileAtomic(const path& file, std::string_view bytes, std::string& error) {
+namespace {
+
+// Renames without ever taking the place of a file that stands under the new name.
+int renameNoReplace(const path& from, const path& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
+    if (errno != EINVAL) return errno;
+    // A file system that cannot be asked so: a temporary name nobody else uses is free when it is not there.
+    struct stat st {};
+    if (::lstat(to.c_str(), &st) == 0) return EEXIST;
+    return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+}
+
+// Keeps the file that stands at `file` under a temporary name of its folder, the file itself staying in
+// place: a hard link, so that no moment passes without the file (a run cut short leaves the file whole
+// and a temporary name that the next start removes). Where the file system has no links, it is renamed
+// aside. 0 or the system's reason.
+int keepAside(const path& file, const path& dir, KeptFile& kept) {
+    // A folder that keeps each user's files from the others lets no other user rename this one, over or
+    // away, though a link to it could be made and then not taken away again: refused before anything.
+    struct stat folder {}, st {};
+    if (::geteuid() != 0 && ::stat(dir.c_str(), &folder) == 0 && (folder.st_mode & S_ISVTX) && ::stat(file.c_str(), &st) == 0 &&
+        st.st_uid != ::geteuid() && folder.st_uid != ::geteuid())
+        return EPERM;
+    int err = EEXIST;
+    for (int attempt = 0; attempt < 100 && err == EEXIST; ++attempt) {
+        const path aside = temporaryName(dir);
+        if (::link(file.c_str(), aside.c_str()) == 0) {
+            kept.aside = aside;
+            return 0;
+        }
+        err = errno;
+        if (err == EPERM || err == EMLINK || err == ENOTSUP || err == EOPNOTSUPP || err == ENOSYS) {
+            err = renameNoReplace(file, aside);
+            if (err == 0) kept.aside = aside;
+        }
+    }
+    return err;
+}
+
+bool writeAtomic(const path& file, std::string_view bytes, KeptFile* kept, std::string& error) {
     if (!CanReplace(file, error)) return false;
     const path dir = file.has_parent_path() ? file.parent_path() : path(".");
     struct stat old {};
@@ -170,6 +211,9 @@ bool WriteFileAtomic(const path& file, std::string_view bytes, std::string& erro
         error = reason(errno);
         return false;
     }
+    // Only the first change of the file in one save or delete keeps what it replaces: that is what stood
+    // before them all.
+    const bool keeping = kept && !kept->changed;
     auto fail = [&](int err) {
         if (fd >= 0) ::close(fd);
         ::unlink(temp.c_str());
@@ -189,7 +233,26 @@ bool WriteFileAtomic(const path& file, std::string_view bytes, std::string& erro
     const int closed = ::close(fd);
     fd = -1;
     if (closed != 0) return fail(errno);
-    if (::rename(temp.c_str(), file.c_str()) != 0) return fail(errno);
+    if (keeping) {
+        kept->file = file;
+        kept->aside.clear();
+        if (replacing)
+            if (const int err = keepAside(file, dir, *kept)) return fail(err);
+    }
+    if (::rename(temp.c_str(), file.c_str()) != 0) {
+        const int err = errno;
+        if (keeping && !kept->aside.empty()) {
+            // The file is still in its place, or was renamed aside: either way it stands again as it was.
+            struct stat now {};
+            if (::lstat(file.c_str(), &now) == 0)
+                ::unlink(kept->aside.c_str());
+            else
+                ::rename(kept->aside.c_str(), file.c_str());
+            kept->aside.clear();
+        }
+        return fail(err);
+    }
+    if (keeping) kept->changed = true;
     // Make the rename itself durable; a failure here no longer loses data.
     const int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dfd >= 0) {
@@ -200,11 +263,75 @@ bool WriteFileAtomic(const path& file, std::string_view bytes, std::string& erro
     return true;
 }
 
+}  // namespace
+
+bool WriteFileAtomic(const path& file, std::string_view bytes, std::string& error) { return writeAtomic(file, bytes, nullptr, error); }
+
+bool WriteFileKeepingOld(const path& file, std::string_view bytes, KeptFile& kept, std::string& error) {
+    return writeAtomic(file, bytes, &kept, error);
+}
+
+bool RemoveFileKeepingOld(const path& file, KeptFile& kept, std::string& error) {
+    if (!CanRemove(file, error)) return false;
+    struct stat st {};
+    if (::lstat(file.c_str(), &st) != 0 && errno == ENOENT) {
+        error.clear();
+        return true;
+    }
+    if (kept.changed) {
+        // What stood before is kept already: what this change wrote goes.
+        if (::unlink(file.c_str()) != 0) {
+            error = removalReason(errno);
+            return false;
+        }
+        error.clear();
+        return true;
+    }
+    const path dir = file.has_parent_path() ? file.parent_path() : path(".");
+    int err = EEXIST;
+    for (int attempt = 0; attempt < 100 && err == EEXIST; ++attempt) {
+        const path aside = temporaryName(dir);
+        err = renameNoReplace(file, aside);
+        if (err == 0) {
+            kept.file = file;
+            kept.aside = aside;
+            kept.changed = true;
+        }
+    }
+    if (err != 0) {
+        error = removalReason(err);
+        return false;
+    }
+    error.clear();
+    return true;
+}
+
+bool PutBack(KeptFile& kept, std::string& error) {
+    error.clear();
+    if (!kept.changed) return true;
+    // A rename within the folder needs no room on the disk and writes nothing of the file again.
+    if (!kept.aside.empty() ? ::rename(kept.aside.c_str(), kept.file.c_str()) != 0
+                            : ::unlink(kept.file.c_str()) != 0 && errno != ENOENT) {
+        error = removalReason(errno);
+        return false;
+    }
+    kept = KeptFile();
+    return true;
+}
+
+void LetGo(KeptFile& kept) {
+    if (kept.changed && !kept.aside.empty()) ::unlink(kept.aside.c_str());
+    kept = KeptFile();
+}
+
 bool ReadFile(const path& file, std::string& bytes, std::string* error) {
     bytes.clear();
     if (error) error->clear();
     std::error_code ec;
-    if (!fs::is_regular_file(file, ec)) return false;
+    if (!fs::is_regular_file(file, ec)) {
+        if (error) FileHidden(file, error);
+        return false;
+    }
     auto fail = [&](int err) {
         bytes.clear();
         if (error) *error = readReason(err);
@@ -445,19 +572,25 @@ bool FileExists(const path& file) {
     return fs::is_regular_file(file, ec);
 }
 
-namespace {
-
-// Renames without ever taking the place of a file that stands under the new name.
-int renameNoReplace(const path& from, const path& to) {
-    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
-    if (errno != EINVAL) return errno;
-    // A file system that cannot be asked so: a temporary name nobody else uses is free when it is not there.
+bool FileHidden(const path& file, std::string* why) {
     struct stat st {};
-    if (::lstat(to.c_str(), &st) == 0) return EEXIST;
-    return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+    if (::stat(file.c_str(), &st) == 0 || errno != EACCES) return false;
+    if (why) *why = readReason(EACCES);
+    return true;
 }
 
-}  // namespace
+bool FolderOpen(const path& folder, std::string& why) {
+    struct stat st {};
+    if (::stat(folder.c_str(), &st) != 0) {
+        if (errno != EACCES) return true;
+    } else if (!S_ISDIR(st.st_mode) || ::faccessat(AT_FDCWD, folder.c_str(), R_OK | X_OK, AT_EACCESS) == 0 || errno != EACCES) {
+        return true;
+    }
+    why = removalReason(EACCES);
+    return false;
+}
+
+void FailWritesPastTheSizeLimit() { std::signal(SIGXFSZ, SIG_IGN); }
 
 bool RemoveFilesTogether(const std::vector<path>& files, size_t& failed, std::string& error) {
     error.clear();

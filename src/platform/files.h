@@ -17,6 +17,28 @@ using std::filesystem::path;
 // removed and `error` says why.
 bool WriteFileAtomic(const path& file, std::string_view bytes, std::string& error);
 
+// A file that one change of several files (a save: a data file, then the index) replaced or removed,
+// kept under a temporary name of its folder until the change stands whole (LetGo) or is undone (PutBack).
+struct KeptFile {
+    path file;
+    path aside;            // what stood at `file` before the change; empty where nothing stood there
+    bool changed = false;  // `file` was written or removed since
+};
+// WriteFileAtomic, keeping the file it replaces in `kept`. Where `kept` already holds what stood before
+// an earlier write or removal of the same change, that stays kept and this write keeps nothing.
+bool WriteFileKeepingOld(const path& file, std::string_view bytes, KeptFile& kept, std::string& error);
+// RemoveFile, keeping the file in `kept` likewise.
+bool RemoveFileKeepingOld(const path& file, KeptFile& kept, std::string& error);
+// Puts the kept file back in its place by renaming it, which needs no room on the disk and never writes
+// it again; where no file stood, the one the change made goes. False with the system's reason.
+bool PutBack(KeptFile& kept, std::string& error);
+// The change stands: the kept file goes.
+void LetGo(KeptFile& kept);
+
+// A write past the process's file-size limit fails with its reason (EFBIG) instead of ending the
+// program by its signal. Called once at the start of the program.
+void FailWritesPastTheSizeLimit();
+
 // False (and `error` the reason) when `file` or its folder is read-only: no write
 // permission bit at all (which holds for every user, the superuser too), or none
 // that lets this user write it. A missing file counts as replaceable unless its
@@ -38,7 +60,8 @@ bool IsOwnTemporaryName(std::string_view name);
 void RemoveLeftoverTemporaries(const path& folder);
 
 // False when the file cannot be opened or read (bytes then empty); `error`, where given, then says why
-// in the words the user reads (empty for a file that is not there or is no regular file).
+// in the words the user reads (empty for a file that is not there or is no regular file; the reason where
+// the system will not tell whether it is there, FileHidden).
 bool ReadFile(const path& file, std::string& bytes, std::string* error = nullptr);
 
 // Lines ended by CR LF or a lone LF; a last line without an end counts when it is
@@ -96,6 +119,12 @@ std::vector<std::string> ListProjectFiles(const path& folder, const path& exclud
 bool IsSafeTitle(std::string_view title);
 
 bool FileExists(const path& file);  // a regular file
+// True where the system will not tell whether the file stands, as a folder on its way this user may not
+// search; `reason` then says why, in the words the user reads.
+bool FileHidden(const path& file, std::string* reason = nullptr);
+// False (and `reason` why) for a folder that stands but this user may not search or read, so that what
+// it holds can be neither found nor listed.
+bool FolderOpen(const path& folder, std::string& reason);
 // Removes a file; a file that is not there counts as removed. A file CanRemove
 // refuses stays.
 bool RemoveFile(const path& file, std::string& error);

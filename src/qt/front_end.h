@@ -159,6 +159,10 @@ private:
     std::unordered_map<const MenuItem*, QAction*> actions_;
     std::vector<std::pair<const Form*, QEventLoop*>> modalLoops_;
     std::unique_ptr<QPrinter> printer_;
+    // The PDF file the print dialog last left on the printer, and the project it was for: the dialog
+    // proposes no file of another project.
+    QString pdfFile_;
+    std::string pdfProject_;
     std::vector<std::unique_ptr<FormView>> dead_;  // views of discarded windows, freed after the action
     int actDepth_ = 0;
     bool focusOrphaned_ = false;  // a child window holding the keyboard focus went away

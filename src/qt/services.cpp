@@ -1,7 +1,9 @@
 // Platform services: message boxes, the beep, the print dialog and the printer, modal loops and
 // the end of the program.
 #include <QApplication>
+#include <QDir>
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QMessageBox>
 #include <QPageSize>
@@ -89,7 +91,14 @@ PrintDialogResult QtFrontEnd::ShowPrintDialog(std::string& error) {
     if (!parent) parent = main_;
     // The document is named after the project: the dialog offers it as the file's name, and a PDF
     // carries it as its title.
-    p.setDocName(app_ ? qs(app_->state.ProjectTitle) : QString());
+    const std::string project = app_ ? app_->state.ProjectTitle : std::string();
+    p.setDocName(qs(project));
+    // A PDF chosen for another project would be written over by this one's: the dialog proposes a file of
+    // this project's name in the same folder.
+    if (!p.outputFileName().isEmpty() && p.outputFileName() == pdfFile_ && project != pdfProject_) {
+        const QString name = (project.empty() ? QStringLiteral("print") : qs(project)) + QStringLiteral(".pdf");
+        p.setOutputFileName(QFileInfo(pdfFile_).dir().filePath(name));
+    }
     QPrintDialog dlg(&p, parent);
     dlg.setOption(QAbstractPrintDialog::PrintToFile, true);
     dlg.setOption(QAbstractPrintDialog::PrintSelection, false);
@@ -97,7 +106,10 @@ PrintDialogResult QtFrontEnd::ShowPrintDialog(std::string& error) {
     dlg.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
     dlg.setOption(QAbstractPrintDialog::PrintShowPageSize, true);
     dlg.setOption(QAbstractPrintDialog::PrintCollateCopies, true);
-    return dlg.exec() == QDialog::Accepted ? PrintDialogResult::Ok : PrintDialogResult::Cancelled;
+    const bool accepted = dlg.exec() == QDialog::Accepted;
+    pdfFile_ = p.outputFileName();
+    pdfProject_ = project;
+    return accepted ? PrintDialogResult::Ok : PrintDialogResult::Cancelled;
 }
 
 std::unique_ptr<Surface> QtFrontEnd::StartPrintJob(std::string& error) {

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "platform/files.h"
+
 namespace mv {
 
 namespace {
@@ -165,6 +167,8 @@ void App::End() {
 
 void App::start() {
     Busy b(*this, depth_);
+    // A file-size limit fails the write that reaches it, with its reason; the window's work goes on.
+    FailWritesPastTheSizeLimit();
     mdiForm1();
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/numbers.h"
 #include "shared/app.h"
+#include "shared/record_table.h"
 
 namespace mv {
 
@@ -72,6 +73,7 @@ bool RefuseInput(App& app, const std::string& message, Control& target) {
 }
 
 std::string StoredBoxText(const Value& stored) {
+    if (NumberTextUnread(stored) || (stored.kind == Value::Kind::Text && IsBlankText(stored.text))) return "";
     return stored.kind == Value::Kind::Text ? stored.text : BoxText(stored.toNumber());
 }
 

@@ -31,8 +31,9 @@ void FieldBehaviour(TextBox& box, FieldOptions options);
 
 // A number box shows the plain text of its number, and nothing for 0.
 std::string BoxText(double x);
-// A stored number as its box shows it (BoxText); a text where a number belongs goes back as it stands,
-// as a typed one would, never as the number the lenient reading makes of it.
+// A stored number as its box shows it (BoxText); a text where a number belongs goes back as it stands
+// where it is a number as a whole, as a typed one would, and leaves the box empty where it is none:
+// never the number the lenient reading makes of its start.
 std::string StoredBoxText(const Value& stored);
 // A row caption without the "＝" that ends it, nor the blank before that: the row as a message names it.
 std::string WithoutEquals(std::string caption);

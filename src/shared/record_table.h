@@ -5,6 +5,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/datafile.h"
@@ -76,19 +77,50 @@ inline const Value& RowField(const std::vector<Value>& row, int field) {
     return field >= 1 && field <= static_cast<int>(row.size()) ? row[static_cast<size_t>(field - 1)] : none;
 }
 
-// A text standing where a number belongs whose number no double holds ("1e400" between quotes, hundreds
-// of digits): written by no program, any more than the same number unquoted, which the line's reader
-// already refuses. Its row is damaged, never read as the largest double.
-inline bool BeyondAnyDouble(const Value& v) {
-    if (v.kind != Value::Kind::Text) return false;
+// The text of a number as the lenient reader takes it whole: blanks anywhere, a sign, digits with at most
+// one point, an exponent (E or D); nothing left over.
+inline bool IsNumberText(std::string_view text) {
+    std::string t;
+    for (char c : text)
+        if (c != ' ' && c != '\t') t += c;
+    auto digit = [&t](size_t i) { return i < t.size() && t[i] >= '0' && t[i] <= '9'; };
+    size_t i = 0;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+    size_t digits = 0;
+    while (digit(i)) ++i, ++digits;
+    if (i < t.size() && t[i] == '.') {
+        ++i;
+        while (digit(i)) ++i, ++digits;
+    }
+    if (digits == 0) return false;
+    if (i < t.size() && (t[i] == 'E' || t[i] == 'e' || t[i] == 'D' || t[i] == 'd')) {
+        ++i;
+        if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+        const size_t start = i;
+        while (digit(i)) ++i;
+        if (i == start) return false;
+    }
+    return i == t.size();
+}
+
+inline bool IsBlankText(std::string_view text) { return text.find_first_not_of(" \t") == std::string_view::npos; }
+
+// A text standing where a number belongs that does not read whole as a number a double holds ("abc",
+// "12abc", "1,000", "inf", full-width digits, "1e400" or hundreds of digits between quotes): written by no
+// program, any more than the same item unquoted, which the line's reader already refuses. Its value is
+// unknown, never the number the lenient reading makes of its start, and its row is damaged. A text that
+// is a number as a whole ("400") is that number; a blank one is a field left empty.
+inline bool NumberTextUnread(const Value& v) {
+    if (v.kind != Value::Kind::Text || IsBlankText(v.text)) return false;
+    if (!IsNumberText(v.text)) return true;
     const double d = Val(v.text);
     return !std::isfinite(d) || std::fabs(d) >= std::numeric_limits<double>::max();
 }
 
 // A number field of the row (among `numberFields`) holds such a text.
-inline bool HoldsNumberBeyondRange(const std::vector<Value>& row, const std::vector<int>& numberFields) {
+inline bool HoldsUnreadNumber(const std::vector<Value>& row, const std::vector<int>& numberFields) {
     for (int f : numberFields)
-        if (BeyondAnyDouble(RowField(row, f))) return true;
+        if (NumberTextUnread(RowField(row, f))) return true;
     return false;
 }
 

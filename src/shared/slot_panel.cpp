@@ -69,7 +69,10 @@ namespace {
 SharedState::KnownFile onDisk(const std::filesystem::path& file) {
     SharedState::KnownFile k;
     k.present = FileExists(file);
-    if (k.present) k.readable = ReadFile(file, k.bytes, &k.reason);
+    if (k.present)
+        k.readable = ReadFile(file, k.bytes, &k.reason);
+    else
+        k.present = FileHidden(file, &k.reason);  // it may stand: this user cannot look
     return k;
 }
 
@@ -91,7 +94,7 @@ bool ReadKnownLines(App& app, const std::filesystem::path& file, std::vector<std
     if (read)
         app.state.KnownFiles[file.string()] = SharedState::KnownFile{true, true, bytes, {}};
     else
-        app.state.KnownFiles[file.string()] = SharedState::KnownFile{FileExists(file), false, {}, reason};
+        app.state.KnownFiles[file.string()] = SharedState::KnownFile{FileExists(file) || FileHidden(file), false, {}, reason};
     return DecodeCp932Lines(bytes, lines, damage) && read;
 }
 
@@ -167,7 +170,10 @@ void SlotPanel::Hyouji_1() {
     mark().setValue(0);
     app().currentFolder = app().dataFolder();
     std::string err;
-    RemoveFile(app().inCurrent(dataFileName()), err);
+    if (keeping_)
+        RemoveFileKeepingOld(app().inCurrent(dataFileName()), *keeping_, err);
+    else
+        RemoveFile(app().inCurrent(dataFileName()), err);
     KnowFile(app(), app().inCurrent(dataFileName()));
     app().state.PlacedFiles.erase(app().inCurrent(dataFileName()).string());
 }
@@ -254,7 +260,7 @@ bool SlotPanel::writeTable(std::string& err) {
     std::filesystem::create_directories(app().dataFolder(), ec);
     app().currentFolder = app().dataFolder();
     const auto path = app().inCurrent(dataFileName());
-    if (!WriteFileAtomic(path, bytes, err)) return false;
+    if (!(keeping_ ? WriteFileKeepingOld(path, bytes, *keeping_, err) : WriteFileAtomic(path, bytes, err))) return false;
     // The file holds the table as it stands, row for row; a row carried as read keeps it damaged.
     KnowFile(app(), path);
     app().state.PlacedFiles[path.string()] = {carried, false};
@@ -621,7 +627,7 @@ bool SlotPanel::TakeSlotsFromDataFile(const std::string& title) {
         }
     };
     const auto path = app().dataFolder() / std::filesystem::u8path(title + setup_.suffix);
-    if (!FileExists(path)) {
+    if (!FileExists(path) && !FileHidden(path)) {
         clear();
         return false;
     }
@@ -665,7 +671,7 @@ bool SlotPanel::ReadDataFile() {
         current_ = setup_.slots + 1;
         return true;
     }
-    if (!FileExists(path)) {
+    if (!FileExists(path) && !FileHidden(path)) {
         KnowFile(a, path);
         a.state.PlacedFiles.erase(path.string());
         return false;
@@ -697,11 +703,13 @@ bool SlotPanel::ReadDataFile() {
 
 // The index marks slots of this check as saved, but their file is gone (or a folder stands in its
 // place): nothing of them can be shown or recalculated, so they read as empty, and the user is told once.
+// A file this user cannot look for (its folder may not be searched) is not missing: it cannot be read.
 void SlotPanel::ReadAsEmptyWhenMissing() {
     bool marked = false;
     for (int k = 1; k <= setup_.slots; ++k)
         if (chk_h(k).Value() == 1) marked = true;
-    if (!marked || FileExists(app().dataFolder() / std::filesystem::u8path(dataFileName()))) return;
+    const auto path = app().dataFolder() / std::filesystem::u8path(dataFileName());
+    if (!marked || FileExists(path) || FileHidden(path)) return;
     ShowMissingError(app(), dataFileName());
     for (int k = 1; k <= setup_.slots; ++k) {
         chk_h(k).assign(0);
@@ -752,18 +760,11 @@ bool SlotPanel::dataFileUnread() const {
 bool SlotPanel::filesReplaceable() const {
     std::string err;
     const auto data = app().dataFolder() / std::filesystem::u8path(dataFileName());
-    if (!CanReplace(data, err)) {
-        ShowWriteError(app(), dataFileName(), err);
-        return false;
-    }
     const std::string& title = app().state.ProjectTitle;
     const auto index = app().programFolder / std::filesystem::u8path(title);
-    if (!title.empty() && !CanReplace(index, err)) {
-        ShowWriteError(app(), title, err);
-        return false;
-    }
-    // What cannot be read is never written over. (One that could not be read when this instance met it
-    // and can be now has changed since: it is refused below.)
+    // What cannot be read is never written over, whatever its write bits say: that it cannot be read is
+    // what stops the save. (One that could not be read when this instance met it and can be now has
+    // changed since: it is refused below.)
     for (const auto& [file, name] : {std::pair{data, dataFileName()}, std::pair{index, title}}) {
         if (name.empty()) continue;
         const SharedState::KnownFile now = onDisk(file);
@@ -771,6 +772,14 @@ bool SlotPanel::filesReplaceable() const {
             ErrorBox(app(), std::string(kCannotRead) + "\n" + name + "\n" + now.reason);
             return false;
         }
+    }
+    if (!CanReplace(data, err)) {
+        ShowWriteError(app(), dataFileName(), err);
+        return false;
+    }
+    if (!title.empty() && !CanReplace(index, err)) {
+        ShowWriteError(app(), title, err);
+        return false;
     }
     // A read found the project changed by another instance: nothing is written until it is opened again.
     const auto& changed = app().state.ChangedElsewhere;
@@ -795,29 +804,29 @@ SlotPanel::Undo SlotPanel::remember(int k) const {
     u.row = table_.row(k);
     u.mark = mark().Value();
     const auto path = app().dataFolder() / std::filesystem::u8path(dataFileName());
-    u.fileExisted = FileExists(path);
-    u.fileKnown = !u.fileExisted || ReadFile(path, u.fileBytes);
     if (const auto placed = app().state.PlacedFiles.find(path.string()); placed != app().state.PlacedFiles.end())
         u.placed = placed->second;
     if (const std::string* line = table_.asRead(k)) u.asRead = *line;
     return u;
 }
 
-// The write that failed has been reported; putting the data file back is best effort (it is replaced
-// whole or not at all, so at worst it stays whole and newer than the index).
-void SlotPanel::restore(const Undo& u, bool filesWritten) {
+// The write that failed has been reported. The data file it had replaced or removed, kept aside, takes its
+// place again by a rename: that needs no room on the disk and cannot meet the limit the write met. Where
+// even that fails, the user is told which file stands otherwise than the index says; the table keeps the
+// element, so the next save that goes through writes it again.
+void SlotPanel::restore(const Undo& u) {
     chk_h(u.slot).assign(u.flag);
     opt_h(u.slot).setCaption(u.caption);
     table_.setRow(u.slot, u.row);
     if (u.asRead) table_.keepAsRead(u.slot, *u.asRead);
     mark().assign(u.mark);
-    if (!filesWritten || !u.fileKnown) return;
-    const auto path = app().dataFolder() / std::filesystem::u8path(dataFileName());
+    const bool written = keeping_ && keeping_->changed;
     std::string err;
-    if (u.fileExisted)
-        WriteFileAtomic(path, u.fileBytes, err);
-    else
-        RemoveFile(path, err);
+    const bool putBack = !keeping_ || PutBack(*keeping_, err);
+    keeping_.reset();
+    if (!written) return;
+    const auto path = app().dataFolder() / std::filesystem::u8path(dataFileName());
+    if (!putBack) ErrorBox(app(), "ファイルを元に戻せません。\n" + dataFileName() + (err.empty() ? "" : "\n" + err));
     KnowFile(app(), path);
     // The rows stand again as they were placed from the file put back.
     if (!u.placed)
@@ -879,15 +888,17 @@ void SlotPanel::Save() {
     chk_h(target).setValue(1);
     opt_h(target).setCaption(elementMark ? elementMark() : std::string());
     current_ = target;
+    // The data file it replaces is kept until the index stands too.
+    keeping_.emplace();
     if (!Kakunou()) {
-        restore(undo, false);
+        restore(undo);
         current_ = currentBefore;
         return;
     }
     if (moved) opt_h(target).setValue(true);
     mark().setValue(1);
     if (!app().FileSave()) {
-        restore(undo, true);
+        restore(undo);
         // A copy went into a slot of its own, which its select chose: the slot chosen before is chosen
         // again, and its element shows again under its caption and tick.
         if (moved && chosen) {
@@ -898,6 +909,8 @@ void SlotPanel::Save() {
         current_ = currentBefore;
         return;
     }
+    LetGo(*keeping_);
+    keeping_.reset();
     if (afterStore) afterStore();
     for (CommandButton* b : {&cmd_I, &cmd_C, &cmd_E, &cmd_P, &cmd_P1}) b->setEnabled(true);
 }
@@ -934,15 +947,19 @@ void SlotPanel::Delete() {
     // the bars, from a damaged row shifted or of no list), which would stand in the slot as something it
     // holds.
     current_ = k;
-    bool written = Kakunou(false);
-    bool ok = written;
+    keeping_.emplace();
+    bool ok = Kakunou(false);
     if (ok) {
         Hyouji_1();
         ok = app().FileSave();
     }
-    if (ok) return;
+    if (ok) {
+        LetGo(*keeping_);
+        keeping_.reset();
+        return;
+    }
     // The element stays: its slot, row and file as they were, and the window shows it again.
-    restore(undo, written);
+    restore(undo);
     chooseAgain(k, undo.flag);
 }
 

@@ -197,9 +197,6 @@ private:
         int flag = 0;
         std::vector<Value> row;
         int mark = 0;
-        bool fileKnown = false;  // the data file's content could be read (or it did not exist)
-        bool fileExisted = false;
-        std::string fileBytes;
         std::optional<SharedState::PlacedFile> placed;  // how the file's rows stood in the table
         std::optional<std::string> asRead;  // the line the slot's row was read from, where it came damaged
     };
@@ -227,7 +224,7 @@ private:
     bool writeTable(std::string& err);
     SharedState::PlacedFile placedAfterRead(bool damaged, bool inPlace, bool wholeLeftOut) const;
     Undo remember(int k) const;
-    void restore(const Undo& undo, bool filesWritten);
+    void restore(const Undo& undo);
     // After a failed save or delete: slot K chosen again and the window's own select run on it, without
     // reading the file that just failed; its saved mark as it stood before.
     void chooseAgain(int k, int flag);
@@ -241,6 +238,8 @@ private:
     // A failed save or delete is putting the window back from the rows this instance holds: the file
     // that just failed is not read again.
     bool puttingBack_ = false;
+    // During a save or delete: the data file as it stood before, kept until the index stands too.
+    std::optional<KeptFile> keeping_;
     // The check's block as the project index gave it (Opn): what the index keeps of the slots while the
     // data file cannot be read.
     struct IndexBlock {

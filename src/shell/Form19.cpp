@@ -437,6 +437,12 @@ void Form19::deleteProject(const std::string& title) {
     std::vector<std::filesystem::path> files;
     std::vector<std::string> names;
     std::string err;
+    // Where the data folder cannot be searched, nothing tells which data files the project has: the index
+    // alone would go, and its data files stay behind unlisted.
+    if (!FolderOpen(a.dataFolder(), err)) {
+        refuse("DataFile", err);
+        return;
+    }
     for (const char* suffix : kDataSuffixes) {
         const std::string n = title + suffix;
         const auto p = under(a.dataFolder(), n);

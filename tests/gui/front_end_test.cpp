@@ -259,3 +259,39 @@ TEST_F(GuiTest, APrintedPdfIsTitledAfterTheProject) {
         if (line.startsWith("Title:")) title = line.mid(6).trimmed();
     EXPECT_EQ(title.toStdString(), "計算書の表題");
 }
+
+// A PDF chosen in the print dialog for one project is never proposed for another: the dialog proposes a
+// file of the open project's name, in the folder the user chose.
+TEST_F(GuiTest, ThePrintDialogProposesAPdfNamedAfterTheOpenProject) {
+    newProjectOn("甲", "opt_b1");
+    printToPdf("甲.pdf");
+    bool dialog = false;
+    acceptPrintDialogWhenShown(dialog);
+    std::string error;
+    ASSERT_EQ(program_->frontEnd().ShowPrintDialog(error), PrintDialogResult::Ok);
+    ASSERT_TRUE(dialog);
+
+    app().event([&] { app().formByName("MDIForm1").call("Men_FNew_Click"); });
+    settle();
+    newProjectOn("乙", "opt_b1");
+    QString proposed;
+    bool found = false;
+    auto* reader = new QTimer(&answerers());
+    reader->setInterval(20);
+    QObject::connect(reader, &QTimer::timeout, [reader, &proposed, &found] {
+        auto* dlg = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dlg || qobject_cast<QMessageBox*>(dlg) || dlg->objectName() == "Form26Window") return;
+        reader->stop();
+        reader->deleteLater();
+        if (auto* name = dlg->findChild<QLineEdit*>("filename")) {
+            found = true;
+            proposed = name->text();
+        }
+        dlg->reject();
+    });
+    reader->start();
+    EXPECT_EQ(program_->frontEnd().ShowPrintDialog(error), PrintDialogResult::Cancelled);
+    ASSERT_TRUE(found);
+    EXPECT_EQ(proposed.toStdString(), dir_.filePath("乙.pdf").toStdString());
+    EXPECT_EQ(program_->frontEnd().printer().outputFileName().toStdString(), dir_.filePath("乙.pdf").toStdString());
+}

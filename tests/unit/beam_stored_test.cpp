@@ -158,7 +158,7 @@ BeamInputs Inputs(int support, int state, bool uniform, double B, double D, doub
 const std::vector<TypedBeam>& Beams() {
     static const std::vector<TypedBeam> beams = {
         {"FG1", Inputs(BothFixed, StateC, false, 40, 90, 7.2, 1.8, 1.2, 12.5, 9.8, 0, 0, 0), true, false,
-         {"35.5", "-20", "4.25", "18", "-7.5"}, {5, 6, 5}, 50, 1, 24, {4, 3, 4}, 1, StirrupArrangement::Single, 200},
+         {"35.5", "-20", "4.25", "18", "-7.5"}, {5, 6, 5}, 50, 1, 24, {4, 3, 4}, 1, StirrupArrangement::Single, 150},
         {"FG2", Inputs(PinnedFixed, StateE, false, 35, 75, 6.0, 2.9, 0, 15, 0, 0, 4.2, 0), true, true,
          {}, {4, 4, 4}, 45, 2, 21, {3, 2, 5}, 0, StirrupArrangement::Double, 150},
         {"FG3", Inputs(BothPinned, StateA, false, 30, 60, 5.4, 2.7, 2.7, 10, 10, 0, 0, 0), false, false,
@@ -492,6 +492,26 @@ TEST(StoredBeam, AValueTheCommandsRefuseIsFoundByValueWhateverIsLeftEmpty) {
         {"fewer bars than required", {{37, num(0)}}, true},
         {"stirrup outside its list", {{43, num(4)}}, true},
         {"stirrup spacing of 0", {{45, num(0)}}, true},
+        // The spacing used against the one the stirrup bar, the arrangement and the width give (D13 single
+        // over 40 cm: 158.75 mm; double: 317.5 mm), or with neither arrangement the one shown as stored.
+        {"stirrup spacing above the one required", {{45, num(500)}}, true},
+        {"stirrup spacing just above the one required", {{45, num(158.8)}}, true},
+        {"stirrup spacing equal to the one required", {{45, num(158.75)}}, false},
+        {"stirrup spacing within the double arrangement's", {{45, num(300)}, {66, Value::Bool(false)}, {67, Value::Bool(true)}}, false},
+        {"stirrup spacing above the double arrangement's", {{45, num(400)}, {66, Value::Bool(false)}, {67, Value::Bool(true)}}, true},
+        {"neither arrangement: spacing above the one shown", {{44, Value::Text("120.00")}, {45, num(150)}, {66, Value::Bool(false)}, {67, Value::Bool(false)}}, true},
+        {"neither arrangement: spacing within the one shown", {{44, Value::Text("160.00")}, {45, num(150)}, {66, Value::Bool(false)}, {67, Value::Bool(false)}}, false},
+        {"neither arrangement and no spacing shown", {{44, Value::Text("")}, {45, num(150)}, {66, Value::Bool(false)}, {67, Value::Bool(false)}}, true},
+        {"stirrup spacing left empty above nothing", {{45, N}, {44, Value::Text("")}}, false},
+        {"negative stirrup spacing", {{45, num(-100)}}, true},
+        {"stirrup spacing printing as 0", {{45, num(0.4)}}, true},
+        {"stirrup whose name is another bar than its position", {{43, num(0)}}, true},
+        // The unit loads are magnitudes where the command reads them.
+        {"negative wh1 with the unit loads", {{13, Value::Bool(false)}, {14, Value::Bool(true)}, {15, num(-1)}}, true},
+        {"negative wh2 with the unit loads in a state with a second load", {{13, Value::Bool(false)}, {14, Value::Bool(true)}, {16, num(-1)}}, true},
+        {"wh1 of 0 with the unit loads", {{13, Value::Bool(false)}, {14, Value::Bool(true)}, {15, num(0)}, {16, num(1)}}, false},
+        {"negative wh2 with the unit loads in a state with no second load", {{3, num(StateE)}, {13, Value::Bool(false)}, {14, Value::Bool(true)}, {16, num(-1)}}, false},
+        {"negative wh1 where the horizontal forces are typed", {{15, num(-1)}}, false},
         {"Fc of 0", {{64, num(0)}}, true},
         {"Fc printing its stresses as 0", {{64, num(1e-300)}}, true},
         {"grade outside its list", {{65, num(3)}}, true},

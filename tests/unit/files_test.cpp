@@ -80,6 +80,59 @@ TEST_F(Files, FailedWriteKeepsTheOldFile) {
     EXPECT_EQ(entries(), (std::vector<std::string>{"busy", "p"}));
 }
 
+// A change of two files keeps the one it replaced or removed until both stand: put back, it is that
+// file again, by a rename that a file-size limit smaller than the file cannot stop; let go, nothing of
+// it stays behind. A file the change made where none stood goes when it is undone.
+TEST_F(Files, AFileKeptAsideIsPutBackByRenameUnderAFileSizeLimit) {
+    const std::string old = "the rows as they stood before, longer than the limit\r\n";
+    struct Case {
+        const char* what;
+        bool existed;
+        std::function<bool(const path&, KeptFile&, std::string&)> change;
+    };
+    const Case cases[] = {
+        {"replaced", true, [](const path& p, KeptFile& k, std::string& e) { return WriteFileKeepingOld(p, "new", k, e); }},
+        {"replaced twice", true,
+         [](const path& p, KeptFile& k, std::string& e) { return WriteFileKeepingOld(p, "new", k, e) && WriteFileKeepingOld(p, "newer", k, e); }},
+        {"replaced, then removed", true,
+         [](const path& p, KeptFile& k, std::string& e) { return WriteFileKeepingOld(p, "new", k, e) && RemoveFileKeepingOld(p, k, e); }},
+        {"removed", true, [](const path& p, KeptFile& k, std::string& e) { return RemoveFileKeepingOld(p, k, e); }},
+        {"made", false, [](const path& p, KeptFile& k, std::string& e) { return WriteFileKeepingOld(p, "new", k, e); }},
+    };
+    const path file = dir_ / "テスト_Nuno_n2.text";
+    for (const Case& c : cases) {
+        for (bool undo : {true, false}) {
+            fs::remove(file);
+            if (c.existed) put(file, old);
+            KeptFile kept;
+            std::string error;
+            ASSERT_TRUE(c.change(file, kept, error)) << c.what << ": " << error;
+            if (undo) {
+                rlimit saved{};
+                getrlimit(RLIMIT_FSIZE, &saved);
+                const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+                rlimit small = saved;
+                small.rlim_cur = 8;
+                setrlimit(RLIMIT_FSIZE, &small);
+                const bool putBack = PutBack(kept, error);
+                setrlimit(RLIMIT_FSIZE, &saved);
+                std::signal(SIGXFSZ, previous);
+                EXPECT_TRUE(putBack) << c.what << ": " << error;
+                if (c.existed)
+                    EXPECT_EQ(get(file), old) << c.what;
+                else
+                    EXPECT_FALSE(fs::exists(file)) << c.what;
+            } else {
+                LetGo(kept);
+            }
+            std::vector<std::string> expected;
+            if (c.existed || !undo) expected.push_back(file.filename().string());
+            if (!undo && std::string(c.what).find("removed") != std::string::npos) expected.clear();
+            EXPECT_EQ(entries(), expected) << c.what << (undo ? ", put back" : ", let go");
+        }
+    }
+}
+
 TEST(Lines, SplitAndJoin) {
     using L = std::vector<std::string>;
     const std::pair<const char*, L> cases[] = {

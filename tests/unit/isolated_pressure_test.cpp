@@ -267,6 +267,11 @@ TEST(IsolatedPressure, Faults) {
         // Where the message names no box, the one off an ordinary footing takes the focus.
         {"a footing narrower than its column", [](ContactPressureInput& in) { in.Lx = 10; in.cx = 0; }, {K::ColumnOutside, F::Lx}},
         {"a short-term column force of 0 under a moment", [](ContactPressureInput& in) { in.shortTerm = true; in.feShort = 300; in.N2 = 100; in.MxShort = 100; }, {K::EccentricityTooLarge, F::N1Short}},
+        // A resultant a hair inside the edge (e/L = 1/2 − 10^-8) drives α, and the pressure with it, past
+        // 10^9 under sound sides and loads: the eccentricity is to blame, never a side or a load.
+        {"a resultant just inside the edge, pressure beyond 1e9", [](ContactPressureInput& in) { in.MxLong = 300 * (1 - 2e-8); }, {K::EccentricityTooLarge, F::MxLong}},
+        {"a resultant just inside the edge of a 100 cm footing", [](ContactPressureInput& in) { in.Lx = 100; in.ax = 50; in.cx = 25; in.MxLong = 150 * (1 - 2e-8); }, {K::EccentricityTooLarge, F::MxLong}},
+        {"a resultant just inside the edge in the short term", [](ContactPressureInput& in) { in.shortTerm = true; in.N1Short = 300; in.feShort = 300; in.MyShort = 300 * (1 - 2e-8); }, {K::EccentricityTooLarge, F::MyShort}},
         {"a pressure beyond 1e9 on a footing all but 0 in size", [](ContactPressureInput& in) { in.Lx = in.Ly = 0.1; in.ax = in.ay = 0.05; in.cx = in.cy = 0.025; in.N1Long = 2000; }, {K::Zero, F::Lx}},
     };
     for (const auto& c : cases) {

@@ -4,10 +4,13 @@
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <random>
 
@@ -533,7 +536,7 @@ TEST_F(Shell, ACopySaveThatFailsChoosesItsSlotAgain) {
 
         a.click("Form3", "cmd_H");
         EXPECT_EQ(a.messages, std::vector<std::string>{"ファイルに書き込めません。\n" + stuck.filename().string() +
-                                                       "\n書き込みが許可されていません（読み取り専用）。"})
+                                                       "\n操作が許可されていません。"})
             << file;
         EXPECT_TRUE(f.slots.opt_h(1).Value()) << file;
         EXPECT_FALSE(f.slots.opt_h(2).Value()) << file;
@@ -553,6 +556,285 @@ TEST_F(Shell, ACopySaveThatFailsChoosesItsSlotAgain) {
         EXPECT_TRUE(f.slots.opt_h(2).Value()) << file;
         EXPECT_EQ(linesOf(dir_ / "T").at(9), "S1") << file;
     }
+}
+
+
+// Runs `body` in a child process, where it may take a file-size limit, a signal's handling or another
+// user without touching this process; what it returns is what went wrong there. A child ended by a
+// signal (the file-size limit's, say) is said so.
+std::string inChild(const std::function<std::string()>& body) {
+    int fds[2];
+    if (::pipe(fds) != 0) return "no pipe";
+    const pid_t child = ::fork();
+    if (child < 0) return "no child process";
+    if (child == 0) {
+        ::close(fds[0]);
+        std::string faults;
+        try {
+            faults = body();
+        } catch (const std::exception& e) {
+            faults = std::string("exception: ") + e.what();
+        }
+        for (size_t done = 0; done < faults.size();) {
+            const ssize_t w = ::write(fds[1], faults.data() + done, faults.size() - done);
+            if (w <= 0) break;
+            done += static_cast<size_t>(w);
+        }
+        ::_exit(0);
+    }
+    ::close(fds[1]);
+    std::string said;
+    char buffer[4096];
+    for (ssize_t got; (got = ::read(fds[0], buffer, sizeof buffer)) > 0;) said.append(buffer, static_cast<size_t>(got));
+    ::close(fds[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (WIFSIGNALED(status)) said += "ended by signal " + std::to_string(WTERMSIG(status)) + "\n";
+    return said;
+}
+
+// What a child found wrong, a line each.
+struct Faults {
+    std::string text;
+    void expect(bool ok, const std::string& what) {
+        if (!ok) text += what + "\n";
+    }
+    void expectEq(const std::string& have, const std::string& want, const std::string& what) {
+        if (have != want) text += what + ": " + have + " (not " + want + ")\n";
+    }
+};
+
+std::string joined(const std::vector<std::string>& messages) {
+    std::string all;
+    for (const std::string& m : messages) all += "[" + m + "]";
+    return all;
+}
+
+void limitFileSize(rlim_t bytes) {
+    rlimit limit{};
+    ::getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = bytes;
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+void liftFileSizeLimit() {
+    rlimit limit{};
+    ::getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = limit.rlim_max;
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+// A contact-pressure row of the data file, under its mark.
+std::string contactRow(const std::string& mark) {
+    return "\"1\",\"" + mark +
+           "\",#FALSE#,#TRUE#,50,#FALSE#,#TRUE#,0,0,\"\",0,\"\",2000,\"\",400,\"\",0,\"\",80,#FALSE#,#FALSE#,#FALSE#,#FALSE#,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,"
+           "\"\",\"\",\"2400.00\",\"80.00\",\"30.00\",\"＜\",\"50.0\",\"∴O.K\",\"\",\"\",\"\",\"\",\"\",\"\"";
+}
+
+// A strip-slab row of the data file, under its mark, the name of its first load as given.
+std::string stripSlabRow(const std::string& mark, const std::string& load) {
+    return "\"" + mark + "\",\"" + load + "\",100,\"床\",50,\"1.0×1.5\",1.5,0,50,30,2,50,\"238\",238.63,\"D13\",1.267,4,56.5,21,0,19.5,19.5";
+}
+
+// Project T: six contact-pressure slabs under long marks, which make its index longer than the strip-slab
+// file that a delete of FS2 leaves; and two strip slabs, FS2 with a long load name, which makes that file
+// longer still before the delete.
+void makeLongIndexProject(const fs::path& dir) {
+    fs::create_directories(dir / "DataFile");
+    std::vector<std::string> index = {" 1 ", " 0 ", " 0 ", " 0 ", " 1 ", " 0 ", " 0 ", " 0 "};
+    std::vector<std::string> contact, strip;
+    const std::string longMark = "接地圧の検討をするスラブの記号としては長すぎるほど長い名前";
+    for (int k = 1; k <= 6; ++k) {
+        index.push_back(longMark + std::to_string(k));
+        contact.push_back(contactRow(longMark + std::to_string(k)));
+    }
+    for (int k = 1; k <= 6; ++k) index.push_back(" 1 ");
+    for (const char* caption : {"FS1", "FS2", "", "", "", ""}) index.push_back(caption);
+    for (const char* flag : {" 1 ", " 1 ", " 0 ", " 0 ", " 0 ", " 0 "}) index.push_back(flag);
+    strip.push_back(stripSlabRow("FS1", "柱2本"));
+    strip.push_back(stripSlabRow("FS2", "二階の床と屋根と外壁と間仕切りと設備と積載の荷重をまとめた柱の荷重"));
+    for (int k = 3; k <= 6; ++k) strip.push_back(",,,,,,,,,,,,,,,,,,,,,");
+    std::string error;
+    ASSERT_TRUE(WriteCp932LinesAtomic(dir / "T", index, error)) << error;
+    ASSERT_TRUE(WriteCp932LinesAtomic(dir / "DataFile" / "T_Beta_b1.text", contact, error)) << error;
+    ASSERT_TRUE(WriteCp932LinesAtomic(dir / "DataFile" / "T_Nuno_n2.text", strip, error)) << error;
+}
+
+// A delete whose data file is written but whose index meets the file-size limit (the limit's signal
+// ignored, as a limit set from outside with it ignored leaves it): the data file it replaced takes its
+// place again by a rename, which the limit cannot stop, so both files stand as before and the element
+// shows again. Once the limit is lifted, the same delete goes through.
+TEST_F(Shell, ADeleteWhoseIndexMeetsTheFileSizeLimitPutsTheDataFileBack) {
+    makeLongIndexProject(dir_);
+    const std::map<std::string, std::string> before = contentsOf(dir_);
+    const size_t limit = 320;
+    ASSERT_GT(before.at("T").size(), limit);
+    ASSERT_GT(before.at("DataFile/T_Nuno_n2.text").size(), limit);
+    const std::string faults = inChild([&] {
+        Faults f;
+        std::signal(SIGXFSZ, SIG_IGN);
+        Instance a(dir_);
+        a.click("Form19", "opt2");
+        auto& list = static_cast<ListBox&>(a.c("Form19", "File1"));
+        a.app->userPick(list, 0);
+        a.click("Form19", "cmd1");
+        a.app->event([&] { a.app->formByName("Form2").call("opt_n2_Click"); });
+        a.click("Form11", "opt_h2");
+        f.expectEq(joined(a.messages), "", "opening");
+        a.messages.clear();
+        limitFileSize(limit);
+        a.click("Form11", "cmd_E");
+        f.expectEq(joined(a.messages), "[ファイルに書き込めません。\nT\nファイルが大きすぎます。]", "the delete");
+        f.expect(contentsOf(dir_) == before, "the files changed");
+        f.expectEq(a.c("Form11", "opt_h2").property("Value"), "true", "slot 2 chosen");
+        f.expectEq(a.c("Form11", "opt_h2").property("Caption"), "FS2", "slot 2's caption");
+        f.expectEq(a.c("Form11", "chk_h2").property("Value"), "1", "slot 2's mark");
+        f.expectEq(a.c("Form11", "txt_N").property("Text"), "FS2", "the window's mark");
+        f.expectEq(a.c("Form11", "lbl_r1").property("Caption"), "238", "the window's spacing");
+        liftFileSizeLimit();
+        a.messages.clear();
+        a.click("Form11", "cmd_E");
+        f.expectEq(joined(a.messages), "", "the delete again");
+        f.expectEq(a.c("Form11", "opt_h2").property("Caption"), "", "slot 2's caption after the delete");
+        const std::vector<std::string> index = linesOf(dir_ / "T");
+        f.expect(index.size() == 32 && index[21] == "" && index[27] == " 0 ", "the index after the delete");
+        const std::vector<std::string> data = linesOf(dir_ / "DataFile" / "T_Nuno_n2.text");
+        f.expect(data.size() == 6 && data[0] == stripSlabRow("FS1", "柱2本") && data[1] == ",,,,,,,,,,,,,,,,,,,,,", "the data file after the delete");
+        return f.text;
+    });
+    EXPECT_EQ(faults, "");
+}
+
+// A save under a file-size limit whose signal nobody ignored (a limit set by the shell, ulimit -f): the
+// write fails with its reason and the program goes on, the slot as it was; with the limit lifted the same
+// save goes through.
+TEST_F(Shell, ASaveUnderAFileSizeLimitFailsWithItsReasonAndTheProgramGoesOn) {
+    fs::create_directories(dir_ / "DataFile");
+    const std::string faults = inChild([&] {
+        Faults f;
+        std::signal(SIGXFSZ, SIG_DFL);
+        Instance a(dir_);
+        a.type("Form19", "txt_Kenmei", "T");
+        a.click("Form19", "cmd1");
+        a.click("Form2", "opt_b1");
+        a.slab("S1");
+        limitFileSize(100);
+        a.click("Form3", "cmd_H");
+        f.expectEq(joined(a.messages), "[ファイルに書き込めません。\nT_Beta_b1.text\nファイルが大きすぎます。]", "the save");
+        f.expectEq(a.c("Form3", "opt_h1").property("Caption"), "", "slot 1's caption");
+        f.expectEq(a.c("Form3", "chk_h1").property("Value"), "0", "slot 1's mark");
+        f.expect(!FileExists(dir_ / "T") && !FileExists(dir_ / "DataFile" / "T_Beta_b1.text"), "a file was written");
+        f.expectEq(a.c("Form3", "lbl5").property("Caption"), "30.00", "the window's result");
+        liftFileSizeLimit();
+        a.messages.clear();
+        a.click("Form3", "cmd_H");
+        f.expectEq(joined(a.messages), "", "the save again");
+        f.expectEq(a.c("Form3", "opt_h1").property("Caption"), "S1", "slot 1's caption after the save");
+        f.expect(linesOf(dir_ / "T").size() == 20, "the index after the save");
+        return f.text;
+    });
+    EXPECT_EQ(faults, "");
+}
+
+
+// Project T of two contact-pressure slabs, S1 and S2.
+void makeContactProject(const fs::path& dir) {
+    fs::create_directories(dir / "DataFile");
+    std::vector<std::string> index = {" 1 ", " 0 ", " 0 ", " 0 ", " 0 ", " 0 ", " 0 ", " 0 ", "S1", "S2", "", "", "", "",
+                                      " 1 ", " 1 ", " 0 ", " 0 ", " 0 ", " 0 "};
+    std::vector<std::string> rows = {contactRow("S1"), contactRow("S2")};
+    for (int k = 3; k <= 6; ++k) rows.push_back(",,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,");
+    std::string error;
+    ASSERT_TRUE(WriteCp932LinesAtomic(dir / "T", index, error)) << error;
+    ASSERT_TRUE(WriteCp932LinesAtomic(dir / "DataFile" / "T_Beta_b1.text", rows, error)) << error;
+}
+
+// A DataFile folder another user keeps shut (no search, no reading for this one): the project delete
+// stops before anything goes, naming the folder; the opening reads its files as unreadable, not missing,
+// keeps their captions, and refuses their saves. The files stay as they were.
+TEST_F(Shell, ADataFileFolderThisUserCannotSearchKeepsTheProjectAsItIs) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs the superuser to take another user's part";
+    const uid_t other = 65534;
+    struct Case {
+        const char* what;
+        std::function<void(Instance&, Faults&)> run;
+    };
+    const Case cases[] = {
+        {"the project delete",
+         [](Instance& a, Faults& f) {
+             auto& list = static_cast<ListBox&>(a.c("Form19", "File1"));
+             a.click("Form19", "opt3");
+             a.app->userPick(list, 0);
+             f.expectEq(joined(a.messages), "[削除しますか？][ファイルを削除できません。\nDataFile\nアクセスが許可されていません。]", "the delete");
+             f.expect(list.ListCount() == 1, "the project left the list");
+         }},
+        {"the opening",
+         [](Instance& a, Faults& f) {
+             auto& list = static_cast<ListBox&>(a.c("Form19", "File1"));
+             a.click("Form19", "opt2");
+             a.app->userPick(list, 0);
+             a.click("Form19", "cmd1");
+             f.expectEq(joined(a.messages), "[ファイルを読み込めません。\nT_Beta_b1.text\n読み取りが許可されていません。]", "the opening");
+             a.messages.clear();
+             a.click("Form2", "opt_b1");
+             f.expectEq(a.c("Form3", "opt_h1").property("Caption"), "S1", "slot 1's caption");
+             f.expectEq(a.c("Form3", "opt_h2").property("Caption"), "S2", "slot 2's caption");
+             a.slab("S3");
+             a.click("Form3", "cmd_H");
+             f.expectEq(joined(a.messages), "[ファイルを読み込めません。\nT_Beta_b1.text\n読み取りが許可されていません。]", "the save");
+         }},
+    };
+    for (const Case& c : cases) {
+        emptyFolder(dir_);
+        makeContactProject(dir_);
+        for (const auto& e : fs::recursive_directory_iterator(dir_)) ASSERT_EQ(::chown(e.path().c_str(), other, other), 0);
+        ASSERT_EQ(::chown(dir_.c_str(), other, other), 0);
+        ASSERT_EQ(::chown((dir_ / "DataFile").c_str(), 0, 0), 0);
+        fs::permissions(dir_ / "DataFile", fs::perms(0700));
+        const std::map<std::string, std::string> before = contentsOf(dir_);
+        const std::string faults = inChild([&] {
+            Faults f;
+            if (::setgid(other) != 0 || ::setuid(other) != 0) return std::string("cannot become the other user");
+            Instance a(dir_);
+            a.platform.onMessage = [&a](const std::string& text, int, const std::string&) {
+                a.messages.push_back(text);
+                return text == "削除しますか？" ? kYes : kOk;
+            };
+            c.run(a, f);
+            return f.text;
+        });
+        EXPECT_EQ(faults, "") << c.what;
+        EXPECT_EQ(contentsOf(dir_), before) << c.what;
+    }
+}
+
+// In a folder that keeps each user's files from the others, a save that would replace another user's
+// data file (its write bits open to all) is refused with the system's reason, not as read-only, and
+// leaves nothing behind.
+TEST_F(Shell, ASaveOverAnotherUsersFileInAStickyFolderGivesTheSystemsReason) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs the superuser to take another user's part";
+    makeContactProject(dir_);
+    const uid_t other = 65534;
+    ASSERT_EQ(::chown(dir_.c_str(), other, other), 0);
+    ASSERT_EQ(::chown((dir_ / "T").c_str(), other, other), 0);
+    fs::permissions(dir_ / "DataFile" / "T_Beta_b1.text", fs::perms(0666));
+    fs::permissions(dir_ / "DataFile", fs::perms(01777));
+    const std::map<std::string, std::string> before = contentsOf(dir_);
+    const std::string faults = inChild([&] {
+        Faults f;
+        if (::setgid(other) != 0 || ::setuid(other) != 0) return std::string("cannot become the other user");
+        Instance a(dir_);
+        a.open("T");
+        a.click("Form3", "cmd_H");
+        f.expectEq(joined(a.messages), "[ファイルに書き込めません。\nT_Beta_b1.text\n操作が許可されていません。]", "the save");
+        f.expectEq(a.c("Form3", "opt_h3").property("Caption"), "", "slot 3's caption");
+        return f.text;
+    });
+    EXPECT_EQ(faults, "");
+    EXPECT_EQ(contentsOf(dir_), before);
+    size_t entries = 0;
+    for (const auto& e : fs::directory_iterator(dir_ / "DataFile")) entries += e.is_regular_file() ? 1 : 0;
+    EXPECT_EQ(entries, 1u);
 }
 
 }  // namespace

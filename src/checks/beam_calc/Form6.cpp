@@ -137,7 +137,9 @@ void Form6::Suihei() {
     const int support = f5.cbo_Siji1.ListIndex();
     if (mode == 1 || (mode == 0 && support >= 0 && support <= 3)) {
         const std::array<TextBox*, 5> boxes = horizontalBoxes();
-        const beam::MemberForces before = BoxForces();
+        // Boxes emptied because the beam restored into them may not be judged stand for what it stored.
+        const beam::MemberForces before = b.HorizWithdrawn_b3 ? b.WithdrawnHoriz_b3 : BoxForces();
+        b.HorizWithdrawn_b3 = false;
         if (horizontal_.ok()) {
             StoreAt(b.HorizUnitMA_b3, b.HorizUnitMB_b3, b.HorizUnitM0_b3, b.HorizUnitQA_b3, b.HorizUnitQB_b3, 1, horizontal_.picked);
             const std::array<std::string, 5> captions =
@@ -214,6 +216,7 @@ void Form6::Gamen1() {
 }
 
 void Form6::InvalidateResults() {
+    app().state.vars<Vars_b3>().HorizWithdrawn_b3 = false;
     for (Label* l : shortValues()) l->setCaption("");
     Form8& list = app().form8();
     list.Syoukyo_3();

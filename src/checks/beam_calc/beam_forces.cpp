@@ -281,8 +281,10 @@ BeamFault CheckBeamInputs(const BeamInputs& in) {
         {load2, in.a2, kDimension, BeamInput::LoadWidth2},
         {true, in.W1, kDimension, BeamInput::FloorLoad1},
         {load2, in.W2, kDimension, BeamInput::FloorLoad2},
-        {in.unitLoads, in.wh1, kSignedLoad, BeamInput::HorizontalUnitLoad1},
-        {in.unitLoads && load2, in.wh2, kSignedLoad, BeamInput::HorizontalUnitLoad2},
+        // The unit loads are magnitudes, as the floor loads are: the short term adds their forces to the
+        // long term, and a negative one would take the short term below it.
+        {in.unitLoads, in.wh1, kDimension, BeamInput::HorizontalUnitLoad1},
+        {in.unitLoads && load2, in.wh2, kDimension, BeamInput::HorizontalUnitLoad2},
         {in.uniformMode, in.Lp, kSpanRule, BeamInput::ColumnSpan},
     });
     if (!typed.ok()) return typed;

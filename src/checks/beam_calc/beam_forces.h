@@ -38,7 +38,9 @@ struct BeamLoading {
 };
 
 // Which loads a BeamLoading carries: decides which boxes a fault names and whether a negative load is
-// refused (a floor load is never negative; a horizontal unit load keeps its sign like a typed force).
+// refused (a floor load is never negative). The horizontal unit loads are magnitudes too, but they are
+// refused where the input window reads them (CheckBeamInputs): the uniform-load mode runs their block
+// whatever the horizontal method, and a value in a box no command reads names no box.
 enum class LoadSource { FloorLoads, HorizontalUnitLoads };
 
 // The five design values: MA, MB, M0 in kNm, QA, QB in kN.

@@ -188,23 +188,17 @@ int ListedStirrup(int position, const std::string& name) {
     return bars[static_cast<size_t>(position)].name == name ? position : -1;
 }
 
-namespace {
-
-// The fields that hold texts (the mark, the captions as shown, the bar names) and truth values: every
-// other field holds a number or a list position.
 bool HoldsNumber(int field) {
     for (int f : {1, 24, 25, 26, 27, 28, 33, 34, 35, 39, 40, 41, 42, 44, 46, 50, 54, 58, 11, 12, 13, 14, 66, 67})
         if (field == f) return false;
-    return true;
+    return field >= 1 && field <= kBeamRecordFields;
 }
-
-}  // namespace
 
 bool BeamRowMalformed(const std::vector<Value>& row) {
     if (HoldsForeignBarName(row, BeamBarCatalogue(), {46, 50, 54}) || HoldsForeignBarName(row, StirrupBarCatalogue(), {58}))
         return true;
     for (int f = 1; f <= kBeamRecordFields; ++f)
-        if (HoldsNumber(f) && BeyondAnyDouble(RowField(row, f))) return true;
+        if (HoldsNumber(f) && NumberTextUnread(RowField(row, f))) return true;
     return false;
 }
 

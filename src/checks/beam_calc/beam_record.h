@@ -102,9 +102,12 @@ bool IsStirrupBarName(const std::string& name);
 // shows this entry and the sheet prints its name, so the two never name different bars.
 int ListedBeamBar(int position, const std::string& name);
 int ListedStirrup(int position, const std::string& name);
+// The fields that hold a number or a list position; the others hold texts (the mark, the captions as
+// shown, the bar names) and truth values.
+bool HoldsNumber(int field);
 // A row read from the beam data file whose bar names name no bar of their lists, or where a field that
-// holds a number holds one beyond the range of a double, quoted or not: the file is damaged. An empty
-// name (a slot or field never stored) is no damage.
+// holds a number holds a text that is no number as a whole or one beyond the range of a double, quoted or
+// not: the file is damaged. An empty name (a slot or field never stored) is no damage.
 bool BeamRowMalformed(const std::vector<Value>& row);
 
 // The record as a row in field order: texts as Text, numbers and list positions and the check box as

@@ -1,7 +1,9 @@
 #include "checks/beam_calc/beam_stored.h"
 
+#include <cmath>
 #include <initializer_list>
 
+#include "platform/numbers.h"
 #include "shared/judgement.h"
 #include "shared/record_table.h"
 
@@ -243,6 +245,7 @@ bool StoredValuesRefused(const std::vector<Value>& row) {
     constexpr NumberRule kAnyNumber{.negativeAllowed = true, .zeroAllowed = true};
     const bool load2 = ShapeOfLoad2(r.loadState) != LoadShape::None;
     const bool uniform = r.uniformMode == 1;
+    const bool unitLoads = r.shortTermOn && r.unitLoadHorizontal;
     const struct {
         int field;
         double value;
@@ -255,8 +258,8 @@ bool StoredValuesRefused(const std::vector<Value>& row) {
         {8, r.a2, load2 ? kDimension : kAnyNumber},
         {9, r.W1, kDimension},
         {10, r.W2, load2 ? kDimension : kAnyNumber},
-        {15, r.wh1, kAnyNumber},
-        {16, r.wh2, kAnyNumber},
+        {15, r.wh1, unitLoads ? kDimension : kAnyNumber},
+        {16, r.wh2, unitLoads && load2 ? kDimension : kAnyNumber},
         {18, r.Lp, uniform ? kSpanRule : kAnyNumber},
         {19, r.horizMA, kAnyNumber},
         {20, r.horizMB, kAnyNumber},
@@ -272,6 +275,22 @@ bool StoredValuesRefused(const std::vector<Value>& row) {
     for (const auto& n : numbers)
         if (stored(n.field) && FaultOf(n.value, n.rule) != NumberFault::None) return true;
     if (stored(64) && !ConcreteStrengthFault(r.Fc).ok()) return true;
+
+    // The stirrup spacing used against the one the save calculates for the beam: from the stirrup bar, the
+    // arrangement and the width; with neither arrangement chosen the window calculates none and keeps the
+    // one shown as stored (field 44), which the save holds the spacing used to all the same.
+    if (stored(45) && stored(66) && stored(67)) {
+        const StirrupArrangement arrangement = r.singleStirrups   ? StirrupArrangement::Single
+                                               : r.doubleStirrups ? StirrupArrangement::Double
+                                                                  : StirrupArrangement::None;
+        if (arrangement == StirrupArrangement::None) {
+            const double shown = r.stirrupCaption.empty() ? std::nan("") : Val(r.stirrupCaption) / 10;
+            if (!StirrupSpacingWithin(r.stirrupSpacing, shown)) return true;
+        } else if (stored(4) && ListedStirrup(r.stirrup, r.stirrupName) >= 0) {
+            const StirrupResult required = ComputeStirrupSpacing(StirrupBarFor(r.stirrup).area, arrangement, r.B);
+            if (!required.ok() || !StirrupSpacingWithin(r.stirrupSpacing, required.spacingCm)) return true;
+        }
+    }
 
     // What the values give together, where each of them was stored: the input window's command (a rise
     // beyond half the span, member forces beyond 10^9) ...

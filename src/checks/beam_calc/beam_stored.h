@@ -84,10 +84,11 @@ StoredResultsShown StoredResultsShownOf(const BeamRecord& r);
 
 // Whether a stored beam holds a value that the commands of the three beam windows or its save would refuse
 // if it were typed as stored: a list position naming no entry (or another bar than the row names), no
-// short-term choice, a zero it divides by, a negative size, a value beyond 10^9, and what the values give
-// together (member forces or steel beyond 10^9, no effective depth, fewer bars than required). Each value
-// is judged by itself: a field left empty is no such value, and it masks none in another field; what
-// values give together is judged only where every one of them was stored. Such a beam is never judged.
+// short-term choice, a zero it divides by, a negative size or unit load, a value beyond 10^9, and what the
+// values give together (member forces or steel beyond 10^9, no effective depth, fewer bars than required, a
+// stirrup spacing above the one required). Each value is judged by itself: a field left empty is no such
+// value, and it masks none in another field; what values give together is judged only where every one of
+// them was stored. Such a beam is never judged.
 bool StoredValuesRefused(const std::vector<Value>& row);
 
 // Both halves, as the sheet commands run them for one slot.

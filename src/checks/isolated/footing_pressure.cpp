@@ -115,6 +115,10 @@ ContactPressureResult ComputeContactPressure(const ContactPressureInput& in) {
         if (ResultantOffBase(e, L)) return fail(EccentricityFault(s.Lcm, s.side, s.N1, s.axial, s.M, s.moment));
         *s.out = PressureInDirection(s.Lcm, s.acm, s.ccm, s.M, s.sumN, r.area);
         if (!ResultUsable(s.out->sigma)) {
+            // A pressure that would stay in range with the resultant at the edge of the core (twice the
+            // even pressure) runs away only because the resultant lies at the very edge of the base: the
+            // eccentricity is to blame, not a box that holds a sound value.
+            if (ResultUsable(2 * (s.sumN / r.area))) return fail(EccentricityFault(s.Lcm, s.side, s.N1, s.axial, s.M, s.moment));
             // The loads are within bounds: a load far beyond an ordinary one, or a footing too small to bear
             // any, drives the pressure there.
             const auto [load, box] = LargestLoad({{s.N1, s.axial}, {in.N2, I::N2}, {in.N3, I::N3}});

@@ -149,33 +149,6 @@ IsolatedFootingRecord FromRow(const std::vector<Value>& row) {
 
 namespace {
 
-// The text of a number as the lenient reader takes it whole: blanks anywhere, a sign, digits with at most
-// one point, an exponent; nothing left over.
-bool IsNumberText(std::string_view text) {
-    std::string t;
-    for (char c : text)
-        if (c != ' ' && c != '\t') t += c;
-    size_t i = 0;
-    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
-    size_t digits = 0;
-    while (i < t.size() && std::isdigit(static_cast<unsigned char>(t[i]))) ++i, ++digits;
-    if (i < t.size() && t[i] == '.') {
-        ++i;
-        while (i < t.size() && std::isdigit(static_cast<unsigned char>(t[i]))) ++i, ++digits;
-    }
-    if (digits == 0) return false;
-    if (i < t.size() && (t[i] == 'E' || t[i] == 'e' || t[i] == 'D' || t[i] == 'd')) {
-        ++i;
-        if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
-        const size_t start = i;
-        while (i < t.size() && std::isdigit(static_cast<unsigned char>(t[i]))) ++i;
-        if (i == start) return false;
-    }
-    return i == t.size();
-}
-
-bool IsBlankText(std::string_view text) { return text.find_first_not_of(" \t") == std::string_view::npos; }
-
 // The fields where a number belongs: the sizes, loads, moments and capacities, N1 as its text, Fc, the list
 // positions, the covers, the design counts and the bar and stress values.
 bool IsNumberField(int field) {

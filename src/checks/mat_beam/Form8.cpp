@@ -35,10 +35,10 @@ size_t TableElement(const App& app) {
 }
 
 // A stored number as a box shows it: nothing for a field never stored; a text where a number belongs goes
-// back as it stands, as a typed one would, never as the number the lenient reading makes of it (" 1 D22"
-// is not 1E+22).
+// back as it stands where it is a number as a whole, as a typed one would, and nothing where it is none:
+// never the number the lenient reading makes of it (" 1 D22" is not 1E+22).
 std::string BoxNumber(const Value& v) {
-    if (v.kind == Value::Kind::Text) return v.text;
+    if (v.kind == Value::Kind::Text) return NumberTextUnread(v) ? std::string() : v.text;
     return v.isEmpty() ? std::string() : NumberToText(v.toNumber());
 }
 
@@ -199,6 +199,7 @@ void Form8::Hiraku() {
     const std::vector<Value> row = b.RecordTable_b3.row(k);
     const beam::BeamRecord r = beam::BeamRecordFromRow(row);
     auto field = [&row](int f) -> const Value& { return row[static_cast<size_t>(f - 1)]; };
+    b.HorizWithdrawn_b3 = false;
     Form5& f5 = a.form5();
     Form6& f6 = a.form6();
     Form7& f7 = a.form7();
@@ -659,8 +660,7 @@ void Form8::HideResultsOfRefusedValues(const beam::BeamRecord& r) {
     if (!shown.memberForces) {
         for (Label* l : f6.longValues()) l->setCaption("");
         // With the unit loads the horizontal boxes hold results computed from them too.
-        if (a.form5().opt_s2.Value())
-            for (TextBox* t : f6.horizontalBoxes()) t->setText("");
+        WithdrawHorizontalBoxes();
     }
     if (!shown.shortTerm)
         for (Label* l : f6.shortValues()) l->setCaption("");
@@ -676,10 +676,23 @@ void Form8::ClearDerived() {
     Form7& f7 = a.form7();
     for (Label* l : f6.longValues()) l->setCaption("");
     for (Label* l : f6.shortValues()) l->setCaption("");
-    if (a.form5().opt_s2.Value())
-        for (TextBox* t : f6.horizontalBoxes()) t->setText("");
+    WithdrawHorizontalBoxes();
     for (Label* l : {&f7.lbl_r11, &f7.lbl_r12, &f7.lbl_r13, &f7.lbl_Qfaj11, &f7.lbl_Qfaj13, &f7.lbl_fsBj11, &f7.lbl_fsBj13, &f7.lbl_Sr1})
         l->setCaption("");
+}
+
+void Form8::WithdrawHorizontalBoxes() {
+    App& a = app();
+    if (!a.form5().opt_s2.Value()) return;
+    Form6& f6 = a.form6();
+    Vars_b3& b = vars();
+    const std::array<TextBox*, 5> boxes = f6.horizontalBoxes();
+    if (!b.HorizWithdrawn_b3) {
+        b.WithdrawnHoriz_b3 = {Val(boxes[0]->Text()), Val(boxes[1]->Text()), Val(boxes[2]->Text()), Val(boxes[3]->Text()),
+                               Val(boxes[4]->Text())};
+        b.HorizWithdrawn_b3 = true;
+    }
+    for (TextBox* t : boxes) t->setText("");
 }
 
 bool Form8::Judged(int slot) const {
@@ -729,6 +742,7 @@ void Form8::Syoukyo_1() {
 
 void Form8::Syoukyo_2() {
     Form6& f = app().form6();
+    vars().HorizWithdrawn_b3 = false;
     f.lbl_N1.setCaption("");
     for (Label* l : f.longValues()) l->setCaption("");
     for (TextBox* t : f.horizontalBoxes()) t->setText("");

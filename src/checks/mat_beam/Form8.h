@@ -75,6 +75,9 @@ public:
     // Every caption the three windows derive from the inputs emptied, as a refused check leaves them (the
     // horizontal boxes too where the unit loads give them); the inputs stay as they stand.
     void ClearDerived();
+    // With the unit loads the horizontal boxes hold forces computed from them: emptied as derived, their
+    // stored values kept aside, so computing them again is no edit of the boxes.
+    void WithdrawHorizontalBoxes();
     // Whether the beam of the slot may be judged: its row came whole and holds no value the beam's commands
     // refuse. One that may not is restored and printed as it reads, and nothing is derived from it.
     bool Judged(int slot) const;

@@ -138,7 +138,10 @@ BeamReading ReadingOf(const std::vector<Value>& row, bool judged) {
     BeamReading reading;
     reading.judged = judged;
     if (judged) return reading;
-    for (int f = 1; f <= kBeamRecordFields; ++f) reading.unread[static_cast<size_t>(f)] = RowField(row, f).isEmpty();
+    for (int f = 1; f <= kBeamRecordFields; ++f) {
+        const Value& v = RowField(row, f);
+        reading.unread[static_cast<size_t>(f)] = v.isEmpty() || (HoldsNumber(f) && NumberTextUnread(v));
+    }
     return reading;
 }
 

@@ -33,6 +33,11 @@ struct Vars_b3 {
     // The horizontal forces as the member-force window's five boxes hold them.
     double HorizMA_b3 = 0, HorizMB_b3 = 0, HorizM0_b3 = 0, HorizQA_b3 = 0, HorizQB_b3 = 0;
     TableArray<double> ShortMA_b3{}, ShortMB_b3{}, ShortM0_b3{}, ShortQA_b3{}, ShortQB_b3{};
+    // The horizontal forces a restored beam stored, where the unit loads give them and the boxes were
+    // emptied because nothing derived from the beam may show: the boxes stand for these, not for a value
+    // of the user's, until they show values again.
+    bool HorizWithdrawn_b3 = false;
+    beam::MemberForces WithdrawnHoriz_b3{};
 
     // ---- reinforcement ----
     double BarCover_b3 = 0;  // mm

@@ -143,9 +143,9 @@ Form3::Form3(App& app)
     slots.afterStore = [this] {
         if (Form* d = this->app().loaded("Form20")) d->Hide();
     };
-    // A number stored as a text goes back into its box as it stands; one beyond any double was written
-    // by no program, quoted or not.
-    slots.rowMalformed = [](const std::vector<Value>& row) { return HoldsNumberBeyondRange(row, kNumberFields); };
+    // A number stored as a text reads as that number; a text that is no number as a whole was written by
+    // no program, quoted or not.
+    slots.rowMalformed = [](const std::vector<Value>& row) { return HoldsUnreadNumber(row, kNumberFields); };
     slots.refusesStoredValues = [this] { return refusesValuesAsStored(); };
     slots.clearDerived = [this] {
         clearResults();
@@ -762,7 +762,7 @@ void Form3::Hiraku() {
         const bool damaged = t.asRead(k) != nullptr;
         for (size_t i = 0; i < boxes.size(); ++i) {
             const Value& stored = t.at(fields[i], k);
-            if (damaged && stored.isEmpty())
+            if (damaged && (stored.isEmpty() || NumberTextUnread(stored)))
                 boxes[i]->setText("");
             else
                 boxes[i]->setText(stored.kind == Value::Kind::Text ? stored.text : NumberToText(stored.toNumber()));

@@ -72,7 +72,7 @@ bool TextField(int field) {
 }
 
 // A numeric box shows a stored value as it reads, and nothing where it does not.
-std::string BoxText(const Value& v) { return BeyondAnyDouble(v) ? std::string() : v.toText(); }
+std::string BoxText(const Value& v) { return NumberTextUnread(v) ? std::string() : v.toText(); }
 
 }  // namespace
 
@@ -174,12 +174,14 @@ Form4::Form4(App& app)
     slots.saveChecks = [this] { return SaveChecks(); };
     slots.refreshTables = [this] { RefreshTables(); };
     slots.elementMark = [this] { return txt_N.Text(); };
+    // The spacing the window computed goes with what it shows: a trial withdrawn (a save refused) keeps it.
+    keepWithShownState(shownSpacing_);
     slots.storeRow = [this] { return StoreRow(); };
     // The bar names of the four positions (fields 37, 41, 45, 49) must name bars of the slab's list, and
     // every field that holds a number must read as one.
     slots.rowMalformed = [](const std::vector<Value>& row) {
         for (int field = 1; field <= static_cast<int>(row.size()); ++field)
-            if (!TextField(field) && BeyondAnyDouble(RowField(row, field))) return true;
+            if (!TextField(field) && NumberTextUnread(RowField(row, field))) return true;
         return HoldsForeignBarName(row, SlabBarCatalogue(), {37, 41, 45, 49});
     };
     slots.Hiraku = [this] { Hiraku(); };

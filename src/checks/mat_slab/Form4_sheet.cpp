@@ -31,8 +31,8 @@ int FirstCondition(const RecordTable& t, int slot) {
 
 bool Stored(const RecordTable& t, int slot) { return HoldsElement(t, slot, 1); }  // field 1: the slab's mark
 
-// A stored value that reads as no number: a field left empty or lost, or a number beyond a double's range.
-bool Unread(const Value& v) { return v.isEmpty() || BeyondAnyDouble(v); }
+// A stored value that reads as no number: a field left empty or lost, or a text that is no number whole.
+bool Unread(const Value& v) { return v.isEmpty() || NumberTextUnread(v); }
 
 // One stored slab as the formulas take it: its own bar choices and covers give dt; the bar areas and the
 // allowable stresses are those stored with it.

@@ -125,9 +125,9 @@ Form10::Form10(App& app)
     slots.recalcOnSelect = [this] {
         if (!Recalculate()) clearResults();  // a stored footing that cannot be computed shows no result
     };
-    // A number stored as a text goes back into its box as it stands; one beyond any double was written
-    // by no program, quoted or not.
-    slots.rowMalformed = [](const std::vector<Value>& row) { return HoldsNumberBeyondRange(row, kNumberFields); };
+    // A number stored as a text reads as that number; a text that is no number as a whole was written by
+    // no program, quoted or not.
+    slots.rowMalformed = [](const std::vector<Value>& row) { return HoldsUnreadNumber(row, kNumberFields); };
     slots.refusesStoredValues = [this] { return refusesValuesAsStored(); };
     slots.clearDerived = [this] { clearResults(); };
 }
@@ -258,6 +258,15 @@ std::optional<Refusal> Form10::runCheck(bool* computing) {
 // which refuses nothing of its own and hides no refusal of another box, and loads that add up to 0 only
 // because one of them was left empty are still to be entered.
 bool Form10::refusesValuesAsStored() {
+    // A stored mode is 0 or 1; any other (a file edited by hand) is no choice the window can show.
+    const Vars_n1& stored = vars();
+    for (int f : {3, 4}) {
+        const Value& mode = stored.RecordTable_n1.at(f, stored.CurrentSlot_n1);
+        if (!mode.isEmpty() && WholeNumberOf(mode) != 0 && WholeNumberOf(mode) != 1) return true;
+    }
+    // A box the mode on show does not read is still stored, and the save refuses a value beyond any footing
+    // in it.
+    if (storableNumbers()) return true;
     const bool building = chk1.Value() == 1, effective = chk2.Value() == 1;
     std::vector<TextBox*> loads = building ? std::vector<TextBox*>{&txt_W22} : std::vector<TextBox*>{&txt_W12, &txt_W22};
     if (!effective) loads.push_back(&txt_W32);

@@ -31,8 +31,17 @@ size_t FoundationElement(const App& app) {
 // the bar name); every other field holds a number.
 bool TextField(int field) { return field == 1 || field == 2 || field == 4 || field == 6 || field == 13 || field == 15; }
 
+// A stored list position that names an entry of a list of `count` entries, or nothing chosen (-1, or a
+// field left empty).
+bool StoredListPositionFits(const Value& v, int count) {
+    if (v.isEmpty()) return true;
+    if (NumberTextUnread(v)) return false;
+    const double x = v.toNumber();
+    return x == std::floor(x) && x >= -1 && x < count;
+}
+
 // A numeric box shows a stored value as it reads, and nothing where it does not.
-std::string BoxText(const Value& v) { return BeyondAnyDouble(v) ? std::string() : v.toText(); }
+std::string BoxText(const Value& v) { return NumberTextUnread(v) ? std::string() : v.toText(); }
 
 }  // namespace
 
@@ -122,6 +131,8 @@ Form11::Form11(App& app)
     // sheet left in the shared tables.
     slots.refreshTables = [this] { RefreshTables(); };
     slots.elementMark = [this] { return v().FootingMark_n2; };
+    // The spacing the window computed goes with what it shows: a trial withdrawn (a save refused) keeps it.
+    keepWithShownState(shownSpacing_);
     slots.storeRow = [this] { return StoreRow(); };
     slots.Hiraku = [this] { Hiraku(); };
     slots.Syoukyo = [this] { Syoukyo(); };
@@ -134,7 +145,7 @@ Form11::Form11(App& app)
     // number must read as one.
     slots.rowMalformed = [](const std::vector<Value>& row) {
         for (int field = 1; field <= static_cast<int>(row.size()); ++field)
-            if (!TextField(field) && BeyondAnyDouble(RowField(row, field))) return true;
+            if (!TextField(field) && NumberTextUnread(RowField(row, field))) return true;
         return HoldsForeignBarName(row, SlabBarCatalogue(), {15});
     };
     // A stored slab holding a value 配筋の計算 refuses is shown as stored, with no spacing derived from it.
@@ -368,8 +379,19 @@ bool Form11::RefusesStoredValues() {
     Hensuu1();
     const bool averaging = chk1.Value() == 1;
     // The stored mode is 0 or 1; any other (a file edited by hand) forms no pressure.
-    const Value& mode = v().RecordTable_n2.at(8, v().CurrentSlot_n2);
+    const RecordTable& t = v().RecordTable_n2;
+    const int slot = v().CurrentSlot_n2;
+    const Value& mode = t.at(8, slot);
     if (!mode.isEmpty() && WholeNumberOf(mode) != 0 && WholeNumberOf(mode) != 1) return true;
+    // A grade or a bar stored at a position outside its list, or a bar name that another position names:
+    // the window would compute with one bar and the sheet conclude with another.
+    const auto bars = SlabBarCatalogue();
+    const int gradeCount = static_cast<int>(SteelGradeListItems(GradeListKind::StripAndIsolated).size());
+    if (!StoredListPositionFits(t.at(20, slot), gradeCount)) return true;
+    if (!StoredListPositionFits(t.at(11, slot), static_cast<int>(bars.size()))) return true;
+    const std::string barName = t.at(15, slot).toText();
+    const int barPosition = WholeNumberOf(t.at(11, slot));
+    if (!barName.empty() && barPosition >= 0 && bars[static_cast<size_t>(barPosition)].name != barName) return true;
     // Each value that reads is held to its own rule, whatever the boxes beside it hold: a box left empty
     // is judged as stored, and it never hides a value refused beside it.
     auto reads = [](const TextBox& box) { return !box.Text().empty(); };
@@ -378,6 +400,8 @@ bool Form11::RefusesStoredValues() {
     if (!averaging) boxes.push_back(&txt_W12);
     for (TextBox* b : boxes)
         if (reads(*b) && FaultOf(value(*b), NumberRule{}) != NumberFault::None) return true;
+    // The design spacing as the save takes it: a negative one, 0 or one that prints as 0 is no spacing.
+    if (reads(txt_r1) && FaultOf(value(txt_r1), kPrintedWholeRule) != NumberFault::None) return true;
     // Divided by, or spanned: an area or a length that prints as 0, an Fc of 0, loads that print as 0.
     if (reads(txt_A12) && strip::PrintsAsNothing(value(txt_A12))) return true;
     if (reads(txt_Lx) && strip::PrintsAsNothing(value(txt_Lx) * 1e-2)) return true;
@@ -395,7 +419,10 @@ bool Form11::RefusesStoredValues() {
     // refusals decide.
     if (InputRefusal()) return false;
     if (ValueRefusal()) return true;
-    return !strip::ComputeFootingSlab(WindowInput()).ok();
+    const strip::FootingSlabResult r = strip::ComputeFootingSlab(WindowInput());
+    if (!r.ok()) return true;
+    // A design spacing wider than the slab needs (unrounded, as the save compares it).
+    return reads(txt_r1) && !WithinAllowable(value(txt_r1), r.s);
 }
 
 void Form11::ReportFault(FootingSlabFault fault) {

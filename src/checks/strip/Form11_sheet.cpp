@@ -22,8 +22,8 @@ const char* const kNoData = "計算データがありません。";
 
 bool Stored(const RecordTable& t, int slot) { return HoldsElement(t, slot, 1); }  // field 1: the footing's mark
 
-// A stored value that reads as no number: a field left empty or lost, or a number beyond a double's range.
-bool Unread(const Value& v) { return v.isEmpty() || BeyondAnyDouble(v); }
+// A stored value that reads as no number: a field left empty or lost, or a text that is no number whole.
+bool Unread(const Value& v) { return v.isEmpty() || NumberTextUnread(v); }
 
 // A stored slab as the formulas take it: everything from its record (its bar, its dt, its ft, its Fc),
 // nothing from the shared tables, which hold whatever the last calculation of any window left there.
