@@ -59,9 +59,10 @@ bool EncodeCp932Line(std::string_view utf8Line, std::string& bytes);
 // are not such a file; what they hold is then read as far as it goes and cleaned,
 // so that every line returned can be written back by WriteCp932LinesAtomic:
 // - a byte that is not cp932 reads as "？", as does a character cp932 cannot hold;
-// - a lone CR or LF ends its line, as CR LF does, except inside a text between
-//   double quotes, where it is dropped; a file without a single CR LF is taken
-//   to end its lines with LF, or with CR when it holds no LF;
+// - a lone CR or LF ends its line, as CR LF does, inside a text between double
+//   quotes too (LineDamage::lineEnds tells which, for a reader that joins the
+//   pieces of a row); a file without a single CR LF is taken to end its lines
+//   with LF, or with CR when it holds no LF;
 // - a NUL byte is dropped;
 // - a UTF-8 byte-order mark at the start is dropped, and what follows is read as
 //   UTF-8 when it is that;
