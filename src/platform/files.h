@@ -72,12 +72,12 @@ struct LineDamage {
     // The lines themselves are in doubt: a line ended otherwise than the file's lines
     // are, or a last line cut short.
     bool linesBroken = false;
-    // Line by line: not read as it was written (a byte replaced or dropped, a line end
-    // inside it, cut short).
+    // Line by line: not read as it was written (a byte replaced or dropped, cut short).
     std::vector<bool> damaged;
     // Line by line: its bytes as they stood between its line ends, a NUL kept, so that a line in doubt
-    // can be written back as it was read; only its framing goes (a line end inside a text). A file read
-    // as UTF-8 gives the line as read, in cp932, a NUL kept there too.
+    // can be written back as it was read. A file read as UTF-8 gives the line as read, in cp932, a NUL
+    // kept there too, and a character cp932 cannot hold as its own bytes behind a 0xFF (which keeps the
+    // line damaged when it is read again).
     std::vector<std::string> raw;
     // Line by line: the CR or LF that ended it alone, or 0 where CR LF or the end of the file did. A row
     // broken in two by such a byte is told by its pieces, and written back with the byte between them.

@@ -472,8 +472,10 @@ std::vector<SlotPanel::ReadRow> SlotPanel::readRows(LineFile& file) const {
         if (!deleted && rowMalformed && rowMalformed(r.values)) r.whole = false;
         r.content = !deleted && HoldsAnything(r.asRead);
         // A mark is a text between quotes: a number or a flag where it belongs names no element.
-        if (r.whole && r.content && markField && r.values[static_cast<size_t>(setup_.markField - 1)].kind != Value::Kind::Text)
-            r.whole = false;
+        if (r.whole && r.content && markField) {
+            const Value::Kind kind = r.values[static_cast<size_t>(setup_.markField - 1)].kind;
+            if (kind == Value::Kind::Number || kind == Value::Kind::Bool) r.whole = false;
+        }
         if (!r.whole) {
             file.markDamaged();
             // In a damaged row, a number or a flag where the mark belongs (a piece of another field), or a
@@ -513,8 +515,11 @@ bool SlotPanel::PlaceRows(const std::vector<ReadRow>& read, bool* wholeLeftOut, 
     for (ReadRow& row : rows) {
         const std::string mark = markOf(row.values);
         if (row.whole) continue;
-        bool caption = !mark.empty() && !captionsGiven;
-        for (int k = 1; k <= n && !caption && !mark.empty(); ++k) caption = opt_h(k).Caption() == mark;
+        // A caption that a row read whole carries is that row's: a damaged copy of it has none left.
+        int captions = 0;
+        for (int k = 1; k <= n && !mark.empty(); ++k) captions += opt_h(k).Caption() == mark ? 1 : 0;
+        for (const ReadRow& other : read) captions -= other.whole && !mark.empty() && markOf(other.values) == mark ? 1 : 0;
+        const bool caption = !mark.empty() && (!captionsGiven || captions > 0);
         if (caption) continue;
         if (setup_.markField >= 1 && setup_.markField <= static_cast<int>(row.values.size()))
             row.values[static_cast<size_t>(setup_.markField - 1)] = Value();

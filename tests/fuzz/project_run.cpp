@@ -439,7 +439,12 @@ bool ReadsWhole(const CheckWindow& c, const FileLine& line, const std::function<
                 std::vector<Value>* values) {
     std::vector<Value> row;
     const bool decoded = DecodeLine(line.text, c.fields, row);
-    const bool whole = decoded && !line.damaged && !(malformed && malformed(row));
+    // A row whose mark is an empty text is a deleted element's, whatever else it holds; a number or a flag
+    // where the mark belongs, in a row that holds anything, names no element.
+    const Value::Kind mark = RowField(row, c.markField).kind;
+    const bool deleted = mark == Value::Kind::Text && RowField(row, c.markField).text.empty();
+    const bool unmarked = (mark == Value::Kind::Number || mark == Value::Kind::Bool) && HoldsAnything(line);
+    const bool whole = decoded && !line.damaged && !unmarked && (deleted || !(malformed && malformed(row)));
     if (values) *values = std::move(row);
     return whole;
 }
