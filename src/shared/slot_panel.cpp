@@ -512,14 +512,23 @@ bool SlotPanel::PlaceRows(const std::vector<ReadRow>& read, bool* wholeLeftOut, 
     if (wholeLeftOut) *wholeLeftOut = false;
     const int n = setup_.slots;
     std::vector<ReadRow> rows = read;
-    for (ReadRow& row : rows) {
+    auto carriedWhole = [&](const std::string& mark) {
+        int count = 0;
+        for (const ReadRow& other : read) count += other.whole && markOf(other.values) == mark ? 1 : 0;
+        return count;
+    };
+    for (size_t i = 0; i < rows.size(); ++i) {
+        ReadRow& row = rows[i];
         const std::string mark = markOf(row.values);
         if (row.whole) continue;
-        // A caption that a row read whole carries is that row's: a damaged copy of it has none left.
         int captions = 0;
         for (int k = 1; k <= n && !mark.empty(); ++k) captions += opt_h(k).Caption() == mark ? 1 : 0;
-        for (const ReadRow& other : read) captions -= other.whole && !mark.empty() && markOf(other.values) == mark ? 1 : 0;
-        const bool caption = !mark.empty() && (!captionsGiven || captions > 0);
+        // Where every caption of its mark is taken by a row read whole, a damaged row that stands under a
+        // caption no row read whole carries stays there: it is that caption's element, as it was shown
+        // when the file was last written.
+        const std::string standsUnder = i < static_cast<size_t>(n) ? opt_h(static_cast<int>(i) + 1).Caption() : std::string();
+        const bool standsOwn = !standsUnder.empty() && carriedWhole(standsUnder) == 0;
+        const bool caption = !mark.empty() && (!captionsGiven || (captions > 0 && (captions > carriedWhole(mark) || !standsOwn)));
         if (caption) continue;
         if (setup_.markField >= 1 && setup_.markField <= static_cast<int>(row.values.size()))
             row.values[static_cast<size_t>(setup_.markField - 1)] = Value();
