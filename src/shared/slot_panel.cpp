@@ -523,11 +523,11 @@ bool SlotPanel::PlaceRows(const std::vector<ReadRow>& read, bool* wholeLeftOut, 
         if (row.whole) continue;
         int captions = 0;
         for (int k = 1; k <= n && !mark.empty(); ++k) captions += opt_h(k).Caption() == mark ? 1 : 0;
-        // Where every caption of its mark is taken by a row read whole, a damaged row that stands under a
-        // caption no row read whole carries stays there: it is that caption's element, as it was shown
-        // when the file was last written.
+        // Where every caption of its mark is taken by a row read whole, a damaged row that stands where no
+        // row read whole is due (under no caption, or one no row read whole carries) stays there, as it was
+        // shown when the file was last written.
         const std::string standsUnder = i < static_cast<size_t>(n) ? opt_h(static_cast<int>(i) + 1).Caption() : std::string();
-        const bool standsOwn = !standsUnder.empty() && carriedWhole(standsUnder) == 0;
+        const bool standsOwn = standsUnder.empty() || carriedWhole(standsUnder) == 0;
         const bool caption = !mark.empty() && (!captionsGiven || (captions > 0 && (captions > carriedWhole(mark) || !standsOwn)));
         if (caption) continue;
         if (setup_.markField >= 1 && setup_.markField <= static_cast<int>(row.values.size()))
