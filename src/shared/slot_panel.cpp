@@ -523,12 +523,19 @@ bool SlotPanel::PlaceRows(const std::vector<ReadRow>& read, bool* wholeLeftOut, 
         if (row.whole) continue;
         int captions = 0;
         for (int k = 1; k <= n && !mark.empty(); ++k) captions += opt_h(k).Caption() == mark ? 1 : 0;
-        // Where every caption of its mark is taken by a row read whole, a damaged row that stands where no
-        // row read whole is due (under no caption, or one no row read whole carries) stays there, as it was
-        // shown when the file was last written.
+        // A damaged row under a caption that no row read whole carries is that caption's element, whatever
+        // its mark says: it stays, as it was shown when the file was last written. Elsewhere its mark
+        // counts where a caption of it is left over once the rows read whole have theirs.
         const std::string standsUnder = i < static_cast<size_t>(n) ? opt_h(static_cast<int>(i) + 1).Caption() : std::string();
-        const bool standsOwn = standsUnder.empty() || carriedWhole(standsUnder) == 0;
-        const bool caption = !mark.empty() && (!captionsGiven || (captions > 0 && (captions > carriedWhole(mark) || !standsOwn)));
+        bool caption = false;
+        if (mark.empty())
+            caption = false;
+        else if (!captionsGiven || mark == standsUnder)
+            caption = true;
+        else if (!standsUnder.empty() && carriedWhole(standsUnder) == 0)
+            caption = false;
+        else
+            caption = captions > carriedWhole(mark);
         if (caption) continue;
         if (setup_.markField >= 1 && setup_.markField <= static_cast<int>(row.values.size()))
             row.values[static_cast<size_t>(setup_.markField - 1)] = Value();
