@@ -534,6 +534,9 @@ bool SlotPanel::PlaceRows(const std::vector<ReadRow>& read, bool* wholeLeftOut, 
             caption = true;
         else if (!standsUnder.empty() && carriedWhole(standsUnder) == 0)
             caption = false;
+        // In a file that stands slot for slot, as every write leaves it, one under no caption stays so.
+        else if (standsUnder.empty() && i < static_cast<size_t>(n) && read.size() == static_cast<size_t>(n))
+            caption = false;
         else
             caption = captions > carriedWhole(mark);
         if (caption) continue;
