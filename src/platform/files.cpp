@@ -419,6 +419,22 @@ std::string holdable(const std::string& line) {
     return Cp932CanHold(out) ? out : std::string();
 }
 
+// A UTF-8 text as a cp932 line carries it: a character cp932 cannot hold goes as its own bytes behind a 0xFF,
+// which no cp932 text holds. Read again, the line stays damaged until the user mends it, and the character
+// is still there to be seen; written as "？" it would read as a sound text that nobody wrote.
+std::string carriedInCp932(const std::string& utf8) {
+    std::string out;
+    for (char32_t c : ToU32(utf8)) {
+        std::string one, encoded;
+        AppendUtf8(one, c);
+        if (Cp932CanHold(one) && Utf8ToCp932(one, encoded))
+            out += encoded;
+        else
+            out += "\xFF" + one;
+    }
+    return out;
+}
+
 }  // namespace
 
 bool DecodeCp932Lines(std::string_view bytes, std::vector<std::string>& utf8Lines, LineDamage* damage) {
@@ -458,11 +474,8 @@ bool DecodeCp932Lines(std::string_view bytes, std::vector<std::string>& utf8Line
             if (utf8) {
                 for (size_t from = 0;;) {
                     const size_t nul = asRead.find('\0', from);
-                    std::string piece = asRead.substr(from, nul == std::string::npos ? std::string::npos : nul - from);
-                    std::string encoded;
-                    if (!Cp932CanHold(piece)) piece = holdable(piece);
-                    if (!Utf8ToCp932(piece, encoded)) encoded.clear();
-                    bytesOfLine += encoded;
+                    const std::string piece = asRead.substr(from, nul == std::string::npos ? std::string::npos : nul - from);
+                    bytesOfLine += carriedInCp932(piece);
                     if (nul == std::string::npos) break;
                     bytesOfLine += '\0';
                     from = nul + 1;
@@ -480,28 +493,23 @@ bool DecodeCp932Lines(std::string_view bytes, std::vector<std::string>& utf8Line
     };
     std::string raw;
     bool inLine = false;  // bytes read since the last line end
-    bool quoted = false;  // inside a text between double quotes
     for (size_t i = 0; i < bytes.size(); ++i) {
         const char c = bytes[i];
         if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') {
             ++i;
             finish(raw, 0);
-            inLine = quoted = false;
+            inLine = false;
             continue;
         }
         if (c == '\r' || c == '\n') {
             clean = false;  // only CR LF ends the lines of these files
-            // A line end inside a text cannot be written back as one line: the text keeps its two parts
-            // together. Anywhere else it ends the line, as a lone LF or CR left by another tool does, so
-            // that no line takes the next one into it. cp932 trail bytes are never CR, LF or a quote.
-            if (quoted) {
-                inLine = true;
-                lineClean = false;
-                continue;
-            }
+            // A lone LF or CR left by another tool ends its line, inside a text too: a quote left open
+            // must not take the lines after it into it. Whether two lines are the pieces of one row is
+            // for the reader of the rows to tell (it knows what a whole row is). cp932 trail bytes are
+            // never CR or LF.
             if (damage && (crlf || c != usualEnd)) damage->linesBroken = true;
             finish(raw, c);
-            inLine = quoted = false;
+            inLine = false;
             continue;
         }
         inLine = true;
@@ -511,7 +519,6 @@ bool DecodeCp932Lines(std::string_view bytes, std::vector<std::string>& utf8Line
             lineClean = false;
             continue;
         }
-        if (c == '"') quoted = !quoted;
         raw += c;
     }
     if (inLine) {

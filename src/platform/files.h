@@ -82,9 +82,10 @@ bool EncodeCp932Line(std::string_view utf8Line, std::string& bytes);
 // are not such a file; what they hold is then read as far as it goes and cleaned,
 // so that every line returned can be written back by WriteCp932LinesAtomic:
 // - a byte that is not cp932 reads as "？", as does a character cp932 cannot hold;
-// - a lone CR or LF ends its line, as CR LF does, except inside a text between
-//   double quotes, where it is dropped; a file without a single CR LF is taken
-//   to end its lines with LF, or with CR when it holds no LF;
+// - a lone CR or LF ends its line, as CR LF does, inside a text between double
+//   quotes too (LineDamage::lineEnds tells which, for a reader that joins the
+//   pieces of a row); a file without a single CR LF is taken to end its lines
+//   with LF, or with CR when it holds no LF;
 // - a NUL byte is dropped;
 // - a UTF-8 byte-order mark at the start is dropped, and what follows is read as
 //   UTF-8 when it is that;
@@ -94,12 +95,12 @@ struct LineDamage {
     // The lines themselves are in doubt: a line ended otherwise than the file's lines
     // are, or a last line cut short.
     bool linesBroken = false;
-    // Line by line: not read as it was written (a byte replaced or dropped, a line end
-    // inside it, cut short).
+    // Line by line: not read as it was written (a byte replaced or dropped, cut short).
     std::vector<bool> damaged;
     // Line by line: its bytes as they stood between its line ends, a NUL kept, so that a line in doubt
-    // can be written back as it was read; only its framing goes (a line end inside a text). A file read
-    // as UTF-8 gives the line as read, in cp932, a NUL kept there too.
+    // can be written back as it was read. A file read as UTF-8 gives the line as read, in cp932, a NUL
+    // kept there too, and a character cp932 cannot hold as its own bytes behind a 0xFF (which keeps the
+    // line damaged when it is read again).
     std::vector<std::string> raw;
     // Line by line: the CR or LF that ended it alone, or 0 where CR LF or the end of the file did. A row
     // broken in two by such a byte is told by its pieces, and written back with the byte between them.

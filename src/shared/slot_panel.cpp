@@ -295,6 +295,9 @@ std::vector<Value> SlotPanel::clearedRow() {
 
 bool SlotPanel::holdsNothing(int k, const std::vector<Value>& cleared) const {
     if (holdsElement(k) || table_.asRead(k)) return false;
+    // A row whose mark is an empty text is a deleted element's, whatever the cleared windows kept in it.
+    const Value& mark = table_.at(setup_.markField, k);
+    if (mark.kind == Value::Kind::Text && mark.text.empty()) return true;
     // An emptied box is stored as nothing, 0 or false; a deleted element's row as the cleared windows
     // stored it, as deletes once wrote it. Anything else is something a slot holds.
     for (int f = 1; f <= table_.fields(); ++f) {
@@ -405,52 +408,89 @@ std::vector<SlotPanel::ReadRow> SlotPanel::readRows(LineFile& file) const {
     const int fields = table_.fields();
     const std::vector<LineFile::Line> lines = file.Rest();
     auto fieldCount = [](std::string_view text) { return static_cast<int>(SplitFields(text).size()); };
+    auto readsWhole = [fields](std::string_view text) {
+        std::vector<Value> values;
+        return DecodeLine(text, fields, values);
+    };
+    // The line stops inside a text between quotes: its last item opens a quote it does not close.
+    auto endsInText = [](std::string_view text) {
+        const std::vector<std::string_view> items = SplitFields(text);
+        std::string_view last = items.back();
+        while (!last.empty() && (last.front() == ' ' || last.front() == '\t')) last.remove_prefix(1);
+        return !last.empty() && last.front() == '"' && last.find('"', 1) == std::string_view::npos;
+    };
     std::vector<ReadRow> rows;
     for (size_t i = 0; i < lines.size(); ++i) {
         LineFile::Line line = lines[i];
-        // A lone CR or LF outside a text ended this line, and it and the lines after it each read short of
-        // a row: where joined they read as one row, they are that row, broken. It is carried as read with
-        // its break, and no piece of it is ever taken for an element of its own. A row broken more than
-        // once starts with a piece of two fields or more: a line of one field before a row broken in two
-        // is no piece of it.
+        // A lone CR or LF ended this line, and the lines after it do not read whole on their own: where
+        // joined they read as one row, they are that row, broken. It is carried as read with its breaks,
+        // and no piece of it is ever taken for an element of its own. A line that reads whole on its own
+        // is never a piece: a quote left open before it ends a row cut short. A line end inside a text
+        // joins what follows it as far as that reads as part of one row. A line that reads whole may be
+        // the first piece of a row broken after its last comma or inside its last field: the one piece
+        // after it then completes it. A row broken more than once starts with a piece of two fields or
+        // more: a line of one field before a row broken in two is no piece of it.
         bool broken = false;
         const int firstCount = fieldCount(line.text);
-        if (line.lineEnd != '\0' && firstCount < fields) {
-            std::string text = line.text, asRead = line.asRead;
+        const bool firstWhole = readsWhole(line.text);
+        std::string text = line.text;
+        size_t last = i;  // the last line of the row
+        for (size_t j = i + 1; j < lines.size() && lines[j - 1].lineEnd != '\0'; ++j) {
+            const LineFile::Line& next = lines[j];
+            if (readsWhole(next.text) || (firstWhole && (j > i + 1 || next.text.empty()))) break;
+            const bool inText = endsInText(text);
+            if (fieldCount(next.text) >= fields && !inText) break;
+            const std::string joined = text + next.text;
+            const int count = fieldCount(joined);
+            if (count > fields) break;
+            text = joined;
+            if (count == fields) {
+                if (!firstWhole || readsWhole(text)) last = j;
+                break;
+            }
+            if (inText && !firstWhole) last = j;
+            if (firstCount < 2 && !inText) break;
+        }
+        if (last > i) {
+            std::string joinedText = line.text, asRead = line.asRead;
             bool pieceDamaged = line.damaged;
-            for (size_t j = i + 1; j < lines.size() && fieldCount(lines[j].text) < fields; ++j) {
-                text += lines[j].text;
+            for (size_t j = i + 1; j <= last; ++j) {
+                joinedText += lines[j].text;
                 asRead += lines[j - 1].lineEnd;
                 asRead += lines[j].asRead;
                 pieceDamaged = pieceDamaged || lines[j].damaged;
-                const int count = fieldCount(text);
-                if (count == fields) {
-                    line = LineFile::Line{std::move(text), pieceDamaged, std::move(asRead), '\0'};
-                    broken = true;
-                    i = j;
-                    break;
-                }
-                if (count > fields || lines[j].lineEnd == '\0' || firstCount < 2) break;
             }
+            line = LineFile::Line{std::move(joinedText), pieceDamaged, std::move(asRead), lines[last].lineEnd};
+            broken = true;
+            i = last;
         }
         app().state.LineInputBuffer = line.text;
         app().state.LineInputCopy = line.text;
         ReadRow r;
         r.asRead = line.asRead;
         r.whole = DecodeLine(line.text, fields, r.values) && !line.damaged && !broken;
-        if (rowMalformed && rowMalformed(r.values)) r.whole = false;
-        r.content = HoldsAnything(r.asRead);
+        const bool markField = setup_.markField >= 1 && setup_.markField <= static_cast<int>(r.values.size());
+        // A row read whole whose mark is an empty text is what a delete once wrote (the cleared windows,
+        // with a dialog's fields and the lists' positions as they stood): it holds no element, whatever
+        // else it holds, and nothing of it is damage.
+        const bool deleted = r.whole && markField && r.values[static_cast<size_t>(setup_.markField - 1)].kind == Value::Kind::Text &&
+                             r.values[static_cast<size_t>(setup_.markField - 1)].text.empty();
+        if (!deleted && rowMalformed && rowMalformed(r.values)) r.whole = false;
+        r.content = !deleted && HoldsAnything(r.asRead);
+        // A mark is a text between quotes: a number or a flag where it belongs names no element.
+        if (r.whole && r.content && markField) {
+            const Value::Kind kind = r.values[static_cast<size_t>(setup_.markField - 1)].kind;
+            if (kind == Value::Kind::Number || kind == Value::Kind::Bool) r.whole = false;
+        }
         if (!r.whole) {
             file.markDamaged();
-            // A mark is a text between quotes. In a damaged row, a number or a flag where the mark belongs
-            // (a piece of another field), or a byte no text holds in or around its quotes, names no
-            // element: what came of it would put the row under another's caption, or under a value.
-            if (setup_.markField >= 1 && setup_.markField <= static_cast<int>(r.values.size())) {
+            // In a damaged row, a number or a flag where the mark belongs (a piece of another field), or a
+            // byte no text holds in or around its quotes, names no element: what came of it would put the
+            // row under another's caption, or under a value.
+            if (markField) {
                 Value& mark = r.values[static_cast<size_t>(setup_.markField - 1)];
                 if (mark.kind != Value::Kind::Text || !FieldReads(r.asRead, setup_.markField)) {
-                    const std::vector<std::string_view> items = SplitFields(r.asRead);
-                    r.markUnread = static_cast<size_t>(setup_.markField) <= items.size() &&
-                                   !EmptyField(items[static_cast<size_t>(setup_.markField - 1)]);
+                    r.markUnread = r.content;
                     mark = Value();
                 }
             }
@@ -470,12 +510,46 @@ std::vector<SlotPanel::ReadRow> SlotPanel::readRows(LineFile& file) const {
 // left over takes the first slot with neither caption nor element; a caption no row carries is emptied.
 // Rows read whole go before damaged ones, whatever their marks: where slots run short, a caption that only
 // a damaged row carries gives its slot up to an element read whole, and it is a damaged row that is left out.
-// A damaged row whose mark does not read but which holds something keeps the slot where it stands, under
-// that slot's caption: nothing tells whose it is, so no element is placed over it and its caption stays,
-// but no slot is ticked over it either.
-bool SlotPanel::PlaceRows(const std::vector<ReadRow>& rows, bool* wholeLeftOut) {
+// A damaged row's mark counts only where it is one of the captions: a mark shifted, cut or emptied by the
+// damage would put the row under a caption nobody gave it. A damaged row whose mark does not read or counts
+// not, but which holds something, keeps the slot where it stands, under that slot's caption: nothing tells
+// whose it is, so no element is placed over it, and it is the element of that caption, carried as read.
+bool SlotPanel::PlaceRows(const std::vector<ReadRow>& read, bool* wholeLeftOut, bool captionsGiven) {
     if (wholeLeftOut) *wholeLeftOut = false;
     const int n = setup_.slots;
+    std::vector<ReadRow> rows = read;
+    auto carriedWhole = [&](const std::string& mark) {
+        int count = 0;
+        for (const ReadRow& other : read) count += other.whole && markOf(other.values) == mark ? 1 : 0;
+        return count;
+    };
+    for (size_t i = 0; i < rows.size(); ++i) {
+        ReadRow& row = rows[i];
+        const std::string mark = markOf(row.values);
+        if (row.whole) continue;
+        int captions = 0;
+        for (int k = 1; k <= n && !mark.empty(); ++k) captions += opt_h(k).Caption() == mark ? 1 : 0;
+        // A damaged row under a caption that no row read whole carries is that caption's element, whatever
+        // its mark says: it stays, as it was shown when the file was last written. Elsewhere its mark
+        // counts where a caption of it is left over once the rows read whole have theirs.
+        const std::string standsUnder = i < static_cast<size_t>(n) ? opt_h(static_cast<int>(i) + 1).Caption() : std::string();
+        bool caption = false;
+        if (mark.empty())
+            caption = false;
+        else if (!captionsGiven || mark == standsUnder)
+            caption = true;
+        else if (!standsUnder.empty() && carriedWhole(standsUnder) == 0)
+            caption = false;
+        // In a file that stands slot for slot, as every write leaves it, one under no caption stays so.
+        else if (standsUnder.empty() && i < static_cast<size_t>(n) && read.size() == static_cast<size_t>(n))
+            caption = false;
+        else
+            caption = captions > carriedWhole(mark);
+        if (caption) continue;
+        if (setup_.markField >= 1 && setup_.markField <= static_cast<int>(row.values.size()))
+            row.values[static_cast<size_t>(setup_.markField - 1)] = Value();
+        row.markUnread = row.content;
+    }
     auto empty = [this](int k) {
         opt_h(k).setCaption("");
         chk_h(k).assign(0);
@@ -490,7 +564,11 @@ bool SlotPanel::PlaceRows(const std::vector<ReadRow>& rows, bool* wholeLeftOut) 
     auto kept = [](const ReadRow& row) { return !row.whole && row.content; };
     auto setRow = [&](int k, const ReadRow* row) {
         table_.setRow(k, row && (row->whole || kept(*row)) ? row->values : std::vector<Value>{});
-        if (row && kept(*row)) table_.keepAsRead(k, row->asRead);
+        if (row && kept(*row)) {
+            // Under the caption its slot was given, it is that element: shown as read, printed, never judged.
+            if (row->markUnread && !opt_h(k).Caption().empty()) table_(setup_.markField, k) = Value::Text(opt_h(k).Caption());
+            table_.keepAsRead(k, row->asRead);
+        }
     };
     if (inPlace) {
         bool sound = true;
@@ -501,10 +579,7 @@ bool SlotPanel::PlaceRows(const std::vector<ReadRow>& rows, bool* wholeLeftOut) 
             sound = false;
             // A caption or a saved mark over a row that holds no element: there is nothing to show or
             // keep under it. A row carried as read whose mark does not read keeps the slot's caption.
-            if (kept(row) && row.markUnread && !opt_h(k).Caption().empty())
-                chk_h(k).assign(0);
-            else
-                empty(k);
+            if (!(kept(row) && row.markUnread && !opt_h(k).Caption().empty())) empty(k);
         }
         return sound;
     }
@@ -581,10 +656,9 @@ bool SlotPanel::PlaceRows(const std::vector<ReadRow>& rows, bool* wholeLeftOut) 
         if (!at[static_cast<size_t>(k)]) empty(k);
     }
     placeLeftOver(false);
-    // A row without a mark that lost its own slot takes the first slot with neither caption nor row;
-    // where there is none, it yields. One past the last slot is a line past the last row: it
-    // yields too.
-    for (size_t i = 0; i < rows.size() && i < static_cast<size_t>(n); ++i) {
+    // A row without a mark that lost its own slot, or that stands past the last slot (a line lost or
+    // added before it), takes the first slot with neither caption nor row; where there is none, it yields.
+    for (size_t i = 0; i < rows.size(); ++i) {
         if (placed[i] || !unmarked(i) || repeatsPlacedLine(i)) continue;
         for (int k = 1; k <= n; ++k)
             if (!at[static_cast<size_t>(k)] && opt_h(k).Caption().empty()) {
@@ -605,7 +679,7 @@ bool SlotPanel::PlaceRows(const std::vector<ReadRow>& rows, bool* wholeLeftOut) 
         // whose mark does not read stays, as the index gave it.
         if (row && markOf(row->values).empty() && !(kept(*row) && row->markUnread)) empty(k);
         // A slot left without a caption, or over a row that names no element, holds nothing saved.
-        if (opt_h(k).Caption().empty() || !row || markOf(row->values).empty()) chk_h(k).assign(0);
+        if (opt_h(k).Caption().empty() || !row || !holdsElement(k)) chk_h(k).assign(0);
     }
     if (wholeLeftOut)
         for (size_t i = 0; i < rows.size() && !*wholeLeftOut; ++i)
@@ -651,7 +725,7 @@ bool SlotPanel::TakeSlotsFromDataFile(const std::string& title) {
         }
     }
     bool wholeLeftOut = false;
-    const bool inPlace = PlaceRows(rows, &wholeLeftOut);
+    const bool inPlace = PlaceRows(rows, &wholeLeftOut, rows.size() == static_cast<size_t>(n));
     app().state.PlacedFiles[path.string()] = placedAfterRead(!clean || file.shortRead() || !inPlace, inPlace, wholeLeftOut);
     for (int k = 1; k <= n; ++k)
         if (!opt_h(k).Caption().empty()) return true;
@@ -933,7 +1007,8 @@ void SlotPanel::Change() {
 
 void SlotPanel::Delete() {
     int k = selected();
-    if (!k || opt_h(k).Caption().empty()) {
+    // A slot without a caption may still hold a row carried as read, or one without a mark: it goes too.
+    if (!k || (opt_h(k).Caption().empty() && holdsNothing(k, clearedRow()))) {
         ErrorBox(app(), "計算データがありません。");
         return;
     }

@@ -219,7 +219,8 @@ private:
     std::vector<ReadRow> readRows(LineFile& file) const;
     // True where the rows stand in their slots; wholeLeftOut tells whether an element read whole found
     // no slot (a repeat of a placed row aside).
-    bool PlaceRows(const std::vector<ReadRow>& rows, bool* wholeLeftOut = nullptr);
+    // captionsGiven: the captions are the index's, against which a damaged row's mark counts.
+    bool PlaceRows(const std::vector<ReadRow>& rows, bool* wholeLeftOut = nullptr, bool captionsGiven = true);
     // The table into the check's data file, whole; false with the reason when it cannot be written.
     bool writeTable(std::string& err);
     SharedState::PlacedFile placedAfterRead(bool damaged, bool inPlace, bool wholeLeftOut) const;

@@ -21,6 +21,7 @@
 #include "platform/cp932.h"
 #include "platform/files.h"
 #include "platform/numbers.h"
+#include "platform/text.h"
 #include "shared/app.h"
 #include "shell/Form19.h"
 
@@ -404,24 +405,22 @@ std::vector<FileLine> FileLines(std::string_view bytes) {
     DecodeCp932Lines(bytes, texts, &damage);
     static constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
     if (bytes.substr(0, kByteOrderMark.size()) == kByteOrderMark) bytes.remove_prefix(kByteOrderMark.size());
-    // The reader's line ends: CR LF, and a lone CR or LF outside a quoted text (inside one the reader drops
-    // it, and the text keeps its two parts together).
+    // The reader's line ends: CR LF, and a lone CR or LF, inside a quoted text too.
     std::vector<std::string> raw, ends;
     std::string line;
-    bool inLine = false, quoted = false;
+    bool inLine = false;
     for (size_t i = 0; i < bytes.size(); ++i) {
         const char c = bytes[i];
         const bool crlf = c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n';
-        if (crlf || ((c == '\r' || c == '\n') && !quoted)) {
+        if (crlf || c == '\r' || c == '\n') {
             ends.push_back(crlf ? "\r\n" : std::string(1, c));
             if (crlf) ++i;
             raw.push_back(std::move(line));
             line.clear();
-            inLine = quoted = false;
+            inLine = false;
             continue;
         }
         inLine = true;
-        if (c == '"') quoted = !quoted;
         line += c;
     }
     if (inLine) {
@@ -440,7 +439,12 @@ bool ReadsWhole(const CheckWindow& c, const FileLine& line, const std::function<
                 std::vector<Value>* values) {
     std::vector<Value> row;
     const bool decoded = DecodeLine(line.text, c.fields, row);
-    const bool whole = decoded && !line.damaged && !(malformed && malformed(row));
+    // A row whose mark is an empty text is a deleted element's, whatever else it holds; a number or a flag
+    // where the mark belongs, in a row that holds anything, names no element.
+    const Value::Kind mark = RowField(row, c.markField).kind;
+    const bool deleted = mark == Value::Kind::Text && RowField(row, c.markField).text.empty();
+    const bool unmarked = (mark == Value::Kind::Number || mark == Value::Kind::Bool) && HoldsAnything(line);
+    const bool whole = decoded && !line.damaged && !unmarked && (deleted || !(malformed && malformed(row)));
     if (values) *values = std::move(row);
     return whole;
 }
@@ -590,53 +594,58 @@ bool HoldsAnything(const FileLine& line) {
     return false;
 }
 
-std::vector<size_t> SplitRowHeads(const CheckWindow& c, const std::vector<FileLine>& lines) {
-    std::vector<size_t> heads;
-    const auto fields = [](const std::string& text) { return static_cast<int>(Fields(text).size()); };
-    for (size_t i = 0; i + 1 < lines.size(); ++i) {
-        if (lines[i].end != "\r" && lines[i].end != "\n") continue;
-        if (fields(lines[i].text) >= c.fields || fields(lines[i + 1].text) >= c.fields) continue;
-        if (fields(lines[i].text + lines[i + 1].text) == c.fields) heads.push_back(i);
-    }
-    // A line that ends one pair and begins the next belongs to one of them, which cannot be told.
-    std::vector<size_t> out;
-    for (size_t j = 0; j < heads.size(); ++j) {
-        const bool before = j > 0 && heads[j - 1] + 1 == heads[j];
-        const bool after = j + 1 < heads.size() && heads[j] + 1 == heads[j + 1];
-        if (!before && !after) out.push_back(heads[j]);
-    }
-    return out;
-}
-
 // The lines of a data file with each row split by lone line ends joined, as the program reads them: a
-// line ended by a lone CR or LF, short of a row, and the lines after it, each short of a row, up to where
-// they read as one row joined (past the second piece only where the first holds two fields or more),
-// joined with their breaks; a line end inside a text of a piece is framing the program drops.
-std::vector<FileLine> JoinedRows(const CheckWindow& c, const std::vector<FileLine>& was) {
+// line ended by a lone CR or LF and the lines after it that do not read whole on their own, up to where
+// they read as one row joined, joined with their breaks. A line end inside a text joins what follows it as
+// far as that stays within one row. A line that reads whole joins only the one piece after it that makes
+// it a row that reads whole again (a break after its last comma or inside its last field). Past the second
+// piece only where the first holds two fields or more. PIECES, where given, takes the lines (0-based) of
+// each row joined from two or more.
+std::vector<FileLine> JoinedRows(const CheckWindow& c, const std::vector<FileLine>& was,
+                                 std::vector<std::vector<size_t>>* pieces = nullptr) {
     auto count = [](const std::string& text) { return static_cast<int>(Fields(text).size()); };
     auto lone = [](const FileLine& l) { return l.end == "\r" || l.end == "\n"; };
-    auto framed = [](std::string bytes) {
-        bytes.erase(std::remove_if(bytes.begin(), bytes.end(), [](char ch) { return ch == '\r' || ch == '\n'; }), bytes.end());
-        return bytes;
+    auto readsWhole = [&c](const std::string& text) {
+        std::vector<Value> values;
+        return DecodeLine(text, c.fields, values);
+    };
+    auto endsInText = [](const std::string& text) {
+        std::string_view last = Fields(text).back();
+        while (!last.empty() && isBlank(last.front())) last.remove_prefix(1);
+        return !last.empty() && last.front() == '"' && last.find('"', 1) == std::string_view::npos;
     };
     std::vector<FileLine> joined;
     for (size_t i = 0; i < was.size(); ++i) {
         FileLine line = was[i];
         const int first = count(line.text);
-        if (lone(line) && first < c.fields) {
-            std::string text = line.text;
-            for (size_t j = i + 1; j < was.size() && count(was[j].text) < c.fields; ++j) {
-                text += was[j].text;
-                const int n = count(text);
-                if (n == c.fields) {
-                    std::string bytesOf = framed(was[i].bytes);
-                    for (size_t k = i + 1; k <= j; ++k) bytesOf += was[k - 1].end + framed(was[k].bytes);
-                    line = FileLine{bytesOf, text, true, was[j].end};
-                    i = j;
-                    break;
-                }
-                if (n > c.fields || !lone(was[j]) || first < 2) break;
+        const bool firstWhole = readsWhole(line.text);
+        std::string text = line.text;
+        size_t last = i;
+        for (size_t j = i + 1; j < was.size() && lone(was[j - 1]); ++j) {
+            if (readsWhole(was[j].text) || (firstWhole && (j > i + 1 || was[j].text.empty()))) break;
+            const bool inText = endsInText(text);
+            if (count(was[j].text) >= c.fields && !inText) break;
+            const int n = count(text + was[j].text);
+            if (n > c.fields) break;
+            text += was[j].text;
+            if (n == c.fields) {
+                if (!firstWhole || readsWhole(text)) last = j;
+                break;
             }
+            if (inText && !firstWhole) last = j;
+            if (first < 2 && !inText) break;
+        }
+        if (last > i) {
+            std::string bytesOf = was[i].bytes, textOf = was[i].text;
+            std::vector<size_t> lines{i};
+            for (size_t k = i + 1; k <= last; ++k) {
+                bytesOf += was[k - 1].end + was[k].bytes;
+                textOf += was[k].text;
+                lines.push_back(k);
+            }
+            line = FileLine{bytesOf, textOf, true, was[last].end};
+            if (pieces) pieces->push_back(std::move(lines));
+            i = last;
         }
         joined.push_back(std::move(line));
     }
@@ -664,6 +673,25 @@ std::vector<std::string> CarriedForms(const FileLine& line) {
     // A NUL counts as damage of its own, which the text the reader made (without the NUL) no longer shows.
     std::string encoded;
     if (line.bytes.find('\0') == std::string::npos && Utf8ToCp932(line.text, encoded)) forms.push_back(encoded);
+    // A line of a UTF-8 file holding a character cp932 cannot hold: that character behind a 0xFF, the rest
+    // in cp932 (a NUL where it stood).
+    if (IsValidUtf8(line.bytes) && !Cp932CanHold(line.bytes)) {
+        std::string carried;
+        bool whole = true;
+        for (char32_t ch : ToU32(line.bytes)) {
+            std::string one, bytes;
+            AppendUtf8(one, ch);
+            if (ch == 0)
+                carried += '\0';
+            else if (Cp932CanHold(one) && Utf8ToCp932(one, bytes))
+                carried += bytes;
+            else if (Cp932CanHold(one))
+                whole = false;
+            else
+                carried += "\xFF" + one;
+        }
+        if (whole) forms.push_back(carried);
+    }
     return forms;
 }
 
@@ -1118,16 +1146,24 @@ const ProjectRun::Pieces& ProjectRun::givenPieces(const CheckWindow& c) {
         lone = (bytes[i] == '\r' && (i + 1 == bytes.size() || bytes[i + 1] != '\n')) || (bytes[i] == '\n' && (i == 0 || bytes[i - 1] != '\r'));
     if (lone) {
         const std::vector<FileLine> lines = FileLines(bytes);
-        const std::vector<size_t> heads = SplitRowHeads(c, lines);
+        // The pieces of each row the program joins, as it joins them.
+        std::vector<std::vector<size_t>> joinedFrom;
+        const std::vector<FileLine> joined = JoinedRows(c, lines, &joinedFrom);
         std::set<size_t> inPairs;
-        for (size_t head : heads) inPairs.insert({head, head + 1});
-        for (size_t head : heads)
-            for (size_t i : {head, head + 1}) {
-                for (std::string& form : CarriedForms(lines[i])) p.forms.insert(std::move(form));
-                std::vector<Value> row;
-                DecodeLine(lines[i].text, c.fields, row);
-                if (!row[static_cast<size_t>(c.markField - 1)].toText().empty()) p.rows.push_back(std::move(row));
-            }
+        for (const std::vector<size_t>& piecesOfRow : joinedFrom) inPairs.insert(piecesOfRow.begin(), piecesOfRow.end());
+        for (size_t i : inPairs) {
+            for (std::string& form : CarriedForms(lines[i])) p.forms.insert(std::move(form));
+            std::vector<Value> row;
+            DecodeLine(lines[i].text, c.fields, row);
+            if (!row[static_cast<size_t>(c.markField - 1)].toText().empty()) p.rows.push_back(std::move(row));
+        }
+        // A row joined may decode as one of its pieces does (a piece cut one field short, a last piece that
+        // holds a comma alone): a slot holding it holds the row, not the piece.
+        for (const FileLine& row : joined) {
+            std::vector<Value> values;
+            DecodeLine(row.text, c.fields, values);
+            p.rows.erase(std::remove(p.rows.begin(), p.rows.end(), values), p.rows.end());
+        }
         // A line of its own that reads as a piece does (its twin stands elsewhere, split from a tail it
         // does not join) is no piece: what a slot holds of it cannot be told from the piece.
         for (size_t i = 0; i < lines.size(); ++i) {
@@ -1200,6 +1236,11 @@ void ProjectRun::requireContentKept(const std::vector<DataFileBefore>& before, c
             if (!HoldsAnything(was[l])) continue;
             std::vector<Value> values;
             const bool whole = ReadsWhole(c, was[l], malformed, &values);
+            // A row read whole whose mark is an empty text is a deleted element's: it holds nothing.
+            std::vector<Value> decoded;
+            const Value& mark = RowField(values, c.markField);
+            if (!was[l].damaged && DecodeLine(was[l].text, c.fields, decoded) && mark.kind == Value::Kind::Text && mark.text.empty())
+                continue;
             auto it = std::find_if(rows.begin(), rows.end(), [&](const Row& r) { return r.values == values; });
             if (it == rows.end()) it = rows.insert(rows.end(), Row{values, {}, {}, false});
             it->lines.push_back(l);

@@ -74,10 +74,6 @@ std::vector<FileLine> FileLines(std::string_view bytes);
 // number 0 or #FALSE# (what an emptied box is stored as), once the bytes no cp932 text holds (control
 // bytes, 0x80, 0xA0, 0xFD to 0xFF, a lead byte without its trail) are left out.
 bool HoldsAnything(const FileLine& line);
-// The rows of check C's file split by a lone CR or LF outside a quoted text: lines I and I + 1 (0-based)
-// parted by such a line end, each reading short of a row, that joined read as one row of the check's
-// fields. A line that could pair both ways is left out: which row it belongs to cannot be told.
-std::vector<size_t> SplitRowHeads(const CheckWindow& c, const std::vector<FileLine>& lines);
 // The verdict a text states, or "": "∴O.K", "∴NG" or "とする" anywhere, or "O.K", "OK" or "NG" with no
 // ASCII letter or digit either side.
 std::string VerdictIn(std::string_view text);

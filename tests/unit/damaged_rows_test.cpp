@@ -20,6 +20,7 @@
 #include "checks/mat_slab/Form4.h"
 #include "checks/strip/Form10.h"
 #include "checks/strip/Form11.h"
+#include "platform/cp932.h"
 #include "platform/datafile.h"
 #include "platform/files.h"
 #include "shared/app.h"
@@ -60,7 +61,10 @@ class DamagedRows : public ::testing::Test {
 public:
     void SetUp() override {
         std::random_device rd;
-        base_ = fs::temp_directory_path() / ("mv_damaged_rows_" + std::to_string(rd()) + std::to_string(rd()));
+        // Every save flushes its files to disk: in memory where the machine has it, the many cases run fast.
+        std::error_code ec;
+        const fs::path temp = fs::is_directory("/dev/shm", ec) ? fs::path("/dev/shm") : fs::temp_directory_path();
+        base_ = temp / ("mv_damaged_rows_" + std::to_string(rd()) + std::to_string(rd()));
     }
     void TearDown() override { fs::remove_all(base_); }
 
@@ -237,8 +241,8 @@ void ExpectOneRowInItsSlot(DamagedRows& t, const Check& c, const std::vector<std
 }
 
 // A row whose mark does not read (a byte no cp932 text holds just before its quote, or inside its quotes)
-// keeps its slot under the caption the index gives, unticked; a copy saved goes into the slot that holds
-// nothing, and the row is written back as it was read.
+// keeps its slot under the caption the index gives, ticked as the element stored there; a copy saved goes into
+// the slot that holds nothing, and the row is written back as it was read.
 TEST_F(DamagedRows, ARowWhoseMarkDoesNotReadKeepsItsSlot) {
     for (const Check& c : Checks()) {
         const std::vector<std::string> lines = fixtureLines(c);
@@ -259,7 +263,7 @@ TEST_F(DamagedRows, ARowWhoseMarkDoesNotReadKeepsItsSlot) {
                     SlotPanel& p = c.panel(app);
                     captions = Captions(app, c);
                     EXPECT_FALSE(captions[line].empty()) << "the caption the index gives is kept";
-                    EXPECT_EQ(p.chk_h(slot).Value(), 0);
+                    EXPECT_EQ(p.chk_h(slot).Value(), 1);
                     const int from = line == 0 ? 2 : 1;
                     SaveCopy(app, c, from);
                     EXPECT_EQ(p.opt_h(kFreeSlot).Caption(), p.opt_h(from).Caption());
@@ -320,6 +324,363 @@ TEST_F(DamagedRows, ANulBehindAByteOrderMarkIsCarriedAsRead) {
         EXPECT_EQ(crlfLines(bytesOf(dir / "DataFile" / c.file)).at(1), lines[1]);
         auto o = Open(dir, c);
         EXPECT_EQ(o->reports, (std::map<std::string, int>{{c.file, 1}}));
+    }
+}
+
+// Where the field boundaries and the quoted texts of a line of the fixture stand: every place a row may be
+// cut, each with what to call it.
+std::vector<std::pair<size_t, std::string>> CutPlaces(const std::string& line) {
+    std::vector<std::pair<size_t, std::string>> places;
+    size_t start = 0;
+    for (int field = 1;; ++field) {
+        size_t end = line.find(',', start);
+        if (end == std::string::npos) end = line.size();
+        const std::string name = "field " + std::to_string(field);
+        if (line[start] == '"') {
+            // Inside its text: after its opening quote, and after its first character where it has one.
+            places.push_back({start + 1, "just inside the quote of " + name});
+            if (end - start > 2) {
+                size_t at = start + 2;
+                while (at < end - 1 && (static_cast<unsigned char>(line[at]) & 0xC0) == 0x80) ++at;  // whole characters
+                places.push_back({at, "inside the text of " + name});
+            }
+        }
+        if (end >= line.size()) break;
+        places.push_back({end, "before the comma after " + name});
+        places.push_back({end + 1, "after the comma after " + name});
+        start = end + 1;
+    }
+    return places;
+}
+
+// The index of the fixture with slot K of check C given CAPTION and FLAG.
+void SetIndexSlot(const fs::path& dir, const Check& c, int k, const std::string& caption, int flag) {
+    std::vector<std::string> lines;
+    ASSERT_TRUE(ReadCp932Lines(dir / "T", lines));
+    size_t at = 8;
+    for (const Check& d : Checks()) {
+        if (&d == &c) break;
+        at += 2 * static_cast<size_t>(d.slots);
+    }
+    lines.at(at + static_cast<size_t>(k - 1)) = caption;
+    lines.at(at + static_cast<size_t>(c.slots + k - 1)) = flag ? " 1 " : " 0 ";
+    std::string error;
+    ASSERT_TRUE(WriteCp932LinesAtomic(dir / "T", lines, error)) << error;
+}
+
+// A row cut anywhere (inside any quoted text, at any field boundary) or given a stray quote, then ended by a
+// lone CR or LF, in a file of CR LF lines or of lines ended by that lone byte alike: the whole rows after it
+// stay whole, each under its caption and ticked, and no write drops one of them: a copy saved, an element
+// changed and saved again, and the delete of the damaged row, which is never refused and writes an empty row.
+TEST_F(DamagedRows, AWholeRowIsNeverSwallowedByACutRowBeforeIt) {
+    for (const Check& c : Checks()) {
+        const std::vector<std::string> lines = fixtureLines(c);
+        const std::string& head = lines[0];
+        std::vector<std::pair<std::string, std::string>> damages;  // what, the damaged row
+        for (const auto& [at, where] : CutPlaces(head)) {
+            // A cut just after the last comma leaves a row that reads whole: nothing tells it was cut. A quote
+            // alone holds nothing: its slot is free.
+            if (at == head.rfind(',') + 1 || at <= 1) continue;
+            damages.push_back({"cut " + where, head.substr(0, at)});
+        }
+        // A quote typed into a text.
+        const size_t text = head.find("\"P1\"") != std::string::npos ? head.find("\"P1\"") : head.find('"');
+        damages.push_back({"a stray quote in a text", head.substr(0, text + 2) + '"' + head.substr(text + 2)});
+        for (const auto& [what, damaged] : damages) {
+            for (char lone : {'\n', '\r'}) {
+                for (bool loneOnly : {false, true}) {
+                    SCOPED_TRACE(std::string(c.tag) + ": " + what + ", then a lone " + (lone == '\n' ? "LF" : "CR") +
+                                 (loneOnly ? ", every line ended so" : ", in a file of CR LF lines"));
+                    std::string file = damaged + lone;
+                    for (size_t l = 1; l < lines.size(); ++l) file += lines[l] + (loneOnly ? std::string(1, lone) : std::string("\r\n"));
+                    const fs::path dir = Project(c, file);
+                    {
+                        auto o = Open(dir, c);
+                        App& app = *o->app;
+                        EXPECT_EQ(o->reports, (std::map<std::string, int>{{c.file, 1}}));
+                        SlotPanel& p = c.panel(app);
+                        const std::vector<std::string> captions = Captions(app, c);
+                        EXPECT_FALSE(captions[0].empty()) << "the damaged row lost its caption";
+                        for (int k : {2, 4}) {
+                            EXPECT_FALSE(captions[static_cast<size_t>(k - 1)].empty()) << "slot " << k;
+                            EXPECT_EQ(p.chk_h(k).Value(), 1) << "slot " << k;
+                            EXPECT_EQ(p.table().asRead(k), nullptr) << "slot " << k << " was swallowed";
+                        }
+                        EXPECT_EQ(captions[2], "");
+                        EXPECT_FALSE(p.JudgedSlots()[1]) << "the damaged row is judged";
+                        auto wholeRowsKept = [&](const char* after) {
+                            const std::vector<std::string> written = crlfLines(bytesOf(dir / "DataFile" / c.file));
+                            ASSERT_GE(written.size(), 4u) << after;
+                            EXPECT_EQ(written[1], lines[1]) << after;
+                            EXPECT_EQ(written[3], lines[3]) << after;
+                        };
+                        // A copy of slot 2 goes into slot 3.
+                        SaveCopy(app, c, 2);
+                        EXPECT_EQ(p.opt_h(3).Caption(), captions[1]);
+                        wholeRowsKept("the copy");
+                        if (HasFatalFailure()) return;
+                        // Slot 4 changed and saved again.
+                        ASSERT_TRUE(app.userClick(p.opt_h(4)));
+                        ASSERT_TRUE(app.userClick(p.cmd_C));
+                        ASSERT_TRUE(app.userClick(p.cmd_H));
+                        EXPECT_EQ(p.opt_h(4).Caption(), captions[3]);
+                        wholeRowsKept("the save of a changed element");
+                        if (HasFatalFailure()) return;
+                        // The damaged row deleted.
+                        ASSERT_TRUE(app.userClick(p.opt_h(1)));
+                        ASSERT_TRUE(app.userClick(p.cmd_E));
+                        EXPECT_EQ(p.opt_h(1).Caption(), "");
+                        wholeRowsKept("the delete");
+                        if (HasFatalFailure()) return;
+                        EXPECT_EQ(crlfLines(bytesOf(dir / "DataFile" / c.file))[0],
+                                  std::string(static_cast<size_t>(std::count(lines[2].begin(), lines[2].end(), ',')), ','));
+                    }
+                    auto o = Open(dir, c);
+                    EXPECT_TRUE(o->reports.empty());
+                    const std::vector<std::string> captions = Captions(*o->app, c);
+                    EXPECT_EQ(captions[0], "");
+                    EXPECT_EQ(captions[2], captions[1]);
+                    EXPECT_FALSE(captions[3].empty());
+                }
+            }
+        }
+    }
+}
+
+// A row broken after its last comma or inside its last field reads whole before the break: it is still one
+// damaged row in its slot, never judged, and carried with its break; in the last slot too.
+TEST_F(DamagedRows, ARowBrokenAfterItsLastCommaOrInsideItsLastFieldIsOneRow) {
+    for (const Check& c : Checks()) {
+        const std::vector<std::string> fixture = fixtureLines(c);
+        for (bool lastSlot : {false, true}) {
+            std::vector<std::string> lines = fixture;
+            size_t line = 1;
+            if (lastSlot) {
+                // The element of slot 2 moved to the last slot, its caption with it.
+                line = lines.size() - 1;
+                std::swap(lines[1], lines[line]);
+            }
+            const std::string& row = lines[line];
+            const size_t lastComma = row.rfind(',');
+            for (size_t at : {lastComma + 1, row.size() - 1}) {
+                for (char lone : {'\n', '\r'}) {
+                    SCOPED_TRACE(std::string(c.tag) + (lastSlot ? ", the last slot" : ", slot 2") +
+                                 (at == lastComma + 1 ? ": a break after the last comma" : ": a break inside the last field") +
+                                 (lone == '\n' ? ", LF" : ", CR"));
+                    const std::string broken = row.substr(0, at) + lone + row.substr(at);
+                    std::vector<std::string> damaged = lines;
+                    damaged[line] = broken;
+                    const fs::path dir = Project(c, crlfFile(damaged));
+                    const int slot = static_cast<int>(line) + 1;
+                    if (lastSlot) {
+                        // The index gives each of the two rows swapped its caption.
+                        for (size_t l : {size_t{1}, line}) {
+                            std::vector<std::string> text;
+                            std::vector<Value> values;
+                            DecodeCp932Lines(lines[l] + "\r\n", text);
+                            DecodeLine(text.at(0), c.fields, values);
+                            const std::string mark = RowField(values, c.markField).toText();
+                            SetIndexSlot(dir, c, static_cast<int>(l) + 1, mark, mark.empty() ? 0 : 1);
+                        }
+                    }
+                    {
+                        auto o = Open(dir, c);
+                        App& app = *o->app;
+                        EXPECT_EQ(o->reports, (std::map<std::string, int>{{c.file, 1}}));
+                        SlotPanel& p = c.panel(app);
+                        ASSERT_NE(p.table().asRead(slot), nullptr);
+                        EXPECT_EQ(*p.table().asRead(slot), broken);
+                        EXPECT_FALSE(p.opt_h(slot).Caption().empty());
+                        EXPECT_FALSE(p.JudgedSlots()[static_cast<size_t>(slot)]) << "the row broken is judged";
+                        EXPECT_EQ(p.opt_h(kFreeSlot).Caption(), "");
+                        int free = 0;
+                        for (int k = p.slots(); k >= 1; --k)
+                            if (p.opt_h(k).Caption().empty()) free = k;
+                        SaveCopy(app, c, 1);
+                        EXPECT_EQ(p.opt_h(free).Caption(), p.opt_h(1).Caption());
+                    }
+                    const std::string written = bytesOf(dir / "DataFile" / c.file);
+                    EXPECT_NE(("\r\n" + written).find("\r\n" + broken + "\r\n"), std::string::npos) << written;
+                }
+            }
+        }
+    }
+}
+
+// A row past the last slot, pushed there by an empty line earlier in the file, is kept by every write while
+// slots are free: a row whose mark does not read, and a row broken by a lone LF.
+TEST_F(DamagedRows, ARowPushedPastTheLastSlotIsNeverDropped) {
+    for (const Check& c : Checks()) {
+        const std::vector<std::string> fixture = fixtureLines(c);
+        // An element of its own, whose mark no caption gives.
+        std::string row = fixture[1];
+        const size_t markAt = fieldStart(row, c.markField);
+        row = row.substr(0, markAt) + "\"X9\"" + row.substr(row.find(',', markAt));
+        std::string unreadable = row;
+        unreadable.insert(fieldStart(unreadable, c.markField), 1, '\x80');
+        const size_t brk = fieldStart(row, c.markField + 1);
+        const std::string broken = row.substr(0, brk) + '\n' + row.substr(brk);
+        for (const std::string& damaged : {unreadable, broken}) {
+            SCOPED_TRACE(std::string(c.tag) + (&damaged == &unreadable ? ": a mark that does not read" : ": a row broken"));
+            std::vector<std::string> lines = fixture;
+            lines[1] = lines[2];  // slot 2 emptied
+            lines.back() = damaged;
+            lines.insert(lines.begin() + 2, "");
+            const fs::path dir = Project(c, crlfFile(lines));
+            SetIndexSlot(dir, c, 2, "", 0);
+            {
+                auto o = Open(dir, c);
+                App& app = *o->app;
+                EXPECT_EQ(o->reports, (std::map<std::string, int>{{c.file, 1}}));
+                SaveCopy(app, c, 1);
+                EXPECT_NE(bytesOf(dir / "DataFile" / c.file).find(damaged + "\r\n"), std::string::npos) << "after the copy";
+                SlotPanel& p = c.panel(app);
+                ASSERT_TRUE(app.userClick(p.opt_h(1)));
+                ASSERT_TRUE(app.userClick(p.cmd_E));
+                EXPECT_NE(bytesOf(dir / "DataFile" / c.file).find(damaged + "\r\n"), std::string::npos) << "after the delete";
+            }
+            auto o = Open(dir, c);
+            EXPECT_EQ(o->reports, (std::map<std::string, int>{{c.file, 1}}));
+        }
+    }
+}
+
+// A damaged row's mark counts only where it is one of the index's captions: a number or an unquoted text
+// where the mark belongs, a field added or lost before it, a mark emptied or replaced by damage. The row stays
+// in its slot under the caption the index gives, a stored element: ticked, chosen and printed under that
+// caption, never judged; a copy never goes into its slot, and its delete is never refused.
+TEST_F(DamagedRows, ADamagedRowsMarkCountsOnlyAsACaption) {
+    for (const Check& c : Checks()) {
+        const std::vector<std::string> lines = fixtureLines(c);
+        std::string row;
+        ASSERT_TRUE(Cp932ToUtf8(lines[1], row));
+        const size_t markAt = fieldStart(row, c.markField);
+        const size_t markEnd = row.find(',', markAt);
+        const std::string mark = row.substr(markAt + 1, markEnd - markAt - 2);
+        auto withMark = [&](const std::string& field) { return row.substr(0, markAt) + field + row.substr(markEnd); };
+        // A comma lost a few fields after the mark: the row is damaged whatever its mark.
+        auto commaLost = [&](std::string r) {
+            r.erase(fieldStart(r, c.markField + 3) - 1, 1);
+            return r;
+        };
+        std::vector<std::pair<std::string, std::string>> damages = {
+            {"a number where the mark belongs", withMark("12")},
+            {"an unquoted mark", withMark(mark)},
+            {"a field added before the mark", row.substr(0, markAt) + "1,000," + row.substr(markAt)},
+            {"a mark emptied, a comma lost", commaLost(withMark("\"\""))},
+            {"a mark no caption gives, a comma lost", commaLost(withMark("\"\xE6\x9F\xB1" "2\xE6\x9C\xAC\""))},
+            {"a mark cut, a comma lost", commaLost(withMark("\"" + mark.substr(0, 1) + "\""))},
+        };
+        if (c.markField > 1) damages.push_back({"a field lost before the mark", row.substr(fieldStart(row, 2))});
+        for (const auto& [what, damagedUtf8] : damages) {
+            SCOPED_TRACE(std::string(c.tag) + ": " + what);
+            std::string damaged;
+            ASSERT_TRUE(EncodeCp932Line(damagedUtf8, damaged));
+            std::vector<std::string> all = lines;
+            all[1] = damaged;
+            const fs::path dir = Project(c, crlfFile(all));
+            {
+                auto o = Open(dir, c);
+                App& app = *o->app;
+                EXPECT_EQ(o->reports, (std::map<std::string, int>{{c.file, 1}}));
+                SlotPanel& p = c.panel(app);
+                EXPECT_FALSE(p.opt_h(1).Caption().empty());
+                EXPECT_FALSE(p.opt_h(4).Caption().empty());
+                EXPECT_EQ(p.opt_h(2).Caption(), mark);
+                EXPECT_EQ(p.opt_h(3).Caption(), "");
+                EXPECT_EQ(p.chk_h(2).Value(), 1);
+                EXPECT_EQ(p.table().at(c.markField, 2).toText(), mark);
+                EXPECT_FALSE(p.JudgedSlots()[2]);
+                ASSERT_TRUE(app.userClick(p.opt_h(2)));
+                EXPECT_EQ(p.chk_h(2).Value(), 1);
+                EXPECT_TRUE(p.cmd_I.Enabled());
+                SaveCopy(app, c, 1);
+                EXPECT_EQ(p.opt_h(2).Caption(), mark);
+                EXPECT_EQ(p.opt_h(3).Caption(), p.opt_h(1).Caption());
+                EXPECT_EQ(crlfLines(bytesOf(dir / "DataFile" / c.file)).at(1), damaged);
+                ASSERT_TRUE(app.userClick(p.opt_h(2)));
+                ASSERT_TRUE(app.userClick(p.cmd_E));
+                EXPECT_EQ(p.opt_h(2).Caption(), "");
+            }
+            EXPECT_EQ(crlfLines(bytesOf(dir / "DataFile" / c.file)).at(1),
+                      std::string(static_cast<size_t>(std::count(lines[2].begin(), lines[2].end(), ',')), ','));
+        }
+    }
+}
+
+// A row read whole whose mark is an empty text holds no element, whatever else it holds: what a delete wrote
+// (the cleared windows, with what a dialog or a calculation left in them), or an element's row with its mark
+// emptied. Its slot is free, and the file is not reported for it.
+TEST_F(DamagedRows, ARowWithAnEmptyMarkIsAFreeSlot) {
+    for (const Check& c : Checks()) {
+        const std::vector<std::string> lines = fixtureLines(c);
+        // The cleared windows as the check's delete stored them, right after a calculation of slot 1.
+        std::string cleared;
+        {
+            const fs::path dir = Project(c, crlfFile(lines));
+            auto o = Open(dir, c);
+            SlotPanel& p = c.panel(*o->app);
+            ASSERT_TRUE(o->app->userClick(p.opt_h(1)));
+            ASSERT_TRUE(EncodeCp932Line(EncodeLine(p.clearedRow()), cleared));
+        }
+        const std::string& row = lines[1];
+        const size_t markAt = fieldStart(row, c.markField);
+        const std::string emptied = row.substr(0, markAt) + "\"\"" + row.substr(row.find(',', markAt));
+        for (const std::string& deleted : {cleared, emptied}) {
+            SCOPED_TRACE(std::string(c.tag) + (&deleted == &cleared ? ": the cleared windows " : ": a row with its mark emptied ") + deleted);
+            std::vector<std::string> all = lines;
+            all[1] = deleted;
+            const fs::path dir = Project(c, crlfFile(all));
+            SetIndexSlot(dir, c, 2, "", 0);
+            {
+                auto o = Open(dir, c);
+                App& app = *o->app;
+                EXPECT_TRUE(o->reports.empty());
+                SaveCopy(app, c, 1);
+                SlotPanel& p = c.panel(app);
+                EXPECT_EQ(p.opt_h(2).Caption(), p.opt_h(1).Caption()) << "the copy went elsewhere";
+                EXPECT_EQ(p.opt_h(3).Caption(), "");
+            }
+            auto o = Open(dir, c);
+            EXPECT_TRUE(o->reports.empty());
+        }
+    }
+}
+
+// A UTF-8 file (behind a byte-order mark) with a character no cp932 file can hold in a row: the row stays
+// damaged until the user mends it. A save of another element carries it with that character, never as "？",
+// and the next opening reports it again and judges it nowhere.
+TEST_F(DamagedRows, ACharacterNoCp932FileHoldsKeepsItsRowDamaged) {
+    const std::string emoji = "\xF0\x9F\x98\x80";
+    for (const Check& c : Checks()) {
+        SCOPED_TRACE(c.tag);
+        std::string file = "\xEF\xBB\xBF";
+        std::string row;
+        const std::vector<std::string> lines = fixtureLines(c);
+        for (size_t l = 0; l < lines.size(); ++l) {
+            std::string utf8;
+            ASSERT_TRUE(Cp932ToUtf8(lines[l], utf8));
+            if (l == 1) {
+                utf8.insert(fieldStart(utf8, c.markField) + 2, emoji);
+                row = utf8;
+            }
+            file += utf8 + "\r\n";
+        }
+        const fs::path dir = Project(c, file);
+        {
+            auto o = Open(dir, c);
+            App& app = *o->app;
+            EXPECT_EQ(o->reports, (std::map<std::string, int>{{c.file, 1}}));
+            EXPECT_FALSE(c.panel(app).JudgedSlots()[2]);
+            SaveCopy(app, c, 1);
+        }
+        const std::string written = crlfLines(bytesOf(dir / "DataFile" / c.file)).at(1);
+        EXPECT_NE(written.find("\xFF" + emoji), std::string::npos) << written;
+        EXPECT_EQ(written.find("\x81\x48"), std::string::npos) << written;
+        auto o = Open(dir, c);
+        EXPECT_EQ(o->reports, (std::map<std::string, int>{{c.file, 1}}));
+        EXPECT_FALSE(c.panel(*o->app).JudgedSlots()[2]);
+        EXPECT_FALSE(c.panel(*o->app).opt_h(2).Caption().empty());
     }
 }
 

@@ -194,8 +194,10 @@ TEST_F(Files, DamagedLinesAreReadCleanedAndCanBeWrittenBack) {
         {"a caption line ended by CR alone", " 1 \r\nS1\rX\r\n", L{" 1 ", "S1", "X"}, false, true},
         {"a caption line ended by LF alone", " 1 \r\nS1\nX\r\n", L{" 1 ", "S1", "X"}, false, true},
         {"a data row ended by LF alone", "\"S1\",12\n\"S2\",13\r\n", L{"\"S1\",12", "\"S2\",13"}, false, true},
-        {"a lone CR in a text of a data file", "\"S1\rX\",12\r\n", L{"\"S1X\",12"}, false, false},
-        {"a lone LF in a text of a data file", "\"S1\nX\",\"\"\r\n", L{"\"S1X\",\"\""}, false, false},
+        {"a lone CR in a text of a data file", "\"S1\rX\",12\r\n", L{"\"S1", "X\",12"}, false, true},
+        {"a lone LF in a text of a data file", "\"S1\nX\",\"\"\r\n", L{"\"S1", "X\",\"\""}, false, true},
+        {"a quote left open before lines ended by LF alone", "\"S1,12\n\"S2\",13\n", L{"\"S1,12", "\"S2\",13"}, false, false},
+        {"a quote left open before lines ended by CR alone", "\"S1\",\"a\"b\",1\r\"S2\",13\r", L{"\"S1\",\"a\"b\",1", "\"S2\",13"}, false, false},
         {"lines ended by LF alone", " 1 \n 0 \n", L{" 1 ", " 0 "}, false, false},
         {"lines ended by CR alone", " 1 \r 0 \r", L{" 1 ", " 0 "}, false, false},
         {"CR alone, empty lines and a last line without its end", "S1\r\r\x8A\xEE\r 1 ", L{"S1", "", "基", " 1 "}, false, true},
@@ -232,7 +234,7 @@ TEST_F(Files, EachDamagedLineIsToldApart) {
         {"a\r\nb\r\n", D{false, false}},
         {"a\r\n\x81\r\nc\r\n", D{false, true, false}},
         {std::string("a\0\r\nb\r\n", 6), D{true, false}},
-        {"\"S\r1\",2\r\nb\r\n", D{true, false}},
+        {"\"S\r1\",2\r\nb\r\n", D{false, false, false}},
         {"a\nb\r\nc\rd\r\n", D{false, false, false, false}},
         {"a\r\nbc", D{false, true}},
     };
@@ -245,12 +247,13 @@ TEST_F(Files, EachDamagedLineIsToldApart) {
 }
 
 // Which lone CR or LF ended each line, so that a row broken in two by one can be written back with it;
-// a line end inside a text, CR LF and the end of the file end no line that way.
+// one inside a text too (the reader of rows tells whether the lines are pieces of one row); CR LF and the
+// end of the file end no line that way.
 TEST_F(Files, TheLoneLineEndOfEachLineIsTold) {
     const std::pair<std::string, std::vector<char>> cases[] = {
         {"a\r\nb\r\n", {0, 0}},
         {"a,\nb\r\nc\rd\r\n", {'\n', 0, '\r', 0}},
-        {"\"S\n1\",2\r\nb", {0, 0}},
+        {"\"S\n1\",2\r\nb", {'\n', 0, 0}},
         {"a\nb\n", {'\n', '\n'}},
         {"\xEF\xBB\xBF" "a\rb\r\n", {'\r', 0}},
     };
