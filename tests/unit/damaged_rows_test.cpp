@@ -80,36 +80,8 @@ public:
         return dir;
     }
 
-    // The project opened as a user opens it, the check chosen; every message counted.
-    struct Opened {
-        HeadlessPlatform platform;
-        std::map<std::string, int> reports;  // "ファイルの形式が正しくありません。" by file
-        std::unique_ptr<App> app;
-    };
-    std::unique_ptr<Opened> Open(const fs::path& dir, const Check& c) {
-        auto o = std::make_unique<Opened>();
-        Opened* raw = o.get();
-        o->platform.onMessage = [raw](const std::string& text, int, const std::string&) {
-            const std::string head = "ファイルの形式が正しくありません。\n";
-            if (text.rfind(head, 0) == 0)
-                ++raw->reports[text.substr(head.size())];
-            else
-                ADD_FAILURE() << "message: " << text;
-            return kOk;
-        };
-        o->app = std::make_unique<App>(o->platform, dir);
-        App& app = *o->app;
-        app.start();
-        app.userClick(app.form19().opt2);
-        auto& list = app.form19().File1;
-        int index = -1;
-        for (int i = 0; i < list.ListCount(); ++i)
-            if (list.items()[static_cast<size_t>(i)] == "T") index = i;
-        EXPECT_TRUE(app.userPick(list, index));
-        EXPECT_TRUE(app.userClick(app.form19().cmd1));
-        c.choose(app);
-        return o;
-    }
+    using Opened = test::OpenedProject;
+    static std::unique_ptr<Opened> Open(const fs::path& dir, const Check& c) { return test::OpenProject(dir, c); }
 
     static std::vector<std::string> Captions(App& app, const Check& c) {
         std::vector<std::string> out;

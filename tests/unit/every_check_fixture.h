@@ -1,8 +1,13 @@
 // The project "T" of every check, as the program wrote it, for the tests of damaged files.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <functional>
+#include <map>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "checks/isolated/Form16.h"
@@ -13,6 +18,7 @@
 #include "checks/strip/Form11.h"
 #include "shared/app.h"
 #include "shared/slot_panel.h"
+#include "shell/Form19.h"
 #include "shell/Form2.h"
 
 namespace mv::test {
@@ -47,6 +53,38 @@ inline const std::vector<Check>& Checks() {
          [](App& a) { a.event([&a] { a.form2().opt_d1_Click(); }); }},
     };
     return checks;
+}
+
+// A copy of the fixture opened as a user opens it, the check chosen: every report of a damaged file
+// counted by file, any other message a failure of the test.
+struct OpenedProject {
+    HeadlessPlatform platform;
+    std::map<std::string, int> reports;  // "ファイルの形式が正しくありません。" by file
+    std::unique_ptr<App> app;
+};
+inline std::unique_ptr<OpenedProject> OpenProject(const std::filesystem::path& dir, const Check& c) {
+    auto o = std::make_unique<OpenedProject>();
+    OpenedProject* raw = o.get();
+    o->platform.onMessage = [raw](const std::string& text, int, const std::string&) {
+        const std::string head = "ファイルの形式が正しくありません。\n";
+        if (text.rfind(head, 0) == 0)
+            ++raw->reports[text.substr(head.size())];
+        else
+            ADD_FAILURE() << "message: " << text;
+        return kOk;
+    };
+    o->app = std::make_unique<App>(o->platform, dir);
+    App& app = *o->app;
+    app.start();
+    app.userClick(app.form19().opt2);
+    auto& list = app.form19().File1;
+    int index = -1;
+    for (int i = 0; i < list.ListCount(); ++i)
+        if (list.items()[static_cast<size_t>(i)] == "T") index = i;
+    EXPECT_TRUE(app.userPick(list, index));
+    EXPECT_TRUE(app.userClick(app.form19().cmd1));
+    c.choose(app);
+    return o;
 }
 
 }  // namespace mv::test
