@@ -1289,21 +1289,6 @@ void ProjectRun::requireContentKept(const std::vector<DataFileBefore>& before, c
                 targeted = targeted || (changed == &c && replacedSlot >= 1 && at == replacedSlot);
             }
             if (targeted || (!slot && full)) continue;
-            // A row without a mark below the last slot has no slot where it stands: it goes with the lines
-            // past the last row.
-            // A mark is a text between quotes whose every byte reads: a number where it belongs (a piece of
-            // another line), or bytes no cp932 text holds, name none.
-            const Value& mark = r.values[static_cast<size_t>(c.markField - 1)];
-            bool marked = mark.kind == Value::Kind::Text && !mark.text.empty();
-            if (marked) {
-                const std::vector<std::string_view> fields = Fields(was[r.lines.front()].bytes);
-                std::string kept, decoded;
-                if (static_cast<size_t>(c.markField) <= fields.size())
-                    for (char ch : fields[static_cast<size_t>(c.markField - 1)])
-                        if (ch != '\0' && ch != '\r' && ch != '\n') kept += ch;
-                marked = Cp932ToUtf8(kept, decoded) && Cp932CanHold(decoded);
-            }
-            if (!slot && !marked && r.lines.front() >= static_cast<size_t>(c.slots)) continue;
             bool kept = false;
             for (size_t j = 0; j < r.lines.size() && !kept; ++j) {
                 if (r.whole[j]) kept = std::find(nowWhole.begin(), nowWhole.end(), r.values) != nowWhole.end();
