@@ -468,7 +468,11 @@ std::vector<SlotPanel::ReadRow> SlotPanel::readRows(LineFile& file) const {
         app().state.LineInputCopy = line.text;
         ReadRow r;
         r.asRead = line.asRead;
-        r.whole = DecodeLine(line.text, fields, r.values) && !line.damaged && !broken;
+        // The last line of a file that ends without its line end is in doubt, though its bytes are sound.
+        std::string soundText;
+        const bool cutAtEnd = !broken && line.damaged && i + 1 == lines.size() && line.asRead.find('\0') == std::string::npos &&
+                              Cp932ToUtf8(line.asRead, soundText) && Cp932CanHold(soundText);
+        r.whole = DecodeLine(line.text, fields, r.values) && (!line.damaged || cutAtEnd) && !broken;
         const bool markField = setup_.markField >= 1 && setup_.markField <= static_cast<int>(r.values.size());
         // A row read whole whose mark is an empty text is what a delete once wrote (the cleared windows,
         // with a dialog's fields and the lists' positions as they stood): it holds no element, whatever
@@ -481,6 +485,10 @@ std::vector<SlotPanel::ReadRow> SlotPanel::readRows(LineFile& file) const {
         if (r.whole && r.content && markField) {
             const Value::Kind kind = r.values[static_cast<size_t>(setup_.markField - 1)].kind;
             if (kind == Value::Kind::Number || kind == Value::Kind::Bool) r.whole = false;
+        }
+        if (r.whole && cutAtEnd && !deleted) {
+            r.whole = false;
+            r.wholeOnceEnded = true;
         }
         if (!r.whole) {
             file.markDamaged();
@@ -518,15 +526,17 @@ bool SlotPanel::PlaceRows(const std::vector<ReadRow>& read, bool* wholeLeftOut, 
     if (wholeLeftOut) *wholeLeftOut = false;
     const int n = setup_.slots;
     std::vector<ReadRow> rows = read;
+    // What goes to a slot as a row read whole; which rows are carried as read is told by whole alone.
+    auto placedWhole = [](const ReadRow& row) { return row.whole || row.wholeOnceEnded; };
     auto carriedWhole = [&](const std::string& mark) {
         int count = 0;
-        for (const ReadRow& other : read) count += other.whole && markOf(other.values) == mark ? 1 : 0;
+        for (const ReadRow& other : read) count += placedWhole(other) && markOf(other.values) == mark ? 1 : 0;
         return count;
     };
     for (size_t i = 0; i < rows.size(); ++i) {
         ReadRow& row = rows[i];
         const std::string mark = markOf(row.values);
-        if (row.whole) continue;
+        if (placedWhole(row)) continue;
         int captions = 0;
         for (int k = 1; k <= n && !mark.empty(); ++k) captions += opt_h(k).Caption() == mark ? 1 : 0;
         // A damaged row under a caption that no row read whole carries is that caption's element, whatever
@@ -608,7 +618,7 @@ bool SlotPanel::PlaceRows(const std::vector<ReadRow>& read, bool* wholeLeftOut, 
         const std::string caption = opt_h(k).Caption();
         if (caption.empty()) continue;
         for (size_t i = 0; i < rows.size() && !at[static_cast<size_t>(k)]; ++i)
-            if (!placed[i] && rows[i].whole && markOf(rows[i].values) == caption) put(k, i);
+            if (!placed[i] && placedWhole(rows[i]) && markOf(rows[i].values) == caption) put(k, i);
     }
     // A row without a mark that holds something stays where it stands, where no element read whole took
     // that slot: where slots run short, a damaged element yields to it.
@@ -626,7 +636,7 @@ bool SlotPanel::PlaceRows(const std::vector<ReadRow>& read, bool* wholeLeftOut, 
     // else the first held by a row whose mark does not read, which yields.
     auto placeLeftOver = [&](bool whole) {
         for (size_t i = 0; i < rows.size(); ++i) {
-            if (placed[i] || rows[i].whole != whole || markOf(rows[i].values).empty() || repeatsPlaced(i)) continue;
+            if (placed[i] || placedWhole(rows[i]) != whole || markOf(rows[i].values).empty() || repeatsPlaced(i)) continue;
             int slot = 0;
             for (int k = 1; k <= n && !slot; ++k)
                 if (!at[static_cast<size_t>(k)] && opt_h(k).Caption().empty()) slot = k;
@@ -683,7 +693,7 @@ bool SlotPanel::PlaceRows(const std::vector<ReadRow>& read, bool* wholeLeftOut, 
     }
     if (wholeLeftOut)
         for (size_t i = 0; i < rows.size() && !*wholeLeftOut; ++i)
-            *wholeLeftOut = !placed[i] && rows[i].whole && !markOf(rows[i].values).empty() && !repeatsPlaced(i);
+            *wholeLeftOut = !placed[i] && placedWhole(rows[i]) && !markOf(rows[i].values).empty() && !repeatsPlaced(i);
     return false;
 }
 

@@ -211,6 +211,9 @@ private:
         std::string asRead;  // the line as it stood in the file (a row broken in two: both, the break between)
         bool content = false;  // holds anything beyond empty fields
         bool markUnread = false;  // its mark field holds something that does not read as a mark
+        // Damaged only in that the file ends inside it without its line end: written back, its line ended,
+        // it reads whole, so it goes to a slot as a row read whole does.
+        bool wholeOnceEnded = false;
     };
     // A data file of the open project as lines; clean as ReadKnownLines gives it.
     LineFile dataLines(const std::filesystem::path& file, bool& clean) const;

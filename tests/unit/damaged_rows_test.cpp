@@ -517,6 +517,44 @@ TEST_F(DamagedRows, ARowPushedPastTheLastSlotIsNeverDropped) {
     }
 }
 
+// A file that ends inside its last row, the row whole but for its line end, that row standing in a slot the
+// index captions otherwise: the file is reported, and a save (which ends the row's line) writes a project that
+// reads back as it was shown: the same captions and ticks in every slot. An element of a mark no caption gives
+// takes a slot as one read whole does; a row with an empty mark is a free slot.
+TEST_F(DamagedRows, ALastRowWithoutItsLineEndReadsBackAsItWasShown) {
+    for (const Check& c : Checks()) {
+        const std::vector<std::string> fixture = fixtureLines(c);
+        const std::string& row = fixture[1];
+        const size_t markAt = fieldStart(row, c.markField);
+        auto withMark = [&](const std::string& mark) { return row.substr(0, markAt) + mark + row.substr(row.find(',', markAt)); };
+        for (const std::string& last : {withMark("\"X9\""), withMark("\"\"")}) {
+            SCOPED_TRACE(std::string(c.tag) + ": " + last.substr(0, 40));
+            std::vector<std::string> lines = fixture;
+            lines.back() = last;
+            std::string bytes = crlfFile(lines);
+            bytes.resize(bytes.size() - 2);
+            const fs::path dir = Project(c, bytes);
+            SetIndexSlot(dir, c, c.slots, "S9", 1);
+            auto shown = [&](App& app) {
+                std::vector<std::string> out;
+                SlotPanel& p = c.panel(app);
+                for (int k = 1; k <= p.slots(); ++k) out.push_back(p.opt_h(k).Caption() + "," + std::to_string(p.chk_h(k).Value()));
+                return out;
+            };
+            std::vector<std::string> saved;
+            {
+                auto o = Open(dir, c);
+                App& app = *o->app;
+                EXPECT_EQ(o->reports, (std::map<std::string, int>{{c.file, 1}}));
+                SaveCopy(app, c, 1);
+                saved = shown(app);
+            }
+            auto o = Open(dir, c);
+            EXPECT_EQ(shown(*o->app), saved);
+        }
+    }
+}
+
 // A damaged row's mark counts only where it is one of the index's captions: a number or an unquoted text
 // where the mark belongs, a field added or lost before it, a mark emptied or replaced by damage. The row stays
 // in its slot under the caption the index gives, a stored element: ticked, chosen and printed under that
