@@ -165,15 +165,7 @@ protected:
         for (const Check& c : Checks()) ExpectShown(app, c, WholeElements(c, damagedFile, line, d));
     }
 
-    static void Open(App& app) {
-        app.userClick(app.form19().opt2);
-        auto& list = app.form19().File1;
-        int index = -1;
-        for (int i = 0; i < list.ListCount(); ++i)
-            if (list.items()[static_cast<size_t>(i)] == "T") index = i;
-        ASSERT_TRUE(app.userPick(list, index));
-        ASSERT_TRUE(app.userClick(app.form19().cmd1));
-    }
+    static void Open(App& app) { ASSERT_TRUE(test::OpenT(app)); }
 
     // Each element stands in a slot of its own, captioned with its mark, its row as read.
     static void ExpectShown(App& app, const Check& c, const std::vector<Element>& elements) {

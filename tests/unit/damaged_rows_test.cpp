@@ -71,14 +71,7 @@ public:
     std::vector<std::string> fixtureLines(const Check& c) const { return crlfLines(bytesOf(kFixture / "DataFile" / c.file)); }
 
     // A copy of the fixture with the check's data file replaced by `bytes`.
-    fs::path Project(const Check& c, const std::string& bytes) {
-        const fs::path dir = base_ / std::to_string(++runs_);
-        fs::create_directories(dir);
-        fs::copy(kFixture, dir, fs::copy_options::recursive);
-        std::string error;
-        EXPECT_TRUE(WriteFileAtomic(dir / "DataFile" / c.file, bytes, error)) << error;
-        return dir;
-    }
+    fs::path Project(const Check& c, const std::string& bytes) { return test::CopyWithDataFile(base_ / std::to_string(++runs_), c, bytes); }
 
     using Opened = test::OpenedProject;
     static std::unique_ptr<Opened> Open(const fs::path& dir, const Check& c) { return test::OpenProject(dir, c); }

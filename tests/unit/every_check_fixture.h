@@ -16,6 +16,7 @@
 #include "checks/mat_slab/Form4.h"
 #include "checks/strip/Form10.h"
 #include "checks/strip/Form11.h"
+#include "platform/files.h"
 #include "shared/app.h"
 #include "shared/slot_panel.h"
 #include "shell/Form19.h"
@@ -55,6 +56,25 @@ inline const std::vector<Check>& Checks() {
     return checks;
 }
 
+// The project "T" opened from the project screen as a user opens it; false where a step fails.
+inline bool OpenT(App& app) {
+    app.userClick(app.form19().opt2);
+    auto& list = app.form19().File1;
+    int index = -1;
+    for (int i = 0; i < list.ListCount(); ++i)
+        if (list.items()[static_cast<size_t>(i)] == "T") index = i;
+    return app.userPick(list, index) && app.userClick(app.form19().cmd1);
+}
+
+// A copy of the fixture in `dir` with the check's data file replaced by `bytes`.
+inline std::filesystem::path CopyWithDataFile(const std::filesystem::path& dir, const Check& c, const std::string& bytes) {
+    std::filesystem::create_directories(dir);
+    std::filesystem::copy(kFixture, dir, std::filesystem::copy_options::recursive);
+    std::string error;
+    EXPECT_TRUE(WriteFileAtomic(dir / "DataFile" / c.file, bytes, error)) << error;
+    return dir;
+}
+
 // A copy of the fixture opened as a user opens it, the check chosen: every report of a damaged file
 // counted by file, any other message a failure of the test.
 struct OpenedProject {
@@ -76,13 +96,7 @@ inline std::unique_ptr<OpenedProject> OpenProject(const std::filesystem::path& d
     o->app = std::make_unique<App>(o->platform, dir);
     App& app = *o->app;
     app.start();
-    app.userClick(app.form19().opt2);
-    auto& list = app.form19().File1;
-    int index = -1;
-    for (int i = 0; i < list.ListCount(); ++i)
-        if (list.items()[static_cast<size_t>(i)] == "T") index = i;
-    EXPECT_TRUE(app.userPick(list, index));
-    EXPECT_TRUE(app.userClick(app.form19().cmd1));
+    EXPECT_TRUE(OpenT(app));
     c.choose(app);
     return o;
 }

@@ -63,12 +63,7 @@ public:
         row = row.substr(0, start) + item + row.substr(end);
         std::string bytes;
         for (const std::string& l : lines) bytes += l + "\r\n";
-        const fs::path dir = base_ / std::to_string(++runs_);
-        fs::create_directories(dir);
-        fs::copy(kFixture, dir, fs::copy_options::recursive);
-        std::string error;
-        EXPECT_TRUE(WriteFileAtomic(dir / "DataFile" / c.file, bytes, error)) << error;
-        return dir;
+        return test::CopyWithDataFile(base_ / std::to_string(++runs_), c, bytes);
     }
 
     using Opened = test::OpenedProject;
