@@ -107,10 +107,16 @@ TEST(BeamBars, Refusals) {
         {"a cover of 600 mm in a beam 60 cm deep", WindowSection(30, 60, {D19, D19, D19}, 600, SD295A, f, f), BeamProblem::NoEffectiveDepth, BeamInput::Cover, "有効せいが0以下になります。梁のせい又は鉄筋のかぶり厚を見直してください。"},
         {"a cover of 300 mm in a beam 30 cm deep", WindowSection(30, 30, {D13, D13, D13}, 300, SD295A, f, f), BeamProblem::NoEffectiveDepth, BeamInput::Cover, "有効せいが0以下になります。梁のせい又は鉄筋のかぶり厚を見直してください。"},
         {"zero depth", WindowSection(30, 0, {D13, D13, D13}, 40, SD295A, f, f), BeamProblem::Zero, BeamInput::Depth, "梁のせいＤに0以外の値を入力してください。"},
+        // An effective depth or lever arm that the sheet would print as 0.000 cm is none: refused as d ≤ 0 is,
+        // on the box that is off, never computed into a count of millions.
+        {"d printing as 0 under a cover of 590.4999 mm in a beam 60 cm deep", WindowSection(30, 60, {D19, D19, D19}, 590.4999, SD295A, f, f), BeamProblem::NoEffectiveDepth, BeamInput::Cover, "有効せいが0以下になります。梁のせい又は鉄筋のかぶり厚を見直してください。"},
+        {"d printing as 0 in a beam 4.0001 cm deep under a 35 mm cover", WindowSection(30, 4.0001, {D10, D10, D10}, 35, SD295A, {1e9, 0, 0, 0, 0}, {}), BeamProblem::NoEffectiveDepth, BeamInput::Depth, "有効せいが0以下になります。梁のせい又は鉄筋のかぶり厚を見直してください。"},
+        {"d printing as 0 at the centre only", WindowSection(30, 60, {D13, D19, D13}, 590.49999999, SD295A, f, f), BeamProblem::NoEffectiveDepth, BeamInput::Cover, "有効せいが0以下になります。梁のせい又は鉄筋のかぶり厚を見直してください。"},
+        {"d printing as 0.001 but j as 0.000", WindowSection(30, 60, {D19, D19, D19}, 590.4944, SD295A, f, f), BeamProblem::NoEffectiveDepth, BeamInput::Cover, "有効せいが0以下になります。梁のせい又は鉄筋のかぶり厚を見直してください。"},
         // A count that runs away names the depth and the cover: the focus goes to the one that is off, by the
         // same rule.
-        {"a count running away in a beam 4.0001 cm deep under a 35 mm cover", WindowSection(30, 4.0001, {D10, D10, D10}, 35, SD295A, {1e9, 0, 0, 0, 0}, {}), BeamProblem::NoResult, BeamInput::Depth, "計算結果の値が大きすぎます。梁のせい又は鉄筋のかぶり厚を見直してください。"},
-        {"a count running away in a beam 60 cm deep under a cover of 590 mm", WindowSection(30, 60, {D19, D19, D19}, 590.49999999, SD295A, {40, 0, 0, 0, 0}, {}), BeamProblem::NoResult, BeamInput::Cover, "計算結果の値が大きすぎます。梁のせい又は鉄筋のかぶり厚を見直してください。"},
+        {"a count running away in a beam 4.01 cm deep under a 35 mm cover", WindowSection(30, 4.01, {D10, D10, D10}, 35, SD295A, {1e9, 0, 0, 0, 0}, {}), BeamProblem::NoResult, BeamInput::Depth, "計算結果の値が大きすぎます。梁のせい又は鉄筋のかぶり厚を見直してください。"},
+        {"a count running away in a beam 60 cm deep under a cover of 590.4 mm", WindowSection(30, 60, {D19, D19, D19}, 590.4, SD295A, {1e8, 0, 0, 0, 0}, {}), BeamProblem::NoResult, BeamInput::Cover, "計算結果の値が大きすぎます。梁のせい又は鉄筋のかぶり厚を見直してください。"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -125,6 +131,23 @@ TEST(BeamBars, Refusals) {
     EXPECT_EQ(CheckCover(-5).message(), "鉄筋かぶり厚に負の値は入力できません。");
     EXPECT_EQ(CheckCover(5e9).problem, BeamProblem::TooLarge);
     EXPECT_TRUE(CheckCover(0).ok());
+}
+
+// A design count passes against the count required, unrounded; one that prints as 0 in whole bars is none.
+TEST(BeamBars, DesignCountAgainstTheRequiredCount) {
+    const struct {
+        double design, required;
+        bool passes;
+    } cases[] = {
+        {2, 1.9, true},     {1.587, 1.5871, false}, {1.5871, 1.5871, true}, {0, 0.39, false}, {0.4, 0.39, false},
+        {0.3, 0.24, false}, {0.6, 0.39, true},      {0, 0, true},            {0.4, 0, true},   {1, 0.4, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.design << " against " << c.required);
+        EXPECT_EQ(CountMeetsRequired(c.design, c.required), c.passes);
+        EXPECT_EQ(CheckBondInputs(21, {c.design, 5, 5}, {c.required, 1, 1}).ok(), c.passes);
+        EXPECT_EQ(CheckBondInputs(21, {5, 5, c.design}, {1, 1, c.required}).ok(), c.passes);
+    }
 }
 
 TEST(BeamBond, AllowableStressesFromFc) {
@@ -196,7 +219,7 @@ TEST(BeamBond, CommandChecks) {
     // Equal counts pass, also where the required count is a decimal product.
     EXPECT_TRUE(CheckBondInputs(21, {2.5, 3.0000001, 1.2}, required).ok());
     EXPECT_TRUE(CheckBondInputs(2, {2.5, 3.0000001, 1.2}, required).ok());
-    EXPECT_TRUE(CheckBondInputs(21, {0.3, 0.3, 0.3}, {0.1 * 3, 0.1 * 3, 0.1 * 3}).ok());
+    EXPECT_TRUE(CheckBondInputs(21, {3.3, 3.3, 3.3}, {1.1 * 3, 1.1 * 3, 1.1 * 3}).ok());
 }
 
 TEST(BeamBond, Refusals) {

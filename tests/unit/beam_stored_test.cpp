@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -462,6 +464,12 @@ TEST(StoredBeam, AValueTheCommandsRefuseIsFoundByValueWhateverIsLeftEmpty) {
 
     const Value N = Value();  // a field left empty
     auto num = [](double v) { return Value::Num(v); };
+    // A depth, or a cover, that leaves 0.00004 cm of effective depth under the deepest bar: it prints as 0.
+    const BeamRecord rec = AStoredBeam();
+    const double dtMax = std::max({BeamBarFor(rec.barLeft, rec.cover).dt, BeamBarFor(rec.barMid, rec.cover).dt,
+                                   BeamBarFor(rec.barRight, rec.cover).dt});
+    const double depthLeavingNoD = dtMax / 10 + 0.00004;
+    const double coverLeavingNoD = rec.cover + (10 * rec.D - dtMax) - 0.0004;
     const struct {
         const char* what;
         std::vector<std::pair<int, Value>> fields;
@@ -471,6 +479,8 @@ TEST(StoredBeam, AValueTheCommandsRefuseIsFoundByValueWhateverIsLeftEmpty) {
         {"width printing as 0.0", {{4, num(1e-300)}}, true},
         {"negative depth", {{5, num(-60)}}, true},
         {"depth under the cover: no effective depth", {{5, num(5)}}, true},
+        {"a depth leaving an effective depth that prints as 0", {{5, num(depthLeavingNoD)}}, true},
+        {"a cover leaving an effective depth that prints as 0", {{29, num(coverLeavingNoD)}}, true},
         {"negative span", {{6, num(-1)}}, true},
         {"span printing as 0", {{6, num(1e-300)}}, true},
         {"span beyond 10^9", {{6, num(1e10)}}, true},
@@ -519,8 +529,24 @@ TEST(StoredBeam, AValueTheCommandsRefuseIsFoundByValueWhateverIsLeftEmpty) {
         {"load state outside its list", {{3, num(5)}}, true},
         {"neither short-term choice", {{11, Value::Bool(false)}, {12, Value::Bool(false)}}, true},
         {"short term without a way of giving the horizontal load", {{13, Value::Bool(false)}, {14, Value::Bool(false)}}, true},
-        // The bar and stress values stored beside the lists fill no box: the windows take them from the lists.
-        {"stored area of a bar beyond 10^9", {{47, num(1e308)}}, false},
+        // The bar and stress values stored beside the lists fill no box, but the sheet computes with them: one
+        // that is empty or other than the lists give for the stored choices is judged nowhere.
+        {"stored area of a bar beyond 10^9", {{47, num(1e308)}}, true},
+        {"stored area of the left bar left empty", {{47, N}}, true},
+        {"stored area of the centre bar left empty", {{51, N}}, true},
+        {"stored area of the right bar left empty", {{55, N}}, true},
+        {"stored area of the left bar other than its list's", {{47, num(2 * rec.barAreaLeft)}}, true},
+        {"stored area of the centre bar other than its list's", {{51, num(rec.barAreaMid + 0.01)}}, true},
+        {"stored area of the right bar other than its list's", {{55, num(rec.barAreaRight / 2)}}, true},
+        {"stored perimeter of the left bar left empty", {{48, N}}, true},
+        {"stored perimeter of the right bar other than its list's", {{56, num(rec.barPerimeterRight + 1)}}, true},
+        {"stored long-term ft left empty", {{60, N}}, true},
+        {"stored short-term ft left empty", {{61, N}}, true},
+        {"stored long-term ft other than its grade's", {{60, num(rec.steelAllowLong * 2)}}, true},
+        {"stored short-term ft other than its grade's", {{61, num(rec.steelAllowShort - 1)}}, true},
+        // What no sheet reads plays no part: d comes from the lists and the cover, the centre's bond is not checked.
+        {"stored dt other than the cover gives", {{49, num(999)}}, false},
+        {"stored centre perimeter left empty", {{52, N}}, false},
         // An empty box beside a refused value hides it not.
         {"W1 left empty and Fc 0", {{9, N}, {64, num(0)}}, true},
         {"span left empty and a negative cover", {{6, N}, {29, num(-5)}}, true},
@@ -544,6 +570,58 @@ TEST(StoredBeam, AValueTheCommandsRefuseIsFoundByValueWhateverIsLeftEmpty) {
         EXPECT_FALSE(StoredValuesRefused(row));
     }
     EXPECT_FALSE(StoredValuesRefused(allEmpty));
+}
+
+// A design count is judged against the count calculated for its position, unrounded: any count below it is
+// refused, 0 included however small the calculated count; 0 where the calculation asks for no bar is sound.
+TEST(StoredBeam, ADesignCountBelowTheUnroundedCalculatedCountIsNeverJudged) {
+    // The beam with whole bars enough at every position but the one of the case.
+    auto stored = [](const TypedBeam& t, int position, double count) {
+        const WindowRun w = RunWindows(t);
+        BeamRecord r = Saved(t, w);
+        double* counts[3] = {&r.countLeft, &r.countMid, &r.countRight};
+        for (int p = 0; p < 3; ++p) *counts[p] = std::ceil(w.bars.pos[p].n);
+        *counts[position] = count;
+        return BeamRecordToRow(r);
+    };
+    const TypedBeam& fixed = Beams()[0];   // moments at every position
+    const TypedBeam& pinned = Beams()[2];  // both ends pinned, no short term: no moment at the ends
+    // A light beam: fewer than half a bar asked for at every position.
+    const TypedBeam light{"G1", Inputs(BothFixed, StateD, false, 30, 60, 4, 2, 0, 6, 0, 0, 0, 0), false, false, {},
+                          {3, 3, 3}, 70, 0, 21, {2, 2, 2}, 0, StirrupArrangement::Single, 100};
+    const WindowRun fixedRun = RunWindows(fixed), pinnedRun = RunWindows(pinned), lightRun = RunWindows(light);
+    ASSERT_NEAR(lightRun.bars.pos[kLeft].n, 0.39, 0.005);
+    ASSERT_NEAR(lightRun.bars.pos[kMid].n, 0.24, 0.005);
+    ASSERT_GT(fixedRun.bars.pos[kLeft].n, 0);
+    ASSERT_EQ(pinnedRun.bars.pos[kLeft].n, 0);
+    ASSERT_EQ(pinnedRun.bars.pos[kRight].n, 0);
+    ASSERT_FALSE(StoredValuesRefused(stored(pinned, kMid, std::ceil(pinnedRun.bars.pos[kMid].n))));
+    ASSERT_FALSE(StoredValuesRefused(stored(fixed, kMid, std::ceil(fixedRun.bars.pos[kMid].n))));
+    const struct {
+        const char* what;
+        const TypedBeam& beam;
+        int position;
+        double count;
+        bool refused;
+    } cases[] = {
+        {"0 where bars are asked for", fixed, kLeft, 0, true},
+        {"0 where fewer than half a bar is asked for", fixed, kMid, 0, true},
+        {"a hair below the count asked for", fixed, kRight, fixedRun.bars.pos[kRight].n * (1 - 1e-6), true},
+        {"the count asked for, unrounded", fixed, kLeft, fixedRun.bars.pos[kLeft].n, false},
+        {"0 where fewer than half a bar is asked for", light, kLeft, 0, true},
+        // The sheet prints the count in whole bars: one that prints as 0 places none.
+        {"a count printing as 0 above the 0.39 asked for", light, kLeft, 0.4, true},
+        {"a count printing as 0 above the 0.24 asked for", light, kMid, 0.3, true},
+        {"a count printing as 1 above the 0.39 asked for", light, kRight, 0.6, false},
+        {"0 where no bar is asked for", pinned, kLeft, 0, false},
+        {"a count printing as 0 where no bar is asked for", pinned, kRight, 0.4, false},
+        {"0 at the other pinned end", pinned, kRight, 0, false},
+        {"0 at the centre of the pinned beam", pinned, kMid, 0, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(StoredValuesRefused(stored(c.beam, c.position, c.count)), c.refused);
+    }
 }
 
 // The whole recalculation of six beams, many times over: far below a millisecond each.

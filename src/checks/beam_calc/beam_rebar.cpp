@@ -20,6 +20,8 @@ BeamInput DepthOrCover(double depthCm, double dtMm) {
 }
 
 constexpr NumberRule kDivisor{false, false};
+// d and j as the sheet prints them.
+constexpr NumberRule kLeverPrinted{.negativeAllowed = false, .zeroAllowed = false, .printedDecimals = 3};
 constexpr NumberRule kAmount{false, true};
 
 constexpr BeamInput kBarInput[3] = {BeamInput::BarLeft, BeamInput::BarMid, BeamInput::BarRight};
@@ -115,12 +117,15 @@ BarsResult ComputeBars(const SectionInput& in) {
             r.fault = Fault(BeamProblem::NoEffectiveDepth, BeamInput::Cover);
             return r;
         }
-        // The message names the depth and the cover; the one that leaves no depth is to be corrected.
-        if (!(pos.d > 0)) {
+        pos.j = (7.0 / 8) * pos.d;
+        // The message names the depth and the cover; the one that leaves no depth is to be corrected. The
+        // sheet prints d and j to 0.001 cm: a section whose d or j would print as 0 has no depth to design
+        // with either, and is refused alike rather than computed into millions of bars.
+        if (!(pos.d > 0) || FaultOf(pos.d, kLeverPrinted) != NumberFault::None ||
+            FaultOf(pos.j, kLeverPrinted) != NumberFault::None) {
             r.fault = Fault(BeamProblem::NoEffectiveDepth, DepthOrCover(in.D, in.bars[p].dt));
             return r;
         }
-        pos.j = (7.0 / 8) * pos.d;
     }
     Govern(r.pos[kLeft], L.MA, S.MA, in.ftLong, in.ftShort);
     Govern(r.pos[kRight], L.MB, S.MB, in.ftLong, in.ftShort);
@@ -181,6 +186,11 @@ BondResult ComputeBond(const BondInput& in) {
     return r;
 }
 
+bool CountMeetsRequired(double designCount, double requiredCount) {
+    const double placed = FaultOf(designCount, kPrintedWholeRule) == NumberFault::Zero ? 0 : designCount;
+    return MeetsRequired(placed, requiredCount);
+}
+
 BeamFault CheckBondInputs(double Fc, const std::array<double, 3>& designCount,
                           const std::array<double, 3>& requiredCount) {
     BeamFault f = ConcreteStrengthFault(Fc);
@@ -190,7 +200,7 @@ BeamFault CheckBondInputs(double Fc, const std::array<double, 3>& designCount,
         if (!f.ok()) return f;
     }
     for (int p = 0; p < 3; ++p)
-        if (!MeetsRequired(designCount[p], requiredCount[p])) return Fault(BeamProblem::TooFewBars, kCountInput[p]);
+        if (!CountMeetsRequired(designCount[p], requiredCount[p])) return Fault(BeamProblem::TooFewBars, kCountInput[p]);
     return {};
 }
 

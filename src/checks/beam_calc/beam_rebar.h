@@ -52,8 +52,9 @@ struct BarsResult {
 };
 
 // Refuses, in this order: an unchosen bar (BarLeft ..); an area of one bar of 0 (BarLeft ..); no ft
-// (Grade); D − dt/10 ≤ 0 at any position (NoEffectiveDepth), then a required steel area or count beyond
-// 10^9 (NoResult), each on the depth or the cover as NoEffectiveDepthCause decides.
+// (Grade); D − dt/10 ≤ 0, or a d or j that prints as 0.000, at any position (NoEffectiveDepth), then a
+// required steel area or count beyond 10^9 (NoResult), each on the depth or the cover as
+// NoEffectiveDepthCause decides.
 BarsResult ComputeBars(const SectionInput& in);
 
 // The captions of lbl_r11, lbl_r12, lbl_r13: n formatted "0.00".
@@ -96,9 +97,13 @@ BeamFault ConcreteStrengthFault(double Fc);
 // result beyond 10^9 (NoResult, ConcreteStrength).
 BondResult ComputeBond(const BondInput& in);
 
+// A design count against the required count of its position, unrounded. The sheet prints the count in whole
+// bars: one that prints as 0 places no bar, and passes only where none is required.
+bool CountMeetsRequired(double designCount, double requiredCount);
+
 // The bond command's checks on what was typed, after its empty-box checks: Fc (0, negative, too large),
 // then each design count (negative, too large), then each design count against the required count of
-// its position, unrounded (TooFewBars: "鉄筋の間隔を計算値よりも大きくしてください。"), left, centre,
+// its position, unrounded, as CountMeetsRequired has it (TooFewBars: "鉄筋の間隔を計算値よりも大きくしてください。"), left, centre,
 // right. A count equal to the required one passes.
 BeamFault CheckBondInputs(double Fc, const std::array<double, 3>& designCount,
                           const std::array<double, 3>& requiredCount);

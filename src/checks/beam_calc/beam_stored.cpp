@@ -239,6 +239,32 @@ bool StoredValuesRefused(const std::vector<Value>& row) {
     const bool grade = r.grade >= 0 && r.grade <= 2;
     if (stored(65) && !grade) return true;
 
+    // The bar and stress values stored beside the choices fill no box: the window computes from its lists,
+    // the sheet from these. One the sheet reads that is missing, or other than the choices give, would have
+    // the two judge different beams, so neither judges it.
+    auto agrees = [&stored](int field, double storedValue, double given) { return stored(field) && storedValue == given; };
+    const std::array<double, 3> areas{r.barAreaLeft, r.barAreaMid, r.barAreaRight};
+    const std::array<int, 3> areaField{47, 51, 55};
+    std::vector<double> perimeters;
+    for (size_t p = 0; p < 3; ++p) {
+        if (ListedBeamBar(positions[p], names[p]) < 0) continue;
+        const BeamBar bar = BeamBarFor(positions[p], r.cover);
+        perimeters.push_back(bar.perimeter);
+        if (!agrees(areaField[p], areas[p], bar.area)) return true;
+    }
+    // The bond is checked at the ends alone.
+    if (ListedBeamBar(r.barLeft, r.barNameLeft) >= 0 &&
+        !agrees(48, r.barPerimeterLeft, BeamBarFor(r.barLeft, r.cover).perimeter))
+        return true;
+    if (ListedBeamBar(r.barRight, r.barNameRight) >= 0 &&
+        !agrees(56, r.barPerimeterRight, BeamBarFor(r.barRight, r.cover).perimeter))
+        return true;
+    if (grade && barsListed) {
+        const SteelStresses steel = SteelStressesFor(r.grade, perimeters);
+        if (!agrees(60, r.steelAllowLong, steel.SteelAllowLong) || !agrees(61, r.steelAllowShort, steel.SteelAllowShort))
+            return true;
+    }
+
     // Each number by itself, by the rule of the command that reads it; one that no command reads is still
     // refused by the save where it is too large.
     constexpr NumberRule kDimension{.negativeAllowed = false, .zeroAllowed = true};
@@ -317,7 +343,7 @@ bool StoredValuesRefused(const std::vector<Value>& row) {
     // ... the counts used against the counts they give, each by itself ...
     const std::array<double, 3> counts{r.countLeft, r.countMid, r.countRight};
     for (size_t p = 0; p < 3; ++p)
-        if (stored(36 + static_cast<int>(p)) && !MeetsRequired(counts[p], bars.pos[p].n)) return true;
+        if (stored(36 + static_cast<int>(p)) && !CountMeetsRequired(counts[p], bars.pos[p].n)) return true;
     // ... and the two judgements on them.
     if (!stored(64)) return false;
     if (!ComputeShear(ShearOf(r, bars, longTerm, shortTerm)).ok()) return true;

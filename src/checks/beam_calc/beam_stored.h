@@ -86,9 +86,10 @@ StoredResultsShown StoredResultsShownOf(const BeamRecord& r);
 // if it were typed as stored: a list position naming no entry (or another bar than the row names), no
 // short-term choice, a zero it divides by, a negative size or unit load, a value beyond 10^9, and what the
 // values give together (member forces or steel beyond 10^9, no effective depth, fewer bars than required, a
-// stirrup spacing above the one required). Each value is judged by itself: a field left empty is no such
-// value, and it masks none in another field; what values give together is judged only where every one of
-// them was stored. Such a beam is never judged.
+// stirrup spacing above the one required), and a stored bar area, end perimeter or ft that is empty or other
+// than the stored choices give (the sheet computes with those, the window with its lists). Each value is
+// judged by itself: a box left empty is no such value, and it masks none in another field; what values give
+// together is judged only where every one of them was stored. Such a beam is never judged.
 bool StoredValuesRefused(const std::vector<Value>& row);
 
 // Both halves, as the sheet commands run them for one slot.

@@ -369,7 +369,8 @@ bool Form8::SaveChecks() {
         if (f7.lbl_r(p).Caption().empty()) return refuseOnForm7("鉄筋の本数を計算をしてください。", f7.cmd_K1);
     for (int p = 1; p <= 3; ++p)
         if (f7.txt_r(p).Text().empty()) return refuseOnForm7("鉄筋の本数を入力してください。", f7.txt_r(p));
-    // The typed counts at every position: a number of bars, and not below the count calculated, unrounded.
+    // The typed counts at every position: a number of bars, and not below the count calculated, unrounded; one
+    // that prints as 0 places no bar.
     const double design[3] = {b.DesignBarCountLeft_b3, b.DesignBarCountMid_b3, b.DesignBarCountRight_b3};
     const double required[3] = {b.RequiredBarCountLeft_b3[1], b.RequiredBarCountMid_b3[1], b.RequiredBarCountRight_b3[1]};
     for (int p = 1; p <= 3; ++p) {
@@ -378,7 +379,7 @@ bool Form8::SaveChecks() {
                                                : beam::BeamInput::BarCountRight;
         if (const NumberFault f = FaultOf(design[p - 1], NumberRule{}); f != NumberFault::None)
             return refuseOnForm7(FaultMessage(f, beam::BeamInputCaption(input)), f7.txt_r(p));
-        if (!MeetsRequired(design[p - 1], required[p - 1]))
+        if (!beam::CountMeetsRequired(design[p - 1], required[p - 1]))
             return refuseOnForm7(beam::BeamFault{beam::BeamProblem::TooFewBars, input}.message(), f7.txt_r(p));
     }
     if (f7.lbl_Qfaj11.Caption().empty() || f7.lbl_Qfaj13.Caption().empty())
