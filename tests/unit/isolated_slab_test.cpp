@@ -309,6 +309,11 @@ TEST(IsolatedSlab, Faults) {
         {"d Y below 0", [](FootingSlabInput& in) { in.barY.coverMm = 500; }, {K::NoEffectiveDepth, F::CoverY, F::D}},
         {"cover X 1e9", [](FootingSlabInput& in) { in.barX.coverMm = 1e9; }, {K::NoEffectiveDepth, F::CoverX, F::D}},
         {"D 5", [](FootingSlabInput& in) { in.D = 5; }, {K::NoEffectiveDepth, F::D, F::CoverX}},
+        // A depth that prints as 0.000 is none: d 0.00001 cm, left by the depth or by the cover.
+        {"D 7.80001: d prints as 0", [](FootingSlabInput& in) { in.D = 7.80001; }, {K::NoEffectiveDepth, F::D, F::CoverX}},
+        {"cover Y 491.9999 in D 50: d prints as 0", [](FootingSlabInput& in) { in.barY.coverMm = 491.9999; },
+         {K::NoEffectiveDepth, F::CoverY, F::D}},
+        {"D 7.801: d prints as 0.001 and is computed", [](FootingSlabInput& in) { in.D = 7.801; }, {}},
         // Values that would print as 0: a side to 0.1 cm; Fc by its fs, to 0.01 kN/cm2.
         {"Ly 1e-300", [](FootingSlabInput& in) { in.Ly = 1e-300; }, {K::Zero, F::Ly}},
         {"Fc 1e-300", [](FootingSlabInput& in) { in.Fc = 1e-300; }, {K::Zero, F::Fc}},

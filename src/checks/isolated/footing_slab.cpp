@@ -16,6 +16,8 @@ namespace {
 constexpr double kPi = 3.14159;  // the value the footing formulas have always used
 // fs as the sheet prints it.
 constexpr NumberRule kFsPrinted{.negativeAllowed = false, .zeroAllowed = false, .printedDecimals = 2};
+// d as the sheet prints it: a depth that reads 0.000 there leaves nothing to reinforce.
+constexpr NumberRule kDepthPrinted{.negativeAllowed = false, .zeroAllowed = false, .printedDecimals = 3};
 
 // Everything one direction needs.
 struct DirectionInput {
@@ -132,7 +134,7 @@ FootingSlabResult ComputeFootingSlab(const FootingSlabInput& in) {
         SlabDirectionResult& o = *outs[k];
         o.dt = dirs[k].bar->coverMm + dirs[k].bar->halfDiameterMm;
         o.d = in.D - o.dt / 10;
-        if (o.d <= 0) return fail(DepthFault(in.D, o.dt, dirs[k].cover));
+        if (o.d <= 0 || FaultOf(o.d, kDepthPrinted) == NumberFault::Zero) return fail(DepthFault(in.D, o.dt, dirs[k].cover));
     }
 
     const double A = (in.Lx * 0.01) * (in.Ly * 0.01);
