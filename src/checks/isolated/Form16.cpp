@@ -12,6 +12,7 @@
 #include "shared/app.h"
 #include "shared/bar_tables.h"
 #include "shared/fields.h"
+#include "shared/stored_agreement.h"
 #include "shared/stress_tables.h"
 #include "shell/MDIForm1.h"
 
@@ -671,6 +672,19 @@ bool Form16::refusesStoredValues() {
     };
     if (footing::StoredValueFault(pressureInput(), slabInput(), empty)) return true;
     const Vars_d1& v = vars();
+    // The sheet computes with the bar areas and the allowable stresses stored beside the choices, the
+    // window with those its lists give: where one is empty or another, the two would judge different
+    // footings.
+    // A list with no entry chosen gives the footing no result to judge in the first place.
+    if (!empty(FootingInput::Grade) && !empty(FootingInput::BarX) && !empty(FootingInput::BarY)) {
+        const RecordTable& t = v.RecordTable_d1;
+        const int k = v.CurrentSlot_d1;
+        const footing::FootingMaterials m =
+            footing::MaterialsFor(cbo_S.ListIndex(), cbo1x.ListIndex(), v.CoverX_d1, cbo1y.ListIndex(), v.CoverY_d1);
+        for (const auto& [field, value] : {std::pair{48, m.barAreaX}, std::pair{49, m.barAreaY}, std::pair{54, m.steelAllowLong},
+                                           std::pair{55, m.steelAllowShort}})
+            if (!StoredNumberAgrees(t.at(field, k), value)) return true;
+    }
     for (Direction d : {Direction::X, Direction::Y}) {
         const FootingInput box = d == Direction::X ? FootingInput::DesignCountX : FootingInput::DesignCountY;
         const double count = d == Direction::X ? v.DesignBarCountX_d1 : v.DesignBarCountY_d1;
