@@ -243,11 +243,26 @@ TEST(IsolatedSlab, BarsAndSteelOfTheFootingsOwnChoices) {
 }
 
 TEST(IsolatedSlab, DesignCounts) {
-    // The required 4.907094 shows as 4.9; the design count is compared with the unrounded value.
-    EXPECT_FALSE(DesignCountSuffices(4.9, 4.907094));
-    EXPECT_TRUE(DesignCountSuffices(5, 4.907094));
-    EXPECT_TRUE(DesignCountSuffices(3.2, 3.2));
-    EXPECT_FALSE(DesignCountSuffices(3, 3.2));
+    const struct {
+        const char* what;
+        double design, required;
+        bool suffices;
+    } cases[] = {
+        // The required 4.907094 shows as 4.9; the design count is compared with the unrounded value.
+        {"4.9 below 4.907094", 4.9, 4.907094, false},
+        {"5 above 4.907094", 5, 4.907094, true},
+        {"3.2 equal to 3.2", 3.2, 3.2, true},
+        {"3 below 3.2", 3, 3.2, false},
+        // A count that prints as 0 places no bar: it is 0, whatever it exceeds.
+        {"0 below 0.245", 0, 0.245, false},
+        {"0.4 printing as 0 beside 0.245", 0.4, 0.245, false},
+        {"0.4 printing as 0 beside 0.3", 0.4, 0.3, false},
+        {"0.5 printing as 1 beside 0.245", 0.5, 0.245, true},
+        // Where the footing needs no bar, none is sound.
+        {"0 where none is needed", 0, 0, true},
+        {"0.4 printing as 0 where none is needed", 0.4, 0, true},
+    };
+    for (const auto& c : cases) EXPECT_EQ(DesignCountSuffices(c.design, c.required), c.suffices) << c.what;
     EXPECT_EQ(DesignCountFault(Direction::X, -1), (FootingFault{FaultKind::Negative, FootingInput::DesignCountX}));
     EXPECT_EQ(DesignCountFault(Direction::Y, 2e9), (FootingFault{FaultKind::TooLarge, FootingInput::DesignCountY}));
     EXPECT_FALSE(DesignCountFault(Direction::Y, 0));

@@ -689,18 +689,21 @@ bool Form16::refusesStoredValues() {
         const FootingInput box = d == Direction::X ? FootingInput::DesignCountX : FootingInput::DesignCountY;
         const double count = d == Direction::X ? v.DesignBarCountX_d1 : v.DesignBarCountY_d1;
         if (!empty(box) && footing::DesignCountFault(d, count)) return true;
-        // A count that prints as 0 is no count of bars.
-        if (!empty(box) && FaultOf(count, kPrintedWholeRule) != NumberFault::None) return true;
     }
-    // A design count below the count the footing needs (unrounded, as the save compares them); a footing
-    // that gives no count was decided above.
+    // A design count below the count the footing needs (unrounded, as the save compares them; one that
+    // prints as 0 counts as 0, sound only where the footing needs no bar). Where the footing gives no
+    // count, a count that prints as 0 is no count of bars.
     const footing::FootingSlabResult r = footing::ComputeFootingSlab(slabInput());
-    if (!r.ok()) return false;
     for (Direction d : {Direction::X, Direction::Y}) {
         const FootingInput box = d == Direction::X ? FootingInput::DesignCountX : FootingInput::DesignCountY;
         const double count = d == Direction::X ? v.DesignBarCountX_d1 : v.DesignBarCountY_d1;
+        if (empty(box)) continue;
+        if (!r.ok()) {
+            if (FaultOf(count, kPrintedWholeRule) != NumberFault::None) return true;
+            continue;
+        }
         const footing::GoverningCount need = footing::GoverningBarCount(r.at(d), r.shortTerm);
-        if (!empty(box) && !footing::DesignCountSuffices(count, need.n)) return true;
+        if (!footing::DesignCountSuffices(count, need.n)) return true;
     }
     return false;
 }

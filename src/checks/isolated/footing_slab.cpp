@@ -230,7 +230,11 @@ GoverningCount GoverningBarCount(const SlabDirectionResult& r, bool shortTermChe
     return {Term::Short, r.shortTerm.n};
 }
 
-bool DesignCountSuffices(double design, double required) { return MeetsRequired(design, required); }
+bool DesignCountSuffices(double design, double required) {
+    // A count that prints as 0 places no bar: against what the footing needs it is 0.
+    const double placed = FaultOf(design, kPrintedWholeRule) == NumberFault::Zero ? 0 : design;
+    return MeetsRequired(placed, required);
+}
 
 FootingFault DesignCountFault(Direction d, double count) {
     return ValueFault(count, d == Direction::X ? FootingInput::DesignCountX : FootingInput::DesignCountY,

@@ -107,7 +107,8 @@ struct GoverningCount {
     double n = 0;
 };
 GoverningCount GoverningBarCount(const SlabDirectionResult& r, bool shortTermCheck);
-// A design bar count suffices when it is not below the unrounded required count.
+// A design bar count suffices when it is not below the unrounded required count; one that prints as 0
+// counts as 0, which suffices only where the footing needs no bar.
 bool DesignCountSuffices(double design, double required);
 // A typed design bar count the save refuses (negative or beyond 1e9); no fault when it is usable.
 FootingFault DesignCountFault(Direction d, double count);
