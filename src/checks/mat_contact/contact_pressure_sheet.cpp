@@ -111,16 +111,16 @@ Items LoadLine(const std::string& head, const Record& r, int textField, int valu
 }
 
 // The verdict line: in black when it passes, in the NG colour with a beep when it fails, left out when
-// there is nothing to judge; a slab that could not be computed shows "―" and no verdict.
+// there is nothing to judge; a slab that could not be computed shows "―" and no verdict, whatever its tick.
 void VerdictLine(const NgLine& ngLine, Surface& s, Items items, bool done, double pressure, double allowable,
                  int effectiveField) {
-    if (effectiveField != 0 && effectiveField != 1) return;
     if (!done) {
         items.push_back(kNone);
         items.push_back("kN/m2");
         s.Print(items);
         return;
     }
+    if (effectiveField != 0 && effectiveField != 1) return;
     const std::string fe = effectiveField == 1 ? "fe'=" : "fe=";
     switch (Judge(pressure, allowable)) {
     case Verdict::Ok:
