@@ -674,8 +674,7 @@ bool Form16::refusesStoredValues() {
     const Vars_d1& v = vars();
     // The sheet computes with the bar areas and the allowable stresses stored beside the choices, the
     // window with those its lists give: where one is empty or another, the two would judge different
-    // footings.
-    // A list with no entry chosen gives the footing no result to judge in the first place.
+    // footings. (A list with no entry chosen leaves the footing no result to judge in the first place.)
     if (!empty(FootingInput::Grade) && !empty(FootingInput::BarX) && !empty(FootingInput::BarY)) {
         const RecordTable& t = v.RecordTable_d1;
         const int k = v.CurrentSlot_d1;
