@@ -701,6 +701,7 @@ TEST_F(IsolatedSheetsApp, RecalculationReadsOnlyTheRecordsAndTouchesNothingShare
     Vars_d1& v = app.state.vars<Vars_d1>();
     v.RecordTable_d1.setRow(1, ToRow(FootingA()));
     IsolatedFootingRecord other = FootingA();
+    other.SteelGrade = 1;
     other.BarSizeX = 6;
     other.setMaterials(footing::MaterialsFor(1, 6, 70, 2, 75));
     v.RecordTable_d1.setRow(4, ToRow(other));

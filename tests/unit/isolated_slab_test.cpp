@@ -243,11 +243,26 @@ TEST(IsolatedSlab, BarsAndSteelOfTheFootingsOwnChoices) {
 }
 
 TEST(IsolatedSlab, DesignCounts) {
-    // The required 4.907094 shows as 4.9; the design count is compared with the unrounded value.
-    EXPECT_FALSE(DesignCountSuffices(4.9, 4.907094));
-    EXPECT_TRUE(DesignCountSuffices(5, 4.907094));
-    EXPECT_TRUE(DesignCountSuffices(3.2, 3.2));
-    EXPECT_FALSE(DesignCountSuffices(3, 3.2));
+    const struct {
+        const char* what;
+        double design, required;
+        bool suffices;
+    } cases[] = {
+        // The required 4.907094 shows as 4.9; the design count is compared with the unrounded value.
+        {"4.9 below 4.907094", 4.9, 4.907094, false},
+        {"5 above 4.907094", 5, 4.907094, true},
+        {"3.2 equal to 3.2", 3.2, 3.2, true},
+        {"3 below 3.2", 3, 3.2, false},
+        // A count that prints as 0 places no bar: it is 0, whatever it exceeds.
+        {"0 below 0.245", 0, 0.245, false},
+        {"0.4 printing as 0 beside 0.245", 0.4, 0.245, false},
+        {"0.4 printing as 0 beside 0.3", 0.4, 0.3, false},
+        {"0.5 printing as 1 beside 0.245", 0.5, 0.245, true},
+        // Where the footing needs no bar, none is sound.
+        {"0 where none is needed", 0, 0, true},
+        {"0.4 printing as 0 where none is needed", 0.4, 0, true},
+    };
+    for (const auto& c : cases) EXPECT_EQ(DesignCountSuffices(c.design, c.required), c.suffices) << c.what;
     EXPECT_EQ(DesignCountFault(Direction::X, -1), (FootingFault{FaultKind::Negative, FootingInput::DesignCountX}));
     EXPECT_EQ(DesignCountFault(Direction::Y, 2e9), (FootingFault{FaultKind::TooLarge, FootingInput::DesignCountY}));
     EXPECT_FALSE(DesignCountFault(Direction::Y, 0));
@@ -309,6 +324,11 @@ TEST(IsolatedSlab, Faults) {
         {"d Y below 0", [](FootingSlabInput& in) { in.barY.coverMm = 500; }, {K::NoEffectiveDepth, F::CoverY, F::D}},
         {"cover X 1e9", [](FootingSlabInput& in) { in.barX.coverMm = 1e9; }, {K::NoEffectiveDepth, F::CoverX, F::D}},
         {"D 5", [](FootingSlabInput& in) { in.D = 5; }, {K::NoEffectiveDepth, F::D, F::CoverX}},
+        // A depth that prints as 0.000 is none: d 0.00001 cm, left by the depth or by the cover.
+        {"D 7.80001: d prints as 0", [](FootingSlabInput& in) { in.D = 7.80001; }, {K::NoEffectiveDepth, F::D, F::CoverX}},
+        {"cover Y 491.9999 in D 50: d prints as 0", [](FootingSlabInput& in) { in.barY.coverMm = 491.9999; },
+         {K::NoEffectiveDepth, F::CoverY, F::D}},
+        {"D 7.801: d prints as 0.001 and is computed", [](FootingSlabInput& in) { in.D = 7.801; }, {}},
         // Values that would print as 0: a side to 0.1 cm; Fc by its fs, to 0.01 kN/cm2.
         {"Ly 1e-300", [](FootingSlabInput& in) { in.Ly = 1e-300; }, {K::Zero, F::Ly}},
         {"Fc 1e-300", [](FootingSlabInput& in) { in.Fc = 1e-300; }, {K::Zero, F::Fc}},

@@ -67,6 +67,7 @@ const StoredCase kStoredCases[] = {
     {"a resultant off the base", [](Footing& f) { f.p.MxLong = f.s.MxLong = 1000; }, {}, FaultKind::EccentricityTooLarge,
      I::None},
     {"a negative cover", [](Footing& f) { f.s.barX.coverMm = -5; }, {}, FaultKind::Negative, I::CoverX},
+    {"a depth whose d prints as 0", [](Footing& f) { f.s.D = 7.80001; }, {}, FaultKind::NoEffectiveDepth, I::D},
     {"Fc whose fs prints as 0", [](Footing& f) { f.s.Fc = 0.001; }, {}, FaultKind::Zero, I::Fc},
     {"fe that prints as 0", [](Footing& f) { f.p.feLong = 0.001; }, {}, FaultKind::Zero, I::feLong},
     {"loads adding up beyond 10^9", [](Footing& f) { f.p.N3 = 2e9; }, {}, FaultKind::TooLarge, I::N3},

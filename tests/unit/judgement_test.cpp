@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "shared/judgement.h"
+#include "shared/stored_agreement.h"
 
 namespace mv {
 namespace {
@@ -60,6 +61,31 @@ TEST(Judgement, TypedValuesAreRefusedByTheirFirstBrokenRule) {
     EXPECT_EQ(FaultMessage(NumberFault::Zero, "面積"), "面積に0以外の値を入力してください。");
     EXPECT_EQ(FaultMessage(NumberFault::TooLarge, "面積"), "面積の値が大きすぎます。");
     EXPECT_EQ(FaultMessage(NumberFault::None, "面積"), "");
+}
+
+TEST(Judgement, AStoredValueAgreesOnlyWhereItReadsAsTheValueItsChoicesGive) {
+    struct Case {
+        const char* what;
+        Value stored;
+        double expected;
+        bool agrees;
+    };
+    const Case cases[] = {
+        {"the same number", Value::Num(1.267), 1.267, true},
+        {"a sum read back from its shortest text", Value::Num(70.1 + 6.5), 76.6, true},
+        {"a number stored in quotes", Value::Text("19.5"), 19.5, true},
+        {"another number", Value::Num(1.5), 1.267, false},
+        {"another grade's ft", Value::Num(39), 29.5, false},
+        {"a value a hair off in its last digits", Value::Num(19.5 * (1 + 1e-14)), 19.5, true},
+        {"a value off in a digit the file shows", Value::Num(19.5001), 19.5, false},
+        {"an empty field", Value(), 1.267, false},
+        {"an empty field where 0 is given", Value(), 0, false},
+        {"an empty text", Value::Text(""), 1.267, false},
+        {"a text that is no number", Value::Text("abc"), 0, false},
+        {"a flag", Value::Bool(false), 0, false},
+        {"0 where 0 is given", Value::Num(0), 0, true},
+    };
+    for (const Case& c : cases) EXPECT_EQ(StoredNumberAgrees(c.stored, c.expected), c.agrees) << c.what;
 }
 
 }  // namespace

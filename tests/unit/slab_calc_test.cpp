@@ -248,6 +248,13 @@ TEST(SlabCalc, SlabsThatCannotBeComputedAreRefused) {
          SlabFault::NoEffectiveDepth, SlabField::Thickness, 1},
         {"a cover of 400 mm in a slab of 30 cm", with([](SlabInput& i) { i.bars[2].dtMm = 400; }), SlabFault::NoEffectiveDepth,
          SlabField::Cover, 3},
+        // So little effective depth that the spacing runs away: the same one, never the sound other.
+        {"a cover of 293 mm in a slab of 30 cm", with([](SlabInput& i) { i.bars[0].coverMm = 293, i.bars[0].dtMm = 299.5; }),
+         SlabFault::NoResult, SlabField::Cover, 1},
+        {"a cover of 293 mm at the long direction's end", with([](SlabInput& i) { i.bars[2].coverMm = 293, i.bars[2].dtMm = 299.5; }),
+         SlabFault::NoResult, SlabField::Cover, 3},
+        {"a slab 7.66 cm thick under a cover of 70 mm", with([](SlabInput& i) { i.t = 7.66; }), SlabFault::NoResult,
+         SlabField::Thickness, 1},
         {"bar area 0", with([](SlabInput& i) { i.bars[1].areaCm2 = 0; }), SlabFault::ZeroBarArea, SlabField::None, 2},
         {"no bar", with([](SlabInput& i) { i.bars[3].chosen = false; }), SlabFault::NoBar, SlabField::None, 4},
         {"ft 0", with([](SlabInput& i) { i.ftLong = 0; }), SlabFault::ZeroSteelStress, SlabField::None, 1},

@@ -12,6 +12,7 @@
 #include "shared/app.h"
 #include "shared/bar_tables.h"
 #include "shared/fields.h"
+#include "shared/stored_agreement.h"
 #include "shared/stress_tables.h"
 #include "shell/MDIForm1.h"
 
@@ -671,22 +672,37 @@ bool Form16::refusesStoredValues() {
     };
     if (footing::StoredValueFault(pressureInput(), slabInput(), empty)) return true;
     const Vars_d1& v = vars();
+    // The sheet computes with the bar areas and the allowable stresses stored beside the choices, the
+    // window with those its lists give: where one is empty or another, the two would judge different
+    // footings. (A list with no entry chosen leaves the footing no result to judge in the first place.)
+    if (!empty(FootingInput::Grade) && !empty(FootingInput::BarX) && !empty(FootingInput::BarY)) {
+        const RecordTable& t = v.RecordTable_d1;
+        const int k = v.CurrentSlot_d1;
+        const footing::FootingMaterials m =
+            footing::MaterialsFor(cbo_S.ListIndex(), cbo1x.ListIndex(), v.CoverX_d1, cbo1y.ListIndex(), v.CoverY_d1);
+        for (const auto& [field, value] : {std::pair{48, m.barAreaX}, std::pair{49, m.barAreaY}, std::pair{54, m.steelAllowLong},
+                                           std::pair{55, m.steelAllowShort}})
+            if (!StoredNumberAgrees(t.at(field, k), value)) return true;
+    }
     for (Direction d : {Direction::X, Direction::Y}) {
         const FootingInput box = d == Direction::X ? FootingInput::DesignCountX : FootingInput::DesignCountY;
         const double count = d == Direction::X ? v.DesignBarCountX_d1 : v.DesignBarCountY_d1;
         if (!empty(box) && footing::DesignCountFault(d, count)) return true;
-        // A count that prints as 0 is no count of bars.
-        if (!empty(box) && FaultOf(count, kPrintedWholeRule) != NumberFault::None) return true;
     }
-    // A design count below the count the footing needs (unrounded, as the save compares them); a footing
-    // that gives no count was decided above.
+    // A design count below the count the footing needs (unrounded, as the save compares them; one that
+    // prints as 0 counts as 0, sound only where the footing needs no bar). Where the footing gives no
+    // count, a count that prints as 0 is no count of bars.
     const footing::FootingSlabResult r = footing::ComputeFootingSlab(slabInput());
-    if (!r.ok()) return false;
     for (Direction d : {Direction::X, Direction::Y}) {
         const FootingInput box = d == Direction::X ? FootingInput::DesignCountX : FootingInput::DesignCountY;
         const double count = d == Direction::X ? v.DesignBarCountX_d1 : v.DesignBarCountY_d1;
+        if (empty(box)) continue;
+        if (!r.ok()) {
+            if (FaultOf(count, kPrintedWholeRule) != NumberFault::None) return true;
+            continue;
+        }
         const footing::GoverningCount need = footing::GoverningBarCount(r.at(d), r.shortTerm);
-        if (!empty(box) && !footing::DesignCountSuffices(count, need.n)) return true;
+        if (!footing::DesignCountSuffices(count, need.n)) return true;
     }
     return false;
 }

@@ -16,6 +16,8 @@ namespace {
 constexpr double kPi = 3.14159;  // the value the footing formulas have always used
 // fs as the sheet prints it.
 constexpr NumberRule kFsPrinted{.negativeAllowed = false, .zeroAllowed = false, .printedDecimals = 2};
+// d as the sheet prints it: a depth that reads 0.000 there leaves nothing to reinforce.
+constexpr NumberRule kDepthPrinted{.negativeAllowed = false, .zeroAllowed = false, .printedDecimals = 3};
 
 // Everything one direction needs.
 struct DirectionInput {
@@ -132,7 +134,7 @@ FootingSlabResult ComputeFootingSlab(const FootingSlabInput& in) {
         SlabDirectionResult& o = *outs[k];
         o.dt = dirs[k].bar->coverMm + dirs[k].bar->halfDiameterMm;
         o.d = in.D - o.dt / 10;
-        if (o.d <= 0) return fail(DepthFault(in.D, o.dt, dirs[k].cover));
+        if (o.d <= 0 || FaultOf(o.d, kDepthPrinted) == NumberFault::Zero) return fail(DepthFault(in.D, o.dt, dirs[k].cover));
     }
 
     const double A = (in.Lx * 0.01) * (in.Ly * 0.01);
@@ -228,7 +230,11 @@ GoverningCount GoverningBarCount(const SlabDirectionResult& r, bool shortTermChe
     return {Term::Short, r.shortTerm.n};
 }
 
-bool DesignCountSuffices(double design, double required) { return MeetsRequired(design, required); }
+bool DesignCountSuffices(double design, double required) {
+    // A count that prints as 0 places no bar: against what the footing needs it is 0.
+    const double placed = FaultOf(design, kPrintedWholeRule) == NumberFault::Zero ? 0 : design;
+    return MeetsRequired(placed, required);
+}
 
 FootingFault DesignCountFault(Direction d, double count) {
     return ValueFault(count, d == Direction::X ? FootingInput::DesignCountX : FootingInput::DesignCountY,

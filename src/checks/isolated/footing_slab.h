@@ -79,9 +79,10 @@ struct FootingSlabResult {
 
 // The whole footing-slab calculation of one footing. Refuses, in the window's order of the boxes:
 // a value beyond 1e9; a negative length, width, offset, D, N1, N2, Fc or cover; Lx, Ly or Fc of 0; no bar
-// size (area 0) or no grade (ft 0); a column outside its footing; N' ≤ 0; d ≤ 0; |e'|/L ≥ 1/2; a result
-// beyond 1e9, named by what drives it there: N' beyond 1e9, else a punching area beyond the footing's
-// (the depth, or a side all but 0) or a cantilever out of all proportion (the direction's length).
+// size (area 0) or no grade (ft 0); a column outside its footing; N' ≤ 0; d ≤ 0, or a d that prints as
+// 0.000; |e'|/L ≥ 1/2; a result beyond 1e9, named by what drives it there: N' beyond 1e9, else a punching
+// area beyond the footing's (the depth, or a side all but 0) or a cantilever out of all proportion (the
+// direction's length).
 // The short-term values are read only with the short-term check.
 FootingSlabResult ComputeFootingSlab(const FootingSlabInput& in);
 // The typed values the footing-slab check reads first, in the window's order, each with the rule it must
@@ -107,7 +108,8 @@ struct GoverningCount {
     double n = 0;
 };
 GoverningCount GoverningBarCount(const SlabDirectionResult& r, bool shortTermCheck);
-// A design bar count suffices when it is not below the unrounded required count.
+// A design bar count suffices when it is not below the unrounded required count; one that prints as 0
+// counts as 0, which suffices only where the footing needs no bar.
 bool DesignCountSuffices(double design, double required);
 // A typed design bar count the save refuses (negative or beyond 1e9); no fault when it is usable.
 FootingFault DesignCountFault(Direction d, double count);

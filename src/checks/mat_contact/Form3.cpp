@@ -408,6 +408,13 @@ std::optional<Form3::CheckRefusal> Form3::runCheck() {
 // nothing of theirs and hides no refusal of another box.
 bool Form3::refusesValuesAsStored() {
     if (!opt_ls.Value() && !opt_l.Value()) return true;
+    // The effective-capacity tick is a check box's 0 or 1: the window would tick any other number and
+    // judge it, while its sheet, which cannot tell which capacity was meant, judges nothing.
+    {
+        const Vars_b1& v = vars();
+        const int tick = WholeNumberOf(v.RecordTable_b1.at(8, v.CurrentSlot_b1));
+        if (tick != 0 && tick != 1) return true;
+    }
     if (!opt_w1.Value() && !opt_w2.Value()) return true;
     if (opt_ls.Value() && opt_w2.Value() && !opt1.Value() && !opt2.Value()) return true;
     Form20& d = app().form20();

@@ -111,16 +111,16 @@ Items LoadLine(const std::string& head, const Record& r, int textField, int valu
 }
 
 // The verdict line: in black when it passes, in the NG colour with a beep when it fails, left out when
-// there is nothing to judge; a slab that could not be computed shows "―" and no verdict.
+// there is nothing to judge; a slab that could not be computed shows "―" and no verdict, whatever its tick.
 void VerdictLine(const NgLine& ngLine, Surface& s, Items items, bool done, double pressure, double allowable,
                  int effectiveField) {
-    if (effectiveField != 0 && effectiveField != 1) return;
     if (!done) {
         items.push_back(kNone);
         items.push_back("kN/m2");
         s.Print(items);
         return;
     }
+    if (effectiveField != 0 && effectiveField != 1) return;
     const std::string fe = effectiveField == 1 ? "fe'=" : "fe=";
     switch (Judge(pressure, allowable)) {
     case Verdict::Ok:
@@ -137,35 +137,36 @@ void VerdictLine(const NgLine& ngLine, Surface& s, Items items, bool done, doubl
 
 // The moment line of the storey loads: the terms of the storeys that carry a load, highest first. Only the
 // one-, two- and three-storey patterns of the typed loads can be spelt out term by term; any other pattern
-// has no moment line (the horizontal-load line after it still gives the moment).
-void MomentLine(Surface& s, const std::string& head, const StoreyLoads& loads, const StoreyHeights& h, bool judged,
-                bool done, double moment) {
-    const StoreyPattern pattern = PatternOf(loads);
-    if (pattern == StoreyPattern::Other) return;
+// has no moment line (the horizontal-load line after it still gives the moment). A slab that is not judged
+// may hold a load that does not read, which is unknown, never 0: its line states every storey up to the
+// highest that holds anything, each load as it reads and "―" for one that does not.
+void MomentLine(Surface& s, const std::string& head, const Record& r, int firstLoadField, const StoreyHeights& h, bool done,
+                double moment) {
     // The heights up to each storey are sums of the stored heights: derived, like the moment.
-    const std::string s3 = SheetResult(judged, h.upTo1st(), "0.00#"), s4 = SheetResult(judged, h.upTo2nd(), "0.00#"),
-                      s5 = SheetResult(judged, h.upTo3rd(), "0.00#");
+    const std::string heights[3] = {SheetResult(r.judged, h.upTo1st(), "0.00#"), SheetResult(r.judged, h.upTo2nd(), "0.00#"),
+                                    SheetResult(r.judged, h.upTo3rd(), "0.00#")};
+    const StoreyLoads loads{r.num(firstLoadField), r.num(firstLoadField + 1), r.num(firstLoadField + 2)};
+    int storeys = 0;
+    bool unread = false;
+    for (int i = 0; i < 3; ++i) {
+        const bool reads = r.judged || ReadsAsNumber(r.t.at(firstLoadField + i, r.slot));
+        unread = unread || !reads;
+        if (!reads || r.num(firstLoadField + i) != 0) storeys = i + 1;
+    }
+    if (!unread) {
+        switch (PatternOf(loads)) {
+        case StoreyPattern::OneStorey: storeys = 1; break;
+        case StoreyPattern::TwoStoreys: storeys = 2; break;
+        case StoreyPattern::ThreeStoreys: storeys = 3; break;
+        case StoreyPattern::Other: return;
+        }
+    }
     Items items{head};
-    auto term = [&](double p, const std::string& height) {
-        items.push_back(SheetNumber(p, "0.00"));
+    for (int i = storeys - 1; i >= 0; --i) {
+        if (i != storeys - 1) items.push_back("＋");
+        items.push_back(r.input(firstLoadField + i, "0.00"));
         items.push_back("×");
-        items.push_back(height);
-    };
-    switch (pattern) {
-    case StoreyPattern::OneStorey: term(loads.P1, s3); break;
-    case StoreyPattern::TwoStoreys:
-        term(loads.P2, s4);
-        items.push_back("＋");
-        term(loads.P1, s3);
-        break;
-    case StoreyPattern::ThreeStoreys:
-        term(loads.P3, s5);
-        items.push_back("＋");
-        term(loads.P2, s4);
-        items.push_back("＋");
-        term(loads.P1, s3);
-        break;
-    case StoreyPattern::Other: break;
+        items.push_back(heights[i]);
     }
     items.insert(items.end(), {"=", SheetResult(done, moment, "0.000"), "kNm"});
     s.Print(items);
@@ -189,22 +190,20 @@ void HorizontalLoadBlock(Surface& s, const Vars_b1& v, const Record& r) {
         const double L1 = r.num(26), L2 = r.num(27);
         const std::string l1 = r.input(26, "0.00#"), l2 = r.input(27, "0.00#"), A = r.input(19, "0.00");
         StoreyHeights h{r.num(28), r.num(29), r.num(30), r.num(31), r.num(32)};
-        // The storey loads as stored, which the recalculation takes as they stand.
-        const StoreyLoads pe{r.num(34), r.num(35), r.num(36)}, pw{r.num(37), r.num(38), r.num(39)};
 
         s.Print(kSeismicHead);
         if (L1 >= L2)
             ModulusLine(s, l1, l2, done, v.SeismicSectionModulus_b1[k]);
         else if (L1 < L2)
             ModulusLine(s, l2, l1, done, v.SeismicSectionModulus_b1[k]);
-        MomentLine(s, kSeismicMoment, pe, h, r.judged, done, v.SeismicMoment_b1[k]);
+        MomentLine(s, kSeismicMoment, r, 34, h, done, v.SeismicMoment_b1[k]);
         s.Print(kSeismicNote);
         s.Print(Items{kSeismicLoad, SheetResult(done, v.SeismicMoment_b1[k], "0.000"), "/", SheetResult(done, v.SeismicSectionModulus_b1[k], "0.000"),
                       ")×", A, "=", SheetResult(done, v.SeismicHorizontalLoad_b1[k], "0.00"), "kN"});
 
         s.Print(kWindHead);
         ModulusLine(s, l1, l2, done, v.WindSectionModulus_b1[k]);
-        MomentLine(s, kWindMoment, pw, h, r.judged, done, v.WindMoment_b1[k]);
+        MomentLine(s, kWindMoment, r, 37, h, done, v.WindMoment_b1[k]);
         s.Print(kWindNote);
         s.Print(Items{kWindLoad, SheetResult(done, v.WindMoment_b1[k], "0.000"), "/", SheetResult(done, v.WindSectionModulus_b1[k], "0.000"), ")×",
                       A, "=", SheetResult(done, v.WindHorizontalLoad_b1[k], "0.00"), "kN"});

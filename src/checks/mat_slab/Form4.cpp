@@ -11,6 +11,7 @@
 #include "shared/fields.h"
 #include "shared/judgement.h"
 #include "shared/record_table.h"
+#include "shared/stored_agreement.h"
 #include "shell/MDIForm1.h"
 
 namespace mv {
@@ -567,6 +568,20 @@ bool Form4::RefusesStoredValues() {
     if (cbo_S.ListIndex() < 0) return true;
     for (int p = 1; p <= 4; ++p)
         if (cbo(p).Visible() && (!barChosen(p) || !StoredBarAgrees(v().RecordTable_b2, slot, p))) return true;
+    // The sheet computes with the bar areas and the allowable stresses stored beside the choices, the
+    // window with those its lists give: where one is empty or another, the two would judge different slabs.
+    {
+        const RecordTable& t = v().RecordTable_b2;
+        RefreshTables();
+        const SharedState& s = app().state;
+        const auto k = static_cast<size_t>(FoundationElement(app()));
+        const std::array<const TableArray<double>*, 4> area{&s.SlabBarArea1, &s.SlabBarArea2, &s.SlabBarArea3, &s.SlabBarArea4};
+        for (int p = 1; p <= 4; ++p)
+            if (cbo(p).Visible() && !StoredNumberAgrees(t.at(38 + 4 * (p - 1), slot), (*area[static_cast<size_t>(p - 1)])[k]))
+                return true;
+        if (!StoredNumberAgrees(t.at(55, slot), s.SteelAllowLong[k]) || !StoredNumberAgrees(t.at(56, slot), s.SteelAllowShort[k]))
+            return true;
+    }
     // Each value that reads is held to its own rule, whatever the boxes beside it hold: a box left empty
     // is judged as stored, and it never hides a value refused beside it.
     struct Typed {
@@ -603,6 +618,8 @@ bool Form4::RefusesStoredValues() {
         if (!lbl_r(p).Visible()) continue;
         const slab::PositionResult& q = r.pos[static_cast<size_t>(p - 1)];
         if (!q.reinforced) return true;
+        // The sheet prints the spacing as stored beside the slab, the window the one it calculates.
+        if (v().RecordTable_b2.at(28 + p, slot).toText() != slab::SpacingCaption(q.s)) return true;
         if (!txt_r(p).Text().empty() && !WithinAllowable(Val(txt_r(p).Text()), q.s)) return true;
     }
     return false;

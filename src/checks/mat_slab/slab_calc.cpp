@@ -227,12 +227,15 @@ SlabResult ComputeSlab(const SlabInput& in) {
             const bool thickness = NoEffectiveDepthCause(in.t, bar.dtMm) == DepthShortfall::Depth;
             return Fault(SlabFault::NoEffectiveDepth, thickness ? SlabField::Thickness : SlabField::Cover, position);
         }
+        // A depth so small that the steel runs away is laid, like no depth at all, to the thickness or to
+        // this position's cover, whichever is off: never to the sound one beside it.
+        const SlabField shallow = NoEffectiveDepthCause(in.t, bar.dtMm) == DepthShortfall::Depth ? SlabField::Thickness : SlabField::Cover;
         q.j = LeverArmCm(q.d);
         q.ft = longGoverns[p] ? in.ftLong : in.ftShort;
         if (!ResultUsable(q.ft) || !(q.ft > 0)) return Fault(SlabFault::ZeroSteelStress, SlabField::None, position);
         q.at = SteelAreaPerMetre(D, q.ft, q.j);
         if (!ResultUsable(q.at))
-            return q.j < 1 ? Fault(SlabFault::NoResult, SlabField::Thickness, position) : Fault(SlabFault::TooLarge, load, position);
+            return q.j < 1 ? Fault(SlabFault::NoResult, shallow, position) : Fault(SlabFault::TooLarge, load, position);
         if (auto f = sideFault(q.at, longGoverns[p] ? in.WL : shortTermLoad, +1, true)) return *f;
         q.n = q.at / bar.areaCm2;
         if (!ResultUsable(q.n)) return Fault(SlabFault::TooLarge, load, position);
@@ -244,7 +247,7 @@ SlabResult ComputeSlab(const SlabInput& in) {
         // A spacing shown as 0 mm places no bar: the bars the moment needs run away, with a lever arm
         // next to nothing or with the load.
         if (SpacingCaption(q.s) == "0")
-            return q.j < 1 ? Fault(SlabFault::NoResult, SlabField::Thickness, position) : Fault(SlabFault::TooLarge, load, position);
+            return q.j < 1 ? Fault(SlabFault::NoResult, shallow, position) : Fault(SlabFault::TooLarge, load, position);
         q.reinforced = true;
     }
     return r;

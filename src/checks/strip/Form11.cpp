@@ -10,6 +10,7 @@
 #include "shared/fields.h"
 #include "shared/judgement.h"
 #include "shared/reinforcement.h"
+#include "shared/stored_agreement.h"
 #include "shared/stress_tables.h"
 #include "shell/MDIForm1.h"
 
@@ -392,6 +393,17 @@ bool Form11::RefusesStoredValues() {
     const std::string barName = t.at(15, slot).toText();
     const int barPosition = WholeNumberOf(t.at(11, slot));
     if (!barName.empty() && barPosition >= 0 && bars[static_cast<size_t>(barPosition)].name != barName) return true;
+    // The sheet computes with the bar's area, perimeter and dt and the allowable stress stored beside the
+    // choices, the window with those its lists and cover give: where one is empty or another, the two
+    // would judge different slabs.
+    RefreshTables();
+    const SharedState& s = app().state;
+    const size_t k = FoundationElement(app());
+    if (barPosition >= 0 && (!StoredNumberAgrees(t.at(16, slot), s.StripBarArea[k]) ||
+                             !StoredNumberAgrees(t.at(17, slot), s.StripBarPerimeter[k]) ||
+                             !StoredNumberAgrees(t.at(18, slot), s.StripBarDt[k])))
+        return true;
+    if (WholeNumberOf(t.at(20, slot)) >= 0 && !StoredNumberAgrees(t.at(21, slot), s.SteelAllowLong[k])) return true;
     // Each value that reads is held to its own rule, whatever the boxes beside it hold: a box left empty
     // is judged as stored, and it never hides a value refused beside it.
     auto reads = [](const TextBox& box) { return !box.Text().empty(); };
