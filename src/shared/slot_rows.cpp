@@ -1,5 +1,6 @@
 #include "shared/slot_rows.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "platform/cp932.h"
@@ -73,15 +74,30 @@ bool FieldReads(std::string_view bytes, int field) {
     return Cp932ToUtf8(kept, text) && Cp932CanHold(text);
 }
 
+// The line's last field is a text between quotes that closes, nothing after it.
+bool ClosesQuotedText(std::string_view bytes) {
+    const std::vector<std::string_view> fields = SplitFields(bytes);
+    std::string_view last = fields.back();
+    while (!last.empty() && (last.front() == ' ' || last.front() == '\t')) last.remove_prefix(1);
+    while (!last.empty() && (last.back() == ' ' || last.back() == '\t')) last.remove_suffix(1);
+    return last.size() >= 2 && last.front() == '"' && last.back() == '"' && last.find('"', 1) == last.size() - 1;
+}
+
+// The bytes are the text as read, nothing dropped on the way (a line end inside a text, a NUL).
+bool EncodesAs(const std::string& text, const std::string& bytes) {
+    std::string encoded;
+    return Utf8ToCp932(text, encoded) && encoded == bytes;
+}
+
 }  // namespace
 
-std::vector<ReadRow> ReadRows(const std::vector<RowLine>& lines, const RowShape& shape) {
-    const int fields = shape.fields;
+std::vector<RowSpan> RowSpans(const std::vector<std::string>& texts, const std::vector<bool>& loneEnd, int fields) {
     auto fieldCount = [](std::string_view text) { return static_cast<int>(SplitFields(text).size()); };
     auto readsWhole = [fields](std::string_view text) {
         std::vector<Value> values;
         return DecodeLine(text, fields, values);
     };
+    auto lone = [&](size_t l) { return l < loneEnd.size() && loneEnd[l]; };
     // The line stops inside a text between quotes: its last item opens a quote it does not close.
     auto endsInText = [](std::string_view text) {
         const std::vector<std::string_view> items = SplitFields(text);
@@ -89,29 +105,41 @@ std::vector<ReadRow> ReadRows(const std::vector<RowLine>& lines, const RowShape&
         while (!last.empty() && (last.front() == ' ' || last.front() == '\t')) last.remove_prefix(1);
         return !last.empty() && last.front() == '"' && last.find('"', 1) == std::string_view::npos;
     };
-    std::vector<ReadRow> rows;
-    for (size_t i = 0; i < lines.size(); ++i) {
-        RowLine line = lines[i];
+    // A line whose first field holds nothing at all, not even the quotes every element's row the program
+    // writes gives it: after a line that reads short, the rest of a row broken before its first comma.
+    auto headless = [&](std::string_view text) { return SplitFields(text).front().find_first_not_of(" \t") == std::string_view::npos; };
+    // Line J and the pieces after it read whole as one row of their own.
+    auto startsRow = [&](size_t j) {
+        std::string text = texts[j];
+        for (size_t m = j; !readsWhole(text) && lone(m) && m + 1 < texts.size() && fieldCount(text + texts[m + 1]) <= fields; ++m)
+            text += texts[m + 1];
+        return readsWhole(text);
+    };
+    std::vector<RowSpan> spans;
+    for (size_t i = 0; i < texts.size(); ++i) {
         // A lone CR or LF ended this line, and the lines after it do not read whole on their own: where
-        // joined they read as one row, they are that row, broken. It is carried as read with its breaks,
-        // and no piece of it is ever taken for an element of its own. A line that reads whole on its own
-        // is never a piece: a quote left open before it ends a row cut short. A line end inside a text
-        // joins what follows it as far as that reads as part of one row. A line that reads whole may be
-        // the first piece of a row broken after its last comma or inside its last field: the one piece
-        // after it then completes it. A row broken more than once starts with a piece of two fields or
-        // more: a line of one field before a row broken in two is no piece of it.
-        bool broken = false;
-        const int firstCount = fieldCount(line.text);
-        const bool firstWhole = readsWhole(line.text);
-        std::string text = line.text;
+        // joined they read as one row, they are that row, broken. A line that reads whole on its own is
+        // never a piece, unless nothing stands in its first field and the line before, which reads short,
+        // reads whole with it: a quote left open before it ends a row cut short. A line end inside a text joins what follows
+        // it as far as that reads as part of one row, never a line that begins a row of its own, and a quote
+        // alone, which holds nothing, joins nothing. A line that reads whole may be the first piece of a row
+        // broken after its last comma or inside its last field: the one piece after it then completes it.
+        // A row broken more than once starts with a piece of two fields or more: a line of one field before
+        // a row broken in two is no piece of it.
+        const std::string& first = texts[i];
+        const int firstCount = fieldCount(first);
+        const bool firstWhole = readsWhole(first);
+        std::string text = first;
         size_t last = i;  // the last line of the row
-        for (size_t j = i + 1; j < lines.size() && lines[j - 1].lineEnd != '\0'; ++j) {
-            const RowLine& next = lines[j];
-            if (readsWhole(next.text) || (firstWhole && (j > i + 1 || next.text.empty()))) break;
-            const bool inText = endsInText(text);
-            if (fieldCount(next.text) >= fields && !inText) break;
-            const std::string joined = text + next.text;
+        for (size_t j = i + 1; j < texts.size() && lone(j - 1); ++j) {
+            const std::string& next = texts[j];
+            const std::string joined = text + next;
             const int count = fieldCount(joined);
+            const bool restOfRow = !firstWhole && j == i + 1 && count == fields && headless(next) && readsWhole(joined);
+            if ((readsWhole(next) && !restOfRow) || (firstWhole && (j > i + 1 || next.empty()))) break;
+            const bool inText = endsInText(text);
+            if (inText && (startsRow(j) || text.find_first_not_of(" \t\"") == std::string::npos)) break;
+            if (fieldCount(next) >= fields && !inText && !restOfRow) break;
             if (count > fields) break;
             text = joined;
             if (count == fields) {
@@ -121,6 +149,26 @@ std::vector<ReadRow> ReadRows(const std::vector<RowLine>& lines, const RowShape&
             if (inText && !firstWhole) last = j;
             if (firstCount < 2 && !inText) break;
         }
+        spans.push_back({i, last});
+        i = last;
+    }
+    return spans;
+}
+
+std::vector<ReadRow> ReadRows(const std::vector<RowLine>& lines, const RowShape& shape) {
+    const int fields = shape.fields;
+    std::vector<std::string> texts;
+    std::vector<bool> loneEnd;
+    for (const RowLine& l : lines) {
+        texts.push_back(l.text);
+        loneEnd.push_back(l.lineEnd != '\0');
+    }
+    std::vector<ReadRow> rows;
+    for (const RowSpan& span : RowSpans(texts, loneEnd, fields)) {
+        size_t i = span.first;
+        const size_t last = span.last;
+        RowLine line = lines[i];
+        bool broken = false;
         if (last > i) {
             std::string joinedText = line.text, asRead = line.asRead;
             bool pieceDamaged = line.damaged;
@@ -143,6 +191,9 @@ std::vector<ReadRow> ReadRows(const std::vector<RowLine>& lines, const RowShape&
         const bool cutAtEnd = !broken && line.damaged && i + 1 == lines.size() && line.asRead.find('\0') == std::string::npos &&
                               Cp932ToUtf8(line.asRead, soundText) && Cp932CanHold(soundText);
         r.whole = DecodeLine(line.text, fields, r.values) && (!line.damaged || cutAtEnd) && !broken;
+        // Its last field a quoted text that closes, nothing of it can have been cut: only the file's framing
+        // lacks its line end, and the row is whole. After a number, a cut cannot be told from the end.
+        const bool endsClosed = cutAtEnd && r.whole && ClosesQuotedText(line.asRead) && EncodesAs(line.text, line.asRead);
         const bool markField = shape.markField >= 1 && shape.markField <= static_cast<int>(r.values.size());
         // A row read whole whose mark is an empty text is what a delete once wrote (the cleared windows,
         // with a dialog's fields and the lists' positions as they stood): it holds no element, whatever
@@ -156,7 +207,7 @@ std::vector<ReadRow> ReadRows(const std::vector<RowLine>& lines, const RowShape&
             const Value::Kind kind = r.values[static_cast<size_t>(shape.markField - 1)].kind;
             if (kind == Value::Kind::Number || kind == Value::Kind::Bool) r.whole = false;
         }
-        if (r.whole && cutAtEnd && !deleted) {
+        if (r.whole && cutAtEnd && !deleted && !endsClosed) {
             r.whole = false;
             r.wholeOnceEnded = true;
         }
@@ -179,6 +230,63 @@ std::vector<ReadRow> ReadRows(const std::vector<RowLine>& lines, const RowShape&
     return rows;
 }
 
+namespace {
+
+// The slot each row stands in front of (1..N), or 0 where it stands in front of none. Rows whose mark is
+// a caption are anchors: as many rows as can be, each in front of a slot of its mark's caption, file order
+// and slot order kept (the earliest rows first where the count ties), so that one row out of its place
+// does not unseat the others. Between two anchors, the rows left (damaged, unmarked, empty lines, pieces)
+// stand in front of the slots left, in order; where they outnumber the slots, the lines that hold nothing
+// give way first, from the top. So an empty line, a split or a piece above a row does not move that row
+// off its slot.
+std::vector<int> LineUp(const std::vector<ReadRow>& rows, const std::vector<std::string>& captions, int markField) {
+    const size_t n = captions.size(), m = rows.size();
+    std::vector<int> pos(m, 0);
+    auto matches = [&](size_t i, size_t k) { return !captions[k].empty() && MarkOf(rows[i].values, markField) == captions[k]; };
+    // most[i][k]: the most anchors among rows i.. and slots k..
+    std::vector<std::vector<int>> most(m + 1, std::vector<int>(n + 1, 0));
+    for (size_t i = m; i-- > 0;)
+        for (size_t k = n; k-- > 0;)
+            most[i][k] = std::max({most[i + 1][k], most[i][k + 1], matches(i, k) ? 1 + most[i + 1][k + 1] : 0});
+    std::vector<size_t> kept;  // the anchor rows, in order
+    for (size_t i = 0, k = 0; i < m && k < n;) {
+        if (matches(i, k) && most[i][k] == 1 + most[i + 1][k + 1]) {
+            pos[i] = static_cast<int>(k) + 1;
+            kept.push_back(i);
+            ++i, ++k;
+        } else if (most[i][k] == most[i + 1][k]) {
+            ++i;
+        } else {
+            ++k;
+        }
+    }
+    std::vector<int> anchorOf = pos;
+    auto holdsNothing = [&](size_t i) { return !rows[i].content && MarkOf(rows[i].values, markField).empty(); };
+    size_t fromRow = 0;
+    int fromSlot = 1;
+    for (size_t g = 0; g <= kept.size(); ++g) {
+        const size_t toRow = g < kept.size() ? kept[g] : rows.size();
+        const int toSlot = g < kept.size() ? anchorOf[kept[g]] : static_cast<int>(n) + 1;
+        std::vector<size_t> between;
+        for (size_t i = fromRow; i < toRow; ++i) between.push_back(i);
+        const size_t slots = static_cast<size_t>(std::max(0, toSlot - fromSlot));
+        for (size_t i = 0; i < between.size() && between.size() > slots;)
+            if (holdsNothing(between[i]))
+                between.erase(between.begin() + static_cast<long>(i));
+            else
+                ++i;
+        for (size_t t = 0; t < between.size() && t < slots; ++t) pos[between[t]] = fromSlot + static_cast<int>(t);
+        if (g < kept.size()) {
+            pos[kept[g]] = toSlot;
+            fromRow = kept[g] + 1;
+            fromSlot = toSlot + 1;
+        }
+    }
+    return pos;
+}
+
+}  // namespace
+
 // A row stands in its slot when it holds no element (no mark) or the element of the slot's caption, which
 // is how every save and delete leaves them. Otherwise a line was lost, doubled or cut on the way, and the rows
 // go by their marks, so that no element is shown under another's caption or written over as if its slot
@@ -199,6 +307,7 @@ Placement PlaceRows(const std::vector<ReadRow>& read, std::vector<std::string> c
     auto tick = [&](int k) -> int& { return ticks[static_cast<size_t>(k - 1)]; };
     auto markOf = [markField](const std::vector<Value>& values) { return MarkOf(values, markField); };
     std::vector<ReadRow> rows = read;
+    const std::vector<int> standsAt = LineUp(read, captions, markField);
     // What goes to a slot as a row read whole; which rows are carried as read is told by whole alone.
     auto placedWhole = [](const ReadRow& row) { return row.placedWhole(); };
     auto carriedWhole = [&](const std::string& mark) {
@@ -215,7 +324,7 @@ Placement PlaceRows(const std::vector<ReadRow>& read, std::vector<std::string> c
         // A damaged row under a caption that no row read whole carries is that caption's element, whatever
         // its mark says: it stays, as it was shown when the file was last written. Elsewhere its mark
         // counts where a caption of it is left over once the rows read whole have theirs.
-        const std::string standsUnder = i < static_cast<size_t>(n) ? caption(static_cast<int>(i) + 1) : std::string();
+        const std::string standsUnder = standsAt[i] ? caption(standsAt[i]) : std::string();
         bool caption = false;
         if (mark.empty())
             caption = false;
@@ -224,7 +333,7 @@ Placement PlaceRows(const std::vector<ReadRow>& read, std::vector<std::string> c
         else if (!standsUnder.empty() && carriedWhole(standsUnder) == 0)
             caption = false;
         // In a file that stands slot for slot, as every write leaves it, one under no caption stays so.
-        else if (standsUnder.empty() && i < static_cast<size_t>(n) && read.size() == static_cast<size_t>(n))
+        else if (standsUnder.empty() && standsAt[i] && read.size() == static_cast<size_t>(n))
             caption = false;
         else
             caption = captions > carriedWhole(mark);
@@ -294,8 +403,8 @@ Placement PlaceRows(const std::vector<ReadRow>& read, std::vector<std::string> c
     }
     // A row without a mark that holds something stays where it stands, where no element read whole took
     // that slot: where slots run short, a damaged element yields to it.
-    for (size_t i = 0; i < rows.size() && i < static_cast<size_t>(n); ++i)
-        if (unmarked(i) && !at[i + 1] && !repeatsPlacedLine(i)) put(static_cast<int>(i) + 1, i);
+    for (size_t i = 0; i < rows.size(); ++i)
+        if (unmarked(i) && standsAt[i] && !at[static_cast<size_t>(standsAt[i])] && !repeatsPlacedLine(i)) put(standsAt[i], i);
     for (int k = 1; k <= n; ++k) {
         const std::string given = caption(k);
         if (given.empty() || at[static_cast<size_t>(k)]) continue;
@@ -350,9 +459,9 @@ Placement PlaceRows(const std::vector<ReadRow>& read, std::vector<std::string> c
     }
     // A row that holds no element stays on its own line where that slot is left free, as it does where
     // the rows stand in their slots: the file then reads the same whichever captions it is read against.
-    for (int k = 1; k <= n && static_cast<size_t>(k) <= rows.size(); ++k) {
-        const size_t i = static_cast<size_t>(k - 1);
-        if (!placed[i] && !at[static_cast<size_t>(k)] && caption(k).empty() && markOf(rows[i].values).empty()) put(k, i);
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const int k = standsAt[i];
+        if (k && !placed[i] && !at[static_cast<size_t>(k)] && caption(k).empty() && markOf(rows[i].values).empty()) put(k, i);
     }
     std::vector<int> rowOf;
     for (int k = 1; k <= n; ++k) {

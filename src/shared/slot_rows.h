@@ -47,6 +47,13 @@ struct RowShape {
     std::function<bool(const std::vector<Value>&)> malformed;
 };
 
+// The lines (0-based, first to last) that make one row: more than one where a row was broken by lone
+// line ends. texts: each line as decoded; loneEnd: each line ended by a lone CR or LF.
+struct RowSpan {
+    size_t first = 0, last = 0;
+};
+std::vector<RowSpan> RowSpans(const std::vector<std::string>& texts, const std::vector<bool>& loneEnd, int fields);
+
 // The rows of a file's lines.
 std::vector<ReadRow> ReadRows(const std::vector<RowLine>& lines, const RowShape& shape);
 
