@@ -948,5 +948,29 @@ TEST_F(DamagedRows, APieceNeverTakesTheSlotOfTheDamagedRowAfterIt) {
     }
 }
 
+// A file that lacks only the line end after its last row, that row an element: where its last field is a
+// quoted text that closes, nothing of it can have been cut and it is judged as read; where it is a number, a cut
+// cannot be told apart and it stays damaged, carried as read. The file is reported for its framing either way.
+TEST_F(DamagedRows, ALastRowWithoutItsLineEndIsJudgedWhereItEndsInAClosedText) {
+    for (const Check& c : Checks()) {
+        SideBySide s(*this, c, fixtureLines(c));
+        const int last = c.slots;
+        s.element(last);
+        const std::string& row = s.lines.back();
+        const bool closed = row.back() == '"';
+        SCOPED_TRACE(std::string(c.tag) + (closed ? ": its last field a text" : ": its last field a number"));
+        std::string bytes = crlfFile(s.lines);
+        bytes.resize(bytes.size() - 2);
+        const fs::path dir = Project(c, bytes);
+        s.indexAsLines(dir);
+        auto o = Open(dir, c);
+        EXPECT_EQ(o->reports, (std::map<std::string, int>{{c.file, 1}}));
+        SlotPanel& p = c.panel(*o->app);
+        EXPECT_EQ(p.opt_h(last).Caption(), "X" + std::to_string(last));
+        EXPECT_EQ(p.JudgedSlots()[static_cast<size_t>(last)], closed);
+        EXPECT_EQ(p.table().asRead(last) == nullptr, closed);
+    }
+}
+
 }  // namespace
 }  // namespace mv
