@@ -232,17 +232,19 @@ std::vector<ReadRow> ReadRows(const std::vector<RowLine>& lines, const RowShape&
 
 namespace {
 
-// The slot each row stands in front of (1..N), or 0 where it stands in front of none. Rows whose mark is
-// a caption are anchors: as many rows as can be, each in front of a slot of its mark's caption, file order
-// and slot order kept (the earliest rows first where the count ties), so that one row out of its place
-// does not unseat the others. Between two anchors, the rows left (damaged, unmarked, empty lines, pieces)
-// stand in front of the slots left, in order; where they outnumber the slots, the lines that hold nothing
-// give way first, from the top. So an empty line, a split or a piece above a row does not move that row
-// off its slot.
+// The slot each row stands in front of (1..N), or 0 where it stands in front of none. Rows read whole
+// whose mark is a caption are anchors: as many as can be, each in front of a slot of its mark's caption,
+// file order and slot order kept (where the count ties, each row in front of the earliest slot it can
+// take), so that one row out of its place does not unseat the others. Between two anchors, the rows left
+// (damaged, unmarked, empty lines, pieces) stand in front of the slots left, in order; where they
+// outnumber the slots, the lines that hold nothing give way first, from the top. So an empty line, a
+// split or a piece above a row does not move that row off its slot.
 std::vector<int> LineUp(const std::vector<ReadRow>& rows, const std::vector<std::string>& captions, int markField) {
     const size_t n = captions.size(), m = rows.size();
     std::vector<int> pos(m, 0);
-    auto matches = [&](size_t i, size_t k) { return !captions[k].empty() && MarkOf(rows[i].values, markField) == captions[k]; };
+    auto matches = [&](size_t i, size_t k) {
+        return rows[i].placedWhole() && !captions[k].empty() && MarkOf(rows[i].values, markField) == captions[k];
+    };
     // most[i][k]: the most anchors among rows i.. and slots k..
     std::vector<std::vector<int>> most(m + 1, std::vector<int>(n + 1, 0));
     for (size_t i = m; i-- > 0;)
@@ -254,10 +256,10 @@ std::vector<int> LineUp(const std::vector<ReadRow>& rows, const std::vector<std:
             pos[i] = static_cast<int>(k) + 1;
             kept.push_back(i);
             ++i, ++k;
-        } else if (most[i][k] == most[i + 1][k]) {
-            ++i;
-        } else {
+        } else if (most[i][k] == most[i][k + 1]) {
             ++k;
+        } else {
+            ++i;
         }
     }
     std::vector<int> anchorOf = pos;
@@ -324,7 +326,9 @@ Placement PlaceRows(const std::vector<ReadRow>& read, std::vector<std::string> c
         // A damaged row under a caption that no row read whole carries is that caption's element, whatever
         // its mark says: it stays, as it was shown when the file was last written. Elsewhere its mark
         // counts where a caption of it is left over once the rows read whole have theirs.
-        const std::string standsUnder = standsAt[i] ? caption(standsAt[i]) : std::string();
+        // Where the rows line up with no slot for it, it stands where its line does.
+        const int at = standsAt[i] ? standsAt[i] : i < static_cast<size_t>(n) ? static_cast<int>(i) + 1 : 0;
+        const std::string standsUnder = at ? caption(at) : std::string();
         bool caption = false;
         if (mark.empty())
             caption = false;
@@ -333,7 +337,7 @@ Placement PlaceRows(const std::vector<ReadRow>& read, std::vector<std::string> c
         else if (!standsUnder.empty() && carriedWhole(standsUnder) == 0)
             caption = false;
         // In a file that stands slot for slot, as every write leaves it, one under no caption stays so.
-        else if (standsUnder.empty() && standsAt[i] && read.size() == static_cast<size_t>(n))
+        else if (standsUnder.empty() && at && read.size() == static_cast<size_t>(n))
             caption = false;
         else
             caption = captions > carriedWhole(mark);
