@@ -262,13 +262,12 @@ std::vector<int> LineUp(const std::vector<ReadRow>& rows, const std::vector<std:
             ++i;
         }
     }
-    std::vector<int> anchorOf = pos;
     auto holdsNothing = [&](size_t i) { return !rows[i].content && MarkOf(rows[i].values, markField).empty(); };
     size_t fromRow = 0;
     int fromSlot = 1;
     for (size_t g = 0; g <= kept.size(); ++g) {
         const size_t toRow = g < kept.size() ? kept[g] : rows.size();
-        const int toSlot = g < kept.size() ? anchorOf[kept[g]] : static_cast<int>(n) + 1;
+        const int toSlot = g < kept.size() ? pos[kept[g]] : static_cast<int>(n) + 1;
         std::vector<size_t> between;
         for (size_t i = fromRow; i < toRow; ++i) between.push_back(i);
         const size_t slots = static_cast<size_t>(std::max(0, toSlot - fromSlot));
@@ -301,6 +300,8 @@ std::vector<int> LineUp(const std::vector<ReadRow>& rows, const std::vector<std:
 // damage would put the row under a caption nobody gave it. A damaged row whose mark does not read or counts
 // not, but which holds something, keeps the slot where it stands, under that slot's caption: nothing tells
 // whose it is, so no element is placed over it, and it is the element of that caption, carried as read.
+// Where a row stands is where it lines up with the slots (LineUp), not the number of its line: an empty
+// line, a split or a piece above it does not move it.
 Placement PlaceRows(const std::vector<ReadRow>& read, std::vector<std::string> captions, std::vector<int> ticks, int markField,
                     bool captionsGiven) {
     Placement out;
@@ -321,8 +322,8 @@ Placement PlaceRows(const std::vector<ReadRow>& read, std::vector<std::string> c
         ReadRow& row = rows[i];
         const std::string mark = markOf(row.values);
         if (placedWhole(row)) continue;
-        int captions = 0;
-        for (int k = 1; k <= n && !mark.empty(); ++k) captions += caption(k) == mark ? 1 : 0;
+        int captionsOfMark = 0;
+        for (int k = 1; k <= n && !mark.empty(); ++k) captionsOfMark += caption(k) == mark ? 1 : 0;
         // A damaged row under a caption that no row read whole carries is that caption's element, whatever
         // its mark says: it stays, as it was shown when the file was last written. Elsewhere its mark
         // counts where a caption of it is left over once the rows read whole have theirs.
@@ -340,7 +341,7 @@ Placement PlaceRows(const std::vector<ReadRow>& read, std::vector<std::string> c
         else if (standsUnder.empty() && at && read.size() == static_cast<size_t>(n))
             caption = false;
         else
-            caption = captions > carriedWhole(mark);
+            caption = captionsOfMark > carriedWhole(mark);
         if (caption) continue;
         if (markField >= 1 && markField <= static_cast<int>(row.values.size()))
             row.values[static_cast<size_t>(markField - 1)] = Value();
