@@ -48,5 +48,42 @@ TEST(RowSpans, PiecesJoinAndRowsOfTheirOwnStayApart) {
     }
 }
 
+struct PlaceCase {
+    const char* what;
+    std::vector<std::string> lines;  // each ended by CR LF
+    std::vector<std::string> captions;
+    std::vector<std::string> placedCaptions;
+    std::vector<int> rowOf;  // slot by slot: the line its row came from, or -1
+};
+
+// Rows line up with the slots by the rows read whole whose marks are captions: an empty line or a damaged
+// row above a row whose mark does not read does not move it off the slot the index captions.
+TEST(PlaceRows, ARowWhoseMarkDoesNotReadStaysInFrontOfItsSlot) {
+    const std::string unread = "\"\x80" "A3\",1,2,\"x\"";
+    const std::vector<PlaceCase> cases = {
+        {"rows in their slots", {"\"A1\",1,2,\"x\"", "\"A2\",1,2,\"x\"", unread}, {"A1", "A2", "A3"}, {"A1", "A2", "A3"}, {0, 1, 2}},
+        {"an empty line at the top", {"", "\"A1\",1,2,\"x\"", "\"A2\",1,2,\"x\"", unread}, {"A1", "A2", "A3"}, {"A1", "A2", "A3"}, {1, 2, 3}},
+        {"an empty line between two elements", {"\"A1\",1,2,\"x\"", "", "\"A2\",1,2,\"x\"", unread}, {"A1", "A2", "A3"},
+         {"A1", "A2", "A3"}, {0, 2, 3}},
+        {"an empty line above a damaged element", {"\"A1\",1,2,\"x\"", "", "\"A2\",1,nan,\"x\"", unread}, {"A1", "A2", "A3"},
+         {"A1", "A2", "A3"}, {0, 2, 3}},
+        {"an empty line, the row below it in a slot the index leaves empty", {"", "\"A1\",1,2,\"x\"", unread, ",,,"},
+         {"A1", "A2", ""}, {"A1", "A2", ""}, {1, 2, 3}},
+    };
+    for (const PlaceCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<RowLine> lines;
+        // The reader marks a line holding a byte no cp932 text holds as damaged.
+        for (const std::string& l : c.lines) lines.push_back(RowLine{l, l.find('\x80') != std::string::npos, l, '\0'});
+        const std::vector<ReadRow> rows = ReadRows(lines, RowShape{4, 1, {}});
+        ASSERT_EQ(rows.size(), c.lines.size());
+        const Placement placed = PlaceRows(rows, c.captions, std::vector<int>(c.captions.size(), 1), 1);
+        EXPECT_EQ(placed.captions, c.placedCaptions);
+        EXPECT_EQ(placed.rowOf, c.rowOf);
+        for (size_t k = 0; k < c.placedCaptions.size(); ++k)
+            if (!c.placedCaptions[k].empty()) EXPECT_EQ(placed.ticks[k], 1) << "slot " << k + 1;
+    }
+}
+
 }  // namespace
 }  // namespace mv
