@@ -10,6 +10,7 @@
 #include "platform/numbers.h"
 #include "shared/app.h"
 #include "shared/fields.h"
+#include "shared/slot_rows.h"
 
 namespace mv {
 
@@ -340,361 +341,32 @@ LineFile SlotPanel::dataLines(const std::filesystem::path& file, bool& clean) co
     return LineFile(std::move(lines), std::move(damage.damaged), std::move(damage.raw), std::move(damage.lineEnds));
 }
 
-namespace {
-
-// A field of a line as read (cp932 bytes) that holds nothing.
-bool EmptyField(std::string_view field) {
-    // What an emptied box is stored as (nothing, "", 0, #FALSE#), once blanks, quotes and the bytes no
-    // cp932 text holds are left out: a stray byte or a quote alone is nothing a row holds.
-    std::string rest;
-    for (size_t i = 0; i < field.size(); ++i) {
-        const auto b = static_cast<unsigned char>(field[i]);
-        const bool lead = (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
-        if (lead && i + 1 < field.size()) {
-            const auto t = static_cast<unsigned char>(field[i + 1]);
-            if ((t >= 0x40 && t <= 0x7E) || (t >= 0x80 && t <= 0xFC)) {
-                rest += field.substr(i, 2);
-                ++i;
-                continue;
-            }
-        }
-        if (b < 0x20 || b == 0x7F || (b >= 0x80 && !(b >= 0xA1 && b <= 0xDF)) || b == ' ' || b == '"') continue;
-        rest += static_cast<char>(b);
-    }
-    if (rest.empty()) return true;
-    std::string upper = rest;
-    for (char& c : upper)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    if (upper == "#FALSE#") return true;
-    // A plain or exponent-form number whose value is 0, as the program writes one.
-    size_t i = 0, digits = 0;
-    auto isDigit = [&](size_t at) { return at < rest.size() && rest[at] >= '0' && rest[at] <= '9'; };
-    if (i < rest.size() && (rest[i] == '+' || rest[i] == '-')) ++i;
-    while (isDigit(i)) ++i, ++digits;
-    if (i < rest.size() && rest[i] == '.') {
-        ++i;
-        while (isDigit(i)) ++i, ++digits;
-    }
-    if (digits == 0) return false;
-    if (i < rest.size() && (rest[i] == 'E' || rest[i] == 'e')) {
-        ++i;
-        if (i < rest.size() && (rest[i] == '+' || rest[i] == '-')) ++i;
-        if (!isDigit(i)) return false;
-        while (isDigit(i)) ++i;
-    }
-    return i == rest.size() && Val(rest) == 0;
-}
-
-bool HoldsAnything(std::string_view bytes) {
-    for (std::string_view field : SplitFields(bytes))
-        if (!EmptyField(field)) return true;
-    return false;
-}
-
-// A field whose bytes hold one that no cp932 text holds does not read: what came of it is a guess. A NUL
-// or a line end, which the reader drops, leaves the rest of the field as it reads.
-bool FieldReads(std::string_view bytes, int field) {
-    const std::vector<std::string_view> fields = SplitFields(bytes);
-    if (field < 1 || field > static_cast<int>(fields.size())) return true;
-    std::string kept, text;
-    for (char c : fields[static_cast<size_t>(field - 1)])
-        if (c != '\0' && c != '\r' && c != '\n') kept += c;
-    return Cp932ToUtf8(kept, text) && Cp932CanHold(text);
-}
-
-}  // namespace
-
-std::vector<SlotPanel::ReadRow> SlotPanel::readRows(LineFile& file) const {
-    const int fields = table_.fields();
-    const std::vector<LineFile::Line> lines = file.Rest();
-    auto fieldCount = [](std::string_view text) { return static_cast<int>(SplitFields(text).size()); };
-    auto readsWhole = [fields](std::string_view text) {
-        std::vector<Value> values;
-        return DecodeLine(text, fields, values);
-    };
-    // The line stops inside a text between quotes: its last item opens a quote it does not close.
-    auto endsInText = [](std::string_view text) {
-        const std::vector<std::string_view> items = SplitFields(text);
-        std::string_view last = items.back();
-        while (!last.empty() && (last.front() == ' ' || last.front() == '\t')) last.remove_prefix(1);
-        return !last.empty() && last.front() == '"' && last.find('"', 1) == std::string_view::npos;
-    };
-    std::vector<ReadRow> rows;
-    for (size_t i = 0; i < lines.size(); ++i) {
-        LineFile::Line line = lines[i];
-        // A lone CR or LF ended this line, and the lines after it do not read whole on their own: where
-        // joined they read as one row, they are that row, broken. It is carried as read with its breaks,
-        // and no piece of it is ever taken for an element of its own. A line that reads whole on its own
-        // is never a piece: a quote left open before it ends a row cut short. A line end inside a text
-        // joins what follows it as far as that reads as part of one row. A line that reads whole may be
-        // the first piece of a row broken after its last comma or inside its last field: the one piece
-        // after it then completes it. A row broken more than once starts with a piece of two fields or
-        // more: a line of one field before a row broken in two is no piece of it.
-        bool broken = false;
-        const int firstCount = fieldCount(line.text);
-        const bool firstWhole = readsWhole(line.text);
-        std::string text = line.text;
-        size_t last = i;  // the last line of the row
-        for (size_t j = i + 1; j < lines.size() && lines[j - 1].lineEnd != '\0'; ++j) {
-            const LineFile::Line& next = lines[j];
-            if (readsWhole(next.text) || (firstWhole && (j > i + 1 || next.text.empty()))) break;
-            const bool inText = endsInText(text);
-            if (fieldCount(next.text) >= fields && !inText) break;
-            const std::string joined = text + next.text;
-            const int count = fieldCount(joined);
-            if (count > fields) break;
-            text = joined;
-            if (count == fields) {
-                if (!firstWhole || readsWhole(text)) last = j;
-                break;
-            }
-            if (inText && !firstWhole) last = j;
-            if (firstCount < 2 && !inText) break;
-        }
-        if (last > i) {
-            std::string joinedText = line.text, asRead = line.asRead;
-            bool pieceDamaged = line.damaged;
-            for (size_t j = i + 1; j <= last; ++j) {
-                joinedText += lines[j].text;
-                asRead += lines[j - 1].lineEnd;
-                asRead += lines[j].asRead;
-                pieceDamaged = pieceDamaged || lines[j].damaged;
-            }
-            line = LineFile::Line{std::move(joinedText), pieceDamaged, std::move(asRead), lines[last].lineEnd};
-            broken = true;
-            i = last;
-        }
-        app().state.LineInputBuffer = line.text;
-        app().state.LineInputCopy = line.text;
-        ReadRow r;
-        r.asRead = line.asRead;
-        // The last line of a file that ends without its line end is in doubt, though its bytes are sound.
-        std::string soundText;
-        const bool cutAtEnd = !broken && line.damaged && i + 1 == lines.size() && line.asRead.find('\0') == std::string::npos &&
-                              Cp932ToUtf8(line.asRead, soundText) && Cp932CanHold(soundText);
-        r.whole = DecodeLine(line.text, fields, r.values) && (!line.damaged || cutAtEnd) && !broken;
-        const bool markField = setup_.markField >= 1 && setup_.markField <= static_cast<int>(r.values.size());
-        // A row read whole whose mark is an empty text is what a delete once wrote (the cleared windows,
-        // with a dialog's fields and the lists' positions as they stood): it holds no element, whatever
-        // else it holds, and nothing of it is damage.
-        const bool deleted = r.whole && markField && r.values[static_cast<size_t>(setup_.markField - 1)].kind == Value::Kind::Text &&
-                             r.values[static_cast<size_t>(setup_.markField - 1)].text.empty();
-        if (!deleted && rowMalformed && rowMalformed(r.values)) r.whole = false;
-        r.content = !deleted && HoldsAnything(r.asRead);
-        // A mark is a text between quotes: a number or a flag where it belongs names no element.
-        if (r.whole && r.content && markField) {
-            const Value::Kind kind = r.values[static_cast<size_t>(setup_.markField - 1)].kind;
-            if (kind == Value::Kind::Number || kind == Value::Kind::Bool) r.whole = false;
-        }
-        if (r.whole && cutAtEnd && !deleted) {
-            r.whole = false;
-            r.wholeOnceEnded = true;
-        }
-        if (!r.whole) {
-            file.markDamaged();
-            // In a damaged row, a number or a flag where the mark belongs (a piece of another field), or a
-            // byte no text holds in or around its quotes, names no element: what came of it would put the
-            // row under another's caption, or under a value.
-            if (markField) {
-                Value& mark = r.values[static_cast<size_t>(setup_.markField - 1)];
-                if (mark.kind != Value::Kind::Text || !FieldReads(r.asRead, setup_.markField)) {
-                    r.markUnread = r.content;
-                    mark = Value();
-                }
-            }
-        }
-        // A row that names an element holds it, whatever bytes its mark is made of.
-        if (!markOf(r.values).empty()) r.content = true;
-        rows.push_back(std::move(r));
+std::vector<ReadRow> SlotPanel::readRows(LineFile& file) const {
+    const std::vector<ReadRow> rows = ReadRows(file.Rest(), RowShape{table_.fields(), setup_.markField, rowMalformed});
+    for (const ReadRow& r : rows) {
+        app().state.LineInputBuffer = r.text;
+        app().state.LineInputCopy = r.text;
+        if (!r.whole) file.markDamaged();
     }
     return rows;
 }
 
-// A row stands in its slot when it holds no element (no mark) or the element of the slot's caption, which
-// is how every save and delete leaves them. Otherwise a line was lost, doubled or cut on the way, and the rows
-// go by their marks, so that no element is shown under another's caption or written over as if its slot
-// were free: each caption takes the first row not yet placed that carries it (copies of one element keep
-// a row each); a row left over that repeats a placed one is the doubled line and goes; any other element
-// left over takes the first slot with neither caption nor element; a caption no row carries is emptied.
-// Rows read whole go before damaged ones, whatever their marks: where slots run short, a caption that only
-// a damaged row carries gives its slot up to an element read whole, and it is a damaged row that is left out.
-// A damaged row's mark counts only where it is one of the captions: a mark shifted, cut or emptied by the
-// damage would put the row under a caption nobody gave it. A damaged row whose mark does not read or counts
-// not, but which holds something, keeps the slot where it stands, under that slot's caption: nothing tells
-// whose it is, so no element is placed over it, and it is the element of that caption, carried as read.
-bool SlotPanel::PlaceRows(const std::vector<ReadRow>& read, bool* wholeLeftOut, bool captionsGiven) {
-    if (wholeLeftOut) *wholeLeftOut = false;
-    const int n = setup_.slots;
-    std::vector<ReadRow> rows = read;
-    // What goes to a slot as a row read whole; which rows are carried as read is told by whole alone.
-    auto placedWhole = [](const ReadRow& row) { return row.whole || row.wholeOnceEnded; };
-    auto carriedWhole = [&](const std::string& mark) {
-        int count = 0;
-        for (const ReadRow& other : read) count += placedWhole(other) && markOf(other.values) == mark ? 1 : 0;
-        return count;
-    };
-    for (size_t i = 0; i < rows.size(); ++i) {
-        ReadRow& row = rows[i];
-        const std::string mark = markOf(row.values);
-        if (placedWhole(row)) continue;
-        int captions = 0;
-        for (int k = 1; k <= n && !mark.empty(); ++k) captions += opt_h(k).Caption() == mark ? 1 : 0;
-        // A damaged row under a caption that no row read whole carries is that caption's element, whatever
-        // its mark says: it stays, as it was shown when the file was last written. Elsewhere its mark
-        // counts where a caption of it is left over once the rows read whole have theirs.
-        const std::string standsUnder = i < static_cast<size_t>(n) ? opt_h(static_cast<int>(i) + 1).Caption() : std::string();
-        bool caption = false;
-        if (mark.empty())
-            caption = false;
-        else if (!captionsGiven || mark == standsUnder)
-            caption = true;
-        else if (!standsUnder.empty() && carriedWhole(standsUnder) == 0)
-            caption = false;
-        // In a file that stands slot for slot, as every write leaves it, one under no caption stays so.
-        else if (standsUnder.empty() && i < static_cast<size_t>(n) && read.size() == static_cast<size_t>(n))
-            caption = false;
-        else
-            caption = captions > carriedWhole(mark);
-        if (caption) continue;
-        if (setup_.markField >= 1 && setup_.markField <= static_cast<int>(row.values.size()))
-            row.values[static_cast<size_t>(setup_.markField - 1)] = Value();
-        row.markUnread = row.content;
+bool SlotPanel::PlaceRows(const std::vector<ReadRow>& rows, bool* wholeLeftOut, bool captionsGiven) {
+    std::vector<std::string> captions;
+    std::vector<int> ticks;
+    for (int k = 1; k <= setup_.slots; ++k) {
+        captions.push_back(opt_h(k).Caption());
+        ticks.push_back(chk_h(k).Value());
     }
-    auto empty = [this](int k) {
-        opt_h(k).setCaption("");
-        chk_h(k).assign(0);
-    };
-    bool inPlace = rows.size() == static_cast<size_t>(n);
-    for (int k = 1; k <= n && inPlace; ++k) {
-        const std::string mark = markOf(rows[static_cast<size_t>(k - 1)].values);
-        inPlace = mark.empty() || mark == opt_h(k).Caption();
+    const Placement placed = mv::PlaceRows(rows, std::move(captions), std::move(ticks), setup_.markField, captionsGiven);
+    for (int k = 1; k <= setup_.slots; ++k) {
+        opt_h(k).setCaption(placed.captions[static_cast<size_t>(k - 1)]);
+        chk_h(k).assign(placed.ticks[static_cast<size_t>(k - 1)]);
+        table_.setRow(k, placed.record(k, setup_.markField));
+        if (const ReadRow* row = placed.row(k); row && row->carried()) table_.keepAsRead(k, row->asRead);
     }
-    // A damaged row that holds anything goes back to the file as it was read; one that holds nothing
-    // has nothing to keep, and what came of it would read no better: its slot is an empty row.
-    auto kept = [](const ReadRow& row) { return !row.whole && row.content; };
-    auto setRow = [&](int k, const ReadRow* row) {
-        table_.setRow(k, row && (row->whole || kept(*row)) ? row->values : std::vector<Value>{});
-        if (row && kept(*row)) {
-            // Under the caption its slot was given, it is that element: shown as read, printed, never judged.
-            if (row->markUnread && !opt_h(k).Caption().empty()) table_(setup_.markField, k) = Value::Text(opt_h(k).Caption());
-            table_.keepAsRead(k, row->asRead);
-        }
-    };
-    if (inPlace) {
-        bool sound = true;
-        for (int k = 1; k <= n; ++k) {
-            const ReadRow& row = rows[static_cast<size_t>(k - 1)];
-            setRow(k, &row);
-            if (!markOf(row.values).empty() || (chk_h(k).Value() == 0 && opt_h(k).Caption().empty())) continue;
-            sound = false;
-            // A caption or a saved mark over a row that holds no element: there is nothing to show or
-            // keep under it. A row carried as read whose mark does not read keeps the slot's caption.
-            if (!(kept(row) && row.markUnread && !opt_h(k).Caption().empty())) empty(k);
-        }
-        return sound;
-    }
-    std::vector<const ReadRow*> at(static_cast<size_t>(n) + 1, nullptr);
-    std::vector<bool> placed(rows.size(), false);
-    auto put = [&](int k, size_t i) {
-        placed[i] = true;
-        at[static_cast<size_t>(k)] = &rows[i];
-    };
-    auto repeatsPlaced = [&](size_t i) {
-        for (size_t j = 0; j < rows.size(); ++j)
-            if (placed[j] && rows[j].values == rows[i].values) return true;
-        return false;
-    };
-    // A row carried as read whose mark does not read, or a row read whole that names no element but holds
-    // something; a repeat of one is the same line doubled.
-    auto unmarked = [&](size_t i) { return rows[i].content && markOf(rows[i].values).empty(); };
-    auto repeatsPlacedLine = [&](size_t i) {
-        for (size_t j = 0; j < rows.size(); ++j)
-            if (placed[j] && rows[j].asRead == rows[i].asRead) return true;
-        return false;
-    };
-    // Each caption takes the first row read whole that carries its mark; a caption that no row carries
-    // reads as empty, and its slot is free.
-    for (int k = 1; k <= n; ++k) {
-        const std::string caption = opt_h(k).Caption();
-        if (caption.empty()) continue;
-        for (size_t i = 0; i < rows.size() && !at[static_cast<size_t>(k)]; ++i)
-            if (!placed[i] && placedWhole(rows[i]) && markOf(rows[i].values) == caption) put(k, i);
-    }
-    // A row without a mark that holds something stays where it stands, where no element read whole took
-    // that slot: where slots run short, a damaged element yields to it.
-    for (size_t i = 0; i < rows.size() && i < static_cast<size_t>(n); ++i)
-        if (unmarked(i) && !at[i + 1] && !repeatsPlacedLine(i)) put(static_cast<int>(i) + 1, i);
-    for (int k = 1; k <= n; ++k) {
-        const std::string caption = opt_h(k).Caption();
-        if (caption.empty() || at[static_cast<size_t>(k)]) continue;
-        bool carried = false;
-        for (size_t i = 0; i < rows.size() && !carried; ++i) carried = !placed[i] && markOf(rows[i].values) == caption;
-        if (!carried) empty(k);
-    }
-    // The elements left over, those read whole first: each takes the first slot with neither caption nor
-    // row; an element read whole, where there is none, the first slot still waiting for a damaged row, or
-    // else the first held by a row whose mark does not read, which yields.
-    auto placeLeftOver = [&](bool whole) {
-        for (size_t i = 0; i < rows.size(); ++i) {
-            if (placed[i] || placedWhole(rows[i]) != whole || markOf(rows[i].values).empty() || repeatsPlaced(i)) continue;
-            int slot = 0;
-            for (int k = 1; k <= n && !slot; ++k)
-                if (!at[static_cast<size_t>(k)] && opt_h(k).Caption().empty()) slot = k;
-            for (int k = 1; k <= n && !slot && whole; ++k)
-                if (!at[static_cast<size_t>(k)]) slot = k;
-            for (int k = 1; k <= n && !slot && whole; ++k) {
-                const ReadRow* held = at[static_cast<size_t>(k)];
-                if (held && held->content && markOf(held->values).empty()) {
-                    placed[static_cast<size_t>(held - rows.data())] = false;
-                    at[static_cast<size_t>(k)] = nullptr;
-                    slot = k;
-                }
-            }
-            if (!slot) continue;
-            put(slot, i);
-            opt_h(slot).setCaption(markOf(rows[i].values));
-            chk_h(slot).assign(1);
-        }
-    };
-    placeLeftOver(true);
-    // Then each caption without a row takes the first damaged row that carries its mark, or reads as empty.
-    for (int k = 1; k <= n; ++k) {
-        const std::string caption = opt_h(k).Caption();
-        if (caption.empty() || at[static_cast<size_t>(k)]) continue;
-        for (size_t i = 0; i < rows.size() && !at[static_cast<size_t>(k)]; ++i)
-            if (!placed[i] && markOf(rows[i].values) == caption) put(k, i);
-        if (!at[static_cast<size_t>(k)]) empty(k);
-    }
-    placeLeftOver(false);
-    // A row without a mark that lost its own slot, or that stands past the last slot (a line lost or
-    // added before it), takes the first slot with neither caption nor row; where there is none, it yields.
-    for (size_t i = 0; i < rows.size(); ++i) {
-        if (placed[i] || !unmarked(i) || repeatsPlacedLine(i)) continue;
-        for (int k = 1; k <= n; ++k)
-            if (!at[static_cast<size_t>(k)] && opt_h(k).Caption().empty()) {
-                put(k, i);
-                break;
-            }
-    }
-    // A row that holds no element stays on its own line where that slot is left free, as it does where
-    // the rows stand in their slots: the file then reads the same whichever captions it is read against.
-    for (int k = 1; k <= n && static_cast<size_t>(k) <= rows.size(); ++k) {
-        const size_t i = static_cast<size_t>(k - 1);
-        if (!placed[i] && !at[static_cast<size_t>(k)] && opt_h(k).Caption().empty() && markOf(rows[i].values).empty()) put(k, i);
-    }
-    for (int k = 1; k <= n; ++k) {
-        const ReadRow* row = at[static_cast<size_t>(k)];
-        setRow(k, row);
-        // A caption over a row that names no element has nothing under it; one over a row carried as read
-        // whose mark does not read stays, as the index gave it.
-        if (row && markOf(row->values).empty() && !(kept(*row) && row->markUnread)) empty(k);
-        // A slot left without a caption, or over a row that names no element, holds nothing saved.
-        if (opt_h(k).Caption().empty() || !row || !holdsElement(k)) chk_h(k).assign(0);
-    }
-    if (wholeLeftOut)
-        for (size_t i = 0; i < rows.size() && !*wholeLeftOut; ++i)
-            *wholeLeftOut = !placed[i] && placedWhole(rows[i]) && !markOf(rows[i].values).empty() && !repeatsPlaced(i);
-    return false;
+    if (wholeLeftOut) *wholeLeftOut = placed.wholeLeftOut;
+    return placed.inPlace;
 }
 
 void SlotPanel::Yomitori(LineFile& file) {

@@ -15,6 +15,7 @@
 #include "platform/controls.h"
 #include "platform/files.h"
 #include "shared/record_table.h"
+#include "shared/slot_rows.h"
 #include "shared/state.h"
 
 namespace mv {
@@ -44,12 +45,7 @@ public:
     bool LineInput(App& app, std::string& line);
     bool atEnd() const { return pos_ >= lines_.size(); }
     // The lines not read yet, all at once (reaching the end of them is no short read).
-    struct Line {
-        std::string text;
-        bool damaged = false;
-        std::string asRead;  // its bytes as they stood in the file (the text encoded, where not known)
-        char lineEnd = 0;    // the CR or LF that ended it alone, or 0
-    };
+    using Line = RowLine;
     std::vector<Line> Rest();
     // A line was wanted after the last one, or one read was damaged.
     bool shortRead() const { return pastEnd_ || damagedLines_ > 0; }
@@ -204,17 +200,6 @@ private:
     // The check's data file stood but could not be read when this instance last met it.
     bool dataFileUnread() const;
     std::string markOf(const std::vector<Value>& row) const;
-    // A row of the data file as read: whole when nothing of it was lost or replaced on the way.
-    struct ReadRow {
-        std::vector<Value> values;
-        bool whole = true;
-        std::string asRead;  // the line as it stood in the file (a row broken in two: both, the break between)
-        bool content = false;  // holds anything beyond empty fields
-        bool markUnread = false;  // its mark field holds something that does not read as a mark
-        // Damaged only in that the file ends inside it without its line end: written back, its line ended,
-        // it reads whole, so it goes to a slot as a row read whole does.
-        bool wholeOnceEnded = false;
-    };
     // A data file of the open project as lines; clean as ReadKnownLines gives it.
     LineFile dataLines(const std::filesystem::path& file, bool& clean) const;
     // The rows of the lines not read yet; a row not read whole marks the file damaged. Lines that are the

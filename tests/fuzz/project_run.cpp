@@ -23,6 +23,7 @@
 #include "platform/numbers.h"
 #include "platform/text.h"
 #include "shared/app.h"
+#include "shared/slot_rows.h"
 #include "shell/Form19.h"
 
 namespace mv::fuzz {
@@ -594,47 +595,22 @@ bool HoldsAnything(const FileLine& line) {
     return false;
 }
 
-// The lines of a data file with each row split by lone line ends joined, as the program reads them: a
-// line ended by a lone CR or LF and the lines after it that do not read whole on their own, up to where
-// they read as one row joined, joined with their breaks. A line end inside a text joins what follows it as
-// far as that stays within one row. A line that reads whole joins only the one piece after it that makes
-// it a row that reads whole again (a break after its last comma or inside its last field). Past the second
-// piece only where the first holds two fields or more. PIECES, where given, takes the lines (0-based) of
-// each row joined from two or more.
+// The lines of a data file with each row split by lone line ends joined, as the program reads them: the
+// program's own parting of lines into rows (RowSpans), so that the oracles and the reader never disagree
+// on which line belongs to which row; the joined rows keep their breaks. PIECES, where given, takes the
+// lines (0-based) of each row joined from two or more.
 std::vector<FileLine> JoinedRows(const CheckWindow& c, const std::vector<FileLine>& was,
                                  std::vector<std::vector<size_t>>* pieces = nullptr) {
-    auto count = [](const std::string& text) { return static_cast<int>(Fields(text).size()); };
-    auto lone = [](const FileLine& l) { return l.end == "\r" || l.end == "\n"; };
-    auto readsWhole = [&c](const std::string& text) {
-        std::vector<Value> values;
-        return DecodeLine(text, c.fields, values);
-    };
-    auto endsInText = [](const std::string& text) {
-        std::string_view last = Fields(text).back();
-        while (!last.empty() && isBlank(last.front())) last.remove_prefix(1);
-        return !last.empty() && last.front() == '"' && last.find('"', 1) == std::string_view::npos;
-    };
+    std::vector<std::string> texts;
+    std::vector<bool> loneEnd;
+    for (const FileLine& l : was) {
+        texts.push_back(l.text);
+        loneEnd.push_back(l.end == "\r" || l.end == "\n");
+    }
     std::vector<FileLine> joined;
-    for (size_t i = 0; i < was.size(); ++i) {
+    for (const RowSpan& span : RowSpans(texts, loneEnd, c.fields)) {
+        const size_t i = span.first, last = span.last;
         FileLine line = was[i];
-        const int first = count(line.text);
-        const bool firstWhole = readsWhole(line.text);
-        std::string text = line.text;
-        size_t last = i;
-        for (size_t j = i + 1; j < was.size() && lone(was[j - 1]); ++j) {
-            if (readsWhole(was[j].text) || (firstWhole && (j > i + 1 || was[j].text.empty()))) break;
-            const bool inText = endsInText(text);
-            if (count(was[j].text) >= c.fields && !inText) break;
-            const int n = count(text + was[j].text);
-            if (n > c.fields) break;
-            text += was[j].text;
-            if (n == c.fields) {
-                if (!firstWhole || readsWhole(text)) last = j;
-                break;
-            }
-            if (inText && !firstWhole) last = j;
-            if (first < 2 && !inText) break;
-        }
         if (last > i) {
             std::string bytesOf = was[i].bytes, textOf = was[i].text;
             std::vector<size_t> lines{i};
@@ -645,7 +621,6 @@ std::vector<FileLine> JoinedRows(const CheckWindow& c, const std::vector<FileLin
             }
             line = FileLine{bytesOf, textOf, true, was[last].end};
             if (pieces) pieces->push_back(std::move(lines));
-            i = last;
         }
         joined.push_back(std::move(line));
     }

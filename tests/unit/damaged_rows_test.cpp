@@ -687,5 +687,290 @@ TEST_F(DamagedRows, ACharacterNoCp932FileHoldsKeepsItsRowDamaged) {
     }
 }
 
+
+// Damages side by side. Each case of the fixture's check data file is built from the fixture's lines; the slots
+// named "X<k>" hold copies of the element of slot 2 under that mark, captioned so by the index.
+struct SideBySide {
+    DamagedRows& t;
+    const Check& c;
+    std::vector<std::string> lines;  // the fixture's lines, with the elements added
+
+    SideBySide(DamagedRows& test, const Check& check, std::vector<std::string> fixture) : t(test), c(check), lines(std::move(fixture)) {}
+
+    std::string mark(size_t line) const {
+        std::vector<std::string> text;
+        std::vector<Value> values;
+        DecodeCp932Lines(lines.at(line) + "\r\n", text);
+        DecodeLine(text.at(0), c.fields, values);
+        return RowField(values, c.markField).toText();
+    }
+    static std::string withMark(const std::string& row, int markField, const std::string& field) {
+        const size_t at = fieldStart(row, markField);
+        return row.substr(0, at) + field + row.substr(row.find(',', at));
+    }
+    // Slot K holds a copy of slot 2's element under the mark "X<k>".
+    void element(int k) { lines.at(static_cast<size_t>(k - 1)) = withMark(lines[1], c.markField, "\"X" + std::to_string(k) + "\""); }
+    // The line of slot K with a byte no cp932 text holds just inside the quote of its mark.
+    std::string unreadMark(size_t line) const {
+        std::string row = lines.at(line);
+        row.insert(fieldStart(row, c.markField) + 1, 1, '\x80');
+        return row;
+    }
+    // The first field after the mark that holds a plain number, "nan" in its place.
+    std::string nanInNumber(size_t line) const {
+        const std::string& row = lines.at(line);
+        for (int f = c.markField + 1;; ++f) {
+            const size_t at = fieldStart(row, f);
+            const size_t end = std::min(row.find(',', at), row.size());
+            const std::string field = row.substr(at, end - at);
+            if (!field.empty() && field.find_first_not_of("0123456789") == std::string::npos && field != "0")
+                return row.substr(0, at) + "nan" + row.substr(end);
+        }
+    }
+    // The index of the copy gives each slot the mark of its line in `lines`, saved where it has one.
+    void indexAsLines(const fs::path& dir) const {
+        for (size_t l = 0; l < lines.size(); ++l) {
+            const std::string m = mark(l);
+            SetIndexSlot(dir, c, static_cast<int>(l) + 1, m, m.empty() ? 0 : 1);
+        }
+    }
+    // Every element line that reads whole in the file as damaged still stands, byte for byte.
+    void wholeRowsKept(const fs::path& dir, const std::vector<std::string>& whole, const char* after) const {
+        const std::string written = "\r\n" + bytesOf(dir / "DataFile" / c.file);
+        for (const std::string& row : whole)
+            EXPECT_NE(written.find("\r\n" + row + "\r\n"), std::string::npos) << after << ": " << row.substr(0, 30) << " went";
+    }
+    std::vector<std::string> shown(App& app) const {
+        std::vector<std::string> out;
+        SlotPanel& p = c.panel(app);
+        for (int k = 1; k <= p.slots(); ++k) out.push_back(p.opt_h(k).Caption() + "," + std::to_string(p.chk_h(k).Value()));
+        return out;
+    }
+};
+
+// An empty line at the top of the file, then a row whose mark does not read, in a slot the index captions: the
+// row stays under that caption, ticked, chosen with its commands, deletable; a copy never goes into its slot.
+TEST_F(DamagedRows, AMarkThatDoesNotReadStaysUnderItsCaptionBelowAnEmptyLine) {
+    for (const Check& c : Checks()) {
+        SCOPED_TRACE(c.tag);
+        SideBySide s(*this, c, fixtureLines(c));
+        const int slot = 4;
+        const std::string caption = s.mark(3);
+        std::vector<std::string> damaged = s.lines;
+        damaged[3] = s.unreadMark(3);
+        damaged.insert(damaged.begin(), "");
+        const fs::path dir = Project(c, crlfFile(damaged));
+        {
+            auto o = Open(dir, c);
+            App& app = *o->app;
+            EXPECT_EQ(o->reports, (std::map<std::string, int>{{c.file, 1}}));
+            SlotPanel& p = c.panel(app);
+            EXPECT_EQ(p.opt_h(slot).Caption(), caption);
+            EXPECT_EQ(p.chk_h(slot).Value(), 1);
+            ASSERT_NE(p.table().asRead(slot), nullptr);
+            EXPECT_EQ(*p.table().asRead(slot), damaged[4]);
+            ASSERT_TRUE(app.userClick(p.opt_h(slot)));
+            EXPECT_EQ(p.chk_h(slot).Value(), 1);
+            EXPECT_TRUE(p.cmd_P1.Enabled());
+            SaveCopy(app, c, 1);
+            EXPECT_EQ(p.opt_h(kFreeSlot).Caption(), s.mark(0));
+            EXPECT_EQ(p.opt_h(slot).Caption(), caption);
+            s.wholeRowsKept(dir, {s.lines[0], s.lines[1], damaged[4]}, "the copy");
+        }
+        {
+            auto o = Open(dir, c);
+            App& app = *o->app;
+            SlotPanel& p = c.panel(app);
+            EXPECT_EQ(p.opt_h(slot).Caption(), caption);
+            ASSERT_TRUE(app.userClick(p.opt_h(slot)));
+            ASSERT_TRUE(app.userClick(p.cmd_E));
+            EXPECT_EQ(p.opt_h(slot).Caption(), "");
+            s.wholeRowsKept(dir, {s.lines[0], s.lines[1]}, "the delete");
+            EXPECT_EQ(bytesOf(dir / "DataFile" / c.file).find(damaged[4]), std::string::npos) << "the delete left its row";
+        }
+    }
+}
+
+// A row split after its first field by a lone LF, above a row in the last slot whose mark does not read: the
+// last slot keeps its caption and row, and a copy goes into the slot that holds nothing.
+TEST_F(DamagedRows, AMarkThatDoesNotReadStaysUnderItsCaptionBelowASplitRow) {
+    for (const Check& c : Checks()) {
+        SCOPED_TRACE(c.tag);
+        SideBySide s(*this, c, fixtureLines(c));
+        const int last = c.slots;
+        s.element(last);
+        std::vector<std::string> damaged = s.lines;
+        const std::string split = s.lines[0].substr(0, s.lines[0].find(',')) + "\n" + s.lines[0].substr(s.lines[0].find(','));
+        damaged[0] = split;
+        damaged[static_cast<size_t>(last - 1)] = s.unreadMark(static_cast<size_t>(last - 1));
+        const fs::path dir = Project(c, crlfFile(damaged));
+        s.indexAsLines(dir);
+        {
+            auto o = Open(dir, c);
+            App& app = *o->app;
+            EXPECT_EQ(o->reports, (std::map<std::string, int>{{c.file, 1}}));
+            SlotPanel& p = c.panel(app);
+            EXPECT_EQ(p.opt_h(1).Caption(), s.mark(0));
+            EXPECT_EQ(p.opt_h(last).Caption(), "X" + std::to_string(last));
+            EXPECT_EQ(p.chk_h(last).Value(), 1);
+            SaveCopy(app, c, 2);
+            EXPECT_EQ(p.opt_h(last).Caption(), "X" + std::to_string(last));
+            std::vector<std::string> kept = {s.lines[1], split, damaged[static_cast<size_t>(last - 1)]};
+            if (last != 4) kept.push_back(s.lines[3]);
+            s.wholeRowsKept(dir, kept, "the copy");
+        }
+        auto o = Open(dir, c);
+        EXPECT_EQ(c.panel(*o->app).opt_h(last).Caption(), "X" + std::to_string(last));
+    }
+}
+
+// Every slot saved; an empty line before the third slot from the end, "nan" in a number of the next and a byte
+// no text holds in the mark of the last: each stays under its caption, and a delete of either takes its own row
+// alone.
+TEST_F(DamagedRows, ADeleteTakesOnlyItsOwnSlotBelowAnEmptyLine) {
+    for (const Check& c : Checks()) {
+        for (int target : {c.slots - 1, c.slots}) {
+            SCOPED_TRACE(std::string(c.tag) + ", the delete of slot " + std::to_string(target));
+            SideBySide s(*this, c, fixtureLines(c));
+            for (int k = 1; k <= c.slots; ++k)
+                if (s.mark(static_cast<size_t>(k - 1)).empty()) s.element(k);
+            const size_t a = static_cast<size_t>(c.slots - 3), b = a + 1, z = a + 2;
+            std::vector<std::string> damaged = s.lines;
+            damaged[b] = s.nanInNumber(b);
+            damaged[z] = s.unreadMark(z);
+            damaged.insert(damaged.begin() + static_cast<long>(a), "");
+            const fs::path dir = Project(c, crlfFile(damaged));
+            s.indexAsLines(dir);
+            std::vector<std::string> whole(s.lines.begin(), s.lines.begin() + static_cast<long>(b));
+            {
+                auto o = Open(dir, c);
+                App& app = *o->app;
+                EXPECT_EQ(o->reports, (std::map<std::string, int>{{c.file, 1}}));
+                SlotPanel& p = c.panel(app);
+                for (size_t l = 0; l < s.lines.size(); ++l) {
+                    EXPECT_EQ(p.opt_h(static_cast<int>(l) + 1).Caption(), s.mark(l)) << "slot " << l + 1;
+                    EXPECT_EQ(p.chk_h(static_cast<int>(l) + 1).Value(), 1) << "slot " << l + 1;
+                }
+                ASSERT_TRUE(app.userClick(p.opt_h(target)));
+                ASSERT_TRUE(app.userClick(p.cmd_E));
+                EXPECT_EQ(p.opt_h(target).Caption(), "");
+            }
+            const std::string& other = target == c.slots ? damaged[b + 1] : damaged[z + 1];
+            std::vector<std::string> kept = whole;
+            kept.push_back(other);
+            s.wholeRowsKept(dir, kept, "the delete");
+            auto o = Open(dir, c);
+            SlotPanel& p = c.panel(*o->app);
+            const int otherSlot = target == c.slots ? c.slots - 1 : c.slots;
+            EXPECT_EQ(p.opt_h(otherSlot).Caption(), s.mark(static_cast<size_t>(otherSlot - 1)));
+            EXPECT_EQ(p.opt_h(target).Caption(), "");
+            ASSERT_NE(p.table().asRead(otherSlot), nullptr);
+            EXPECT_EQ(*p.table().asRead(otherSlot), other);
+        }
+    }
+}
+
+// The first row cut inside its mark and ended by a lone LF, the second split inside its third field by a lone
+// CR: the delete of the first takes no piece of the second, which stays under its caption as read.
+TEST_F(DamagedRows, ADeleteTakesNoPieceOfTheNextRow) {
+    for (const Check& c : Checks()) {
+        SCOPED_TRACE(c.tag);
+        SideBySide s(*this, c, fixtureLines(c));
+        std::vector<std::string> damaged = s.lines;
+        const size_t markAt = fieldStart(s.lines[0], c.markField);
+        damaged[0] = s.lines[0].substr(0, markAt + 2) + "\n";
+        const size_t third = fieldStart(s.lines[1], 3) + 1;
+        const std::string split = s.lines[1].substr(0, third) + "\r" + s.lines[1].substr(third);
+        damaged[1] = split;
+        std::string file = damaged[0];
+        for (size_t l = 1; l < damaged.size(); ++l) file += damaged[l] + "\r\n";
+        const fs::path dir = Project(c, file);
+        {
+            auto o = Open(dir, c);
+            App& app = *o->app;
+            EXPECT_EQ(o->reports, (std::map<std::string, int>{{c.file, 1}}));
+            SlotPanel& p = c.panel(app);
+            EXPECT_EQ(p.opt_h(2).Caption(), s.mark(1));
+            ASSERT_NE(p.table().asRead(2), nullptr);
+            EXPECT_EQ(*p.table().asRead(2), split);
+            ASSERT_TRUE(app.userClick(p.opt_h(1)));
+            ASSERT_TRUE(app.userClick(p.cmd_E));
+            EXPECT_EQ(p.opt_h(2).Caption(), s.mark(1));
+        }
+        s.wholeRowsKept(dir, {split, s.lines[3]}, "the delete");
+        auto o = Open(dir, c);
+        EXPECT_EQ(c.panel(*o->app).opt_h(2).Caption(), s.mark(1));
+    }
+}
+
+// A row split right after its mark, above an element with a comma lost: neither piece takes the damaged
+// element's slot, both stay under their captions, never judged, and the delete of the first keeps the second.
+TEST_F(DamagedRows, APieceNeverTakesTheSlotOfTheDamagedRowAfterIt) {
+    for (const Check& c : Checks()) {
+        SCOPED_TRACE(c.tag);
+        SideBySide s(*this, c, fixtureLines(c));
+        const int a = c.slots - 2, b = c.slots - 1;
+        s.element(a);
+        s.element(b);
+        std::vector<std::string> damaged = s.lines;
+        const std::string& rowA = s.lines[static_cast<size_t>(a - 1)];
+        const size_t afterMark = fieldStart(rowA, c.markField + 1) - 1;
+        const std::string split = rowA.substr(0, afterMark) + "\n" + rowA.substr(afterMark);
+        std::string lost = s.lines[static_cast<size_t>(b - 1)];
+        lost.erase(fieldStart(lost, c.markField + 3) - 1, 1);
+        damaged[static_cast<size_t>(a - 1)] = split;
+        damaged[static_cast<size_t>(b - 1)] = lost;
+        const fs::path dir = Project(c, crlfFile(damaged));
+        s.indexAsLines(dir);
+        {
+            auto o = Open(dir, c);
+            App& app = *o->app;
+            EXPECT_EQ(o->reports, (std::map<std::string, int>{{c.file, 1}}));
+            SlotPanel& p = c.panel(app);
+            for (int k : {a, b}) {
+                EXPECT_EQ(p.opt_h(k).Caption(), "X" + std::to_string(k)) << "slot " << k;
+                EXPECT_EQ(p.chk_h(k).Value(), 1) << "slot " << k;
+                EXPECT_FALSE(p.JudgedSlots()[static_cast<size_t>(k)]) << "slot " << k;
+            }
+            ASSERT_NE(p.table().asRead(a), nullptr);
+            EXPECT_EQ(*p.table().asRead(a), split);
+            ASSERT_NE(p.table().asRead(b), nullptr);
+            EXPECT_EQ(*p.table().asRead(b), lost);
+            ASSERT_TRUE(app.userClick(p.opt_h(a)));
+            ASSERT_TRUE(app.userClick(p.cmd_E));
+        }
+        std::vector<std::string> kept = {lost};
+        for (int k = 1; k <= c.slots; ++k)
+            if (k != a && k != b && !s.mark(static_cast<size_t>(k - 1)).empty()) kept.push_back(s.lines[static_cast<size_t>(k - 1)]);
+        s.wholeRowsKept(dir, kept, "the delete");
+        auto o = Open(dir, c);
+        EXPECT_EQ(c.panel(*o->app).opt_h(b).Caption(), "X" + std::to_string(b));
+    }
+}
+
+// A file that lacks only the line end after its last row, that row an element: where its last field is a
+// quoted text that closes, nothing of it can have been cut and it is judged as read; where it is a number, a cut
+// cannot be told apart and it stays damaged, carried as read. The file is reported for its framing either way.
+TEST_F(DamagedRows, ALastRowWithoutItsLineEndIsJudgedWhereItEndsInAClosedText) {
+    for (const Check& c : Checks()) {
+        SideBySide s(*this, c, fixtureLines(c));
+        const int last = c.slots;
+        s.element(last);
+        const std::string& row = s.lines.back();
+        const bool closed = row.back() == '"';
+        SCOPED_TRACE(std::string(c.tag) + (closed ? ": its last field a text" : ": its last field a number"));
+        std::string bytes = crlfFile(s.lines);
+        bytes.resize(bytes.size() - 2);
+        const fs::path dir = Project(c, bytes);
+        s.indexAsLines(dir);
+        auto o = Open(dir, c);
+        EXPECT_EQ(o->reports, (std::map<std::string, int>{{c.file, 1}}));
+        SlotPanel& p = c.panel(*o->app);
+        EXPECT_EQ(p.opt_h(last).Caption(), "X" + std::to_string(last));
+        EXPECT_EQ(p.JudgedSlots()[static_cast<size_t>(last)], closed);
+        EXPECT_EQ(p.table().asRead(last) == nullptr, closed);
+    }
+}
+
 }  // namespace
 }  // namespace mv
