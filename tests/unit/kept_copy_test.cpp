@@ -218,5 +218,138 @@ TEST_F(KeptCopy, AWritePutBackNeedsNoCopy) {
     }
 }
 
+
+// The opened project with every message recorded and answered as a user would (Yes to the delete).
+struct Session {
+    HeadlessPlatform platform;
+    std::vector<std::string> messages;
+    std::unique_ptr<App> app;
+    explicit Session(const fs::path& dir) {
+        platform.onMessage = [this](const std::string& text, int, const std::string&) {
+            messages.push_back(text);
+            return text == "削除しますか？" ? kYes : kOk;
+        };
+        app = std::make_unique<App>(platform, dir);
+        app->start();
+    }
+    // The project delete of the start screen.
+    void DeleteProject() {
+        ASSERT_TRUE(app->userClick(app->form19().opt3));
+        auto& list = app->form19().File1;
+        ASSERT_EQ(list.ListCount(), 1);
+        ASSERT_TRUE(app->userPick(list, 0));
+    }
+};
+
+// The project delete takes the kept copies with the project's other files, all or none: where one cannot
+// go and those moved aside cannot go back either, it names each, and the next start puts them back.
+TEST_F(KeptCopy, TheProjectDeleteTakesTheKeptCopiesOrLeavesAll) {
+    const Check& c = Checks().front();
+    const fs::path dir = Project(c, damagedFile(c, 1));
+    {
+        auto o = test::OpenProject(dir, c);
+        DeleteFirst(*o->app, c);
+    }
+    ASSERT_EQ(Copies(dir, c).size(), 1u);
+    const std::string copy = Copies(dir, c)[0].filename().string();
+    const std::map<std::string, std::string> before = contentsOf(dir);
+    struct Case {
+        const char* what;
+        std::vector<test::Fault> faults;
+        std::vector<std::string> said;
+    };
+    const std::vector<Case> cases = {
+        {"the index cannot go",
+         {{"rename", "", "/T", -1, EIO}},
+         {"削除しますか？", "ファイルを削除できません。\nT\n装置の入出力エラーです。"}},
+        {"the index cannot go, nor the files moved before it go back",
+         {{"rename", "", "/T", -1, EIO}, {"rename", "-of-", "", -1, EIO}},
+         {"削除しますか？", "ファイルを削除できません。\nT\n装置の入出力エラーです。",
+          "ファイルを元に戻せません。\n" + std::string(c.file) + "\n" + copy + "\nT_Beta_b2.text\nT_Beta_b3.text\nT_Nuno_n1.text\n"
+          "T_Nuno_n2.text\nT_Dokuritu_d1.text"}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        {
+            Session s(dir);
+            for (const test::Fault& f : k.faults) test::FailCalls(f);
+            s.DeleteProject();
+            test::FailNoMore();
+            EXPECT_EQ(s.messages, k.said);
+        }
+        // The next start puts back what stands under a temporary name.
+        Session next(dir);
+        EXPECT_EQ(next.messages, std::vector<std::string>{});
+        EXPECT_EQ(contentsOf(dir), before);
+    }
+    Session s(dir);
+    s.DeleteProject();
+    EXPECT_EQ(s.messages, std::vector<std::string>{"削除しますか？"});
+    EXPECT_EQ(contentsOf(dir), (std::map<std::string, std::string>{}));
+}
+
+// A save where links fail keeps the data file by renaming it aside; where the new file cannot take its
+// place and the old one cannot go back, both are said, the file named, and the next start puts it back.
+TEST_F(KeptCopy, ASaveWhoseFileCannotGoBackSaysSoAndTheNextStartPutsItBack) {
+    const Check& c = Checks().front();
+    const fs::path dir = test::CopyWithDataFile(base_ / "project", c, bytesOf(kFixture / "DataFile" / c.file));
+    const std::map<std::string, std::string> before = contentsOf(dir);
+    {
+        Session s(dir);
+        ASSERT_TRUE(test::OpenT(*s.app));
+        c.choose(*s.app);
+        s.messages.clear();
+        Click(*s.app, c.panel(*s.app).opt_h(1));
+        test::FailCalls({"link", "", "", -1, EPERM});
+        test::FailCalls({"rename", "-new", "", -1, EIO});
+        test::FailCalls({"rename", "-of-", "", -1, EIO});
+        Click(*s.app, c.panel(*s.app).cmd_H);
+        test::FailNoMore();
+        EXPECT_EQ(s.messages, (std::vector<std::string>{"ファイルに書き込めません。\n" + std::string(c.file) + "\n装置の入出力エラーです。",
+                                                        "ファイルを元に戻せません。\n" + std::string(c.file) + "\n装置の入出力エラーです。"}));
+        EXPECT_FALSE(fs::exists(dir / "DataFile" / c.file));
+        EXPECT_EQ(c.panel(*s.app).opt_h(3).Caption(), "");
+    }
+    Session next(dir);
+    EXPECT_EQ(next.messages, std::vector<std::string>{});
+    EXPECT_EQ(contentsOf(dir), before);
+}
+
+// The delete of a check's last element fails as a write does where its data file cannot be removed: it
+// says why, and the index, the captions and the element stand as before.
+TEST_F(KeptCopy, TheLastElementsDeleteFailsWhereItsFileCannotGo) {
+    for (const Check& c : Checks()) {
+        SCOPED_TRACE(c.tag);
+        const fs::path dir = test::CopyWithDataFile(base_ / c.tag, c, bytesOf(kFixture / "DataFile" / c.file));
+        Session s(dir);
+        ASSERT_TRUE(test::OpenT(*s.app));
+        App& app = *s.app;
+        c.choose(app);
+        SlotPanel& p = c.panel(app);
+        Click(app, p.opt_h(1));
+        Click(app, p.cmd_E);
+        Click(app, p.opt_h(2));
+        Click(app, p.cmd_E);
+        const std::map<std::string, std::string> before = contentsOf(dir);
+        s.messages.clear();
+        Click(app, p.opt_h(4));
+        const std::string caption = p.opt_h(4).Caption();
+        ASSERT_FALSE(caption.empty());
+        {
+            test::FailingCalls removal({"unlink", "", "/" + std::string(c.file), -1, EBUSY});
+            Click(app, p.cmd_E);
+        }
+        EXPECT_EQ(s.messages, std::vector<std::string>{"ファイルに書き込めません。\n" + std::string(c.file) + "\nファイルが使用中です。"});
+        EXPECT_EQ(contentsOf(dir), before);
+        EXPECT_EQ(p.opt_h(4).Caption(), caption);
+        EXPECT_EQ(p.chk_h(4).Value(), 1);
+        EXPECT_TRUE(p.opt_h(4).Value());
+        s.messages.clear();
+        Click(app, p.cmd_E);
+        EXPECT_EQ(s.messages, std::vector<std::string>{});
+        EXPECT_FALSE(fs::exists(dir / "DataFile" / c.file));
+    }
+}
+
 }  // namespace
 }  // namespace mv
