@@ -351,7 +351,7 @@ void SlotPanel::WriteBackPlacedRows() {
     std::string err;
     if (!CanReplace(path, err)) return;
     // A file read damaged is kept as read before its first rewrite; where it cannot be, it stays as it is.
-    const std::optional<std::string> asRead = bytesToKeep();
+    const std::optional<std::string> asRead = keeping_ ? std::nullopt : bytesToKeep();
     if (asRead && !KeepCopyAsRead(path, *asRead, {}, err)) return;
     if (writeTable(err)) app().state.WrittenFiles.insert(path.string());
 }
