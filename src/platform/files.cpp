@@ -63,9 +63,15 @@ std::string removalReason(int err) {
     }
 }
 
-// Temporary files are named ".mv-write-<process>-<count>": short, so any target name that fits also
-// has one, and the leading "." keeps them out of the project list.
+// Temporary files are named ".mv-write-<process>-<count>" and then what they hold: "-new" for a write's
+// new bytes, which never hold the only copy of anything; "-of-<name>" for the file <name> of the same
+// folder kept aside, which may, and goes back into its place where that stands empty. Where the name
+// would grow too long for the folder, a file kept aside is "-of" alone. The leading "." keeps them out of
+// the project list. Earlier versions wrote the first part alone, for both kinds.
 constexpr std::string_view kTemporaryPrefix = ".mv-write-";
+constexpr std::string_view kNewBytes = "-new";
+constexpr std::string_view kKeptOf = "-of";
+constexpr size_t kLongestName = 255;  // bytes of a name in a folder
 
 bool allDigits(std::string_view s) {
     if (s.empty() || s.size() > 18) return false;
@@ -92,6 +98,16 @@ bool folderOf(const path& file, path& folder, struct stat& st) {
         if (above == folder) return false;
         folder = above;
     }
+}
+
+// Renames without ever taking the place of a file that stands under the new name.
+int renameNoReplace(const path& from, const path& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
+    if (errno != EINVAL) return errno;
+    // A file system that cannot be asked so: a temporary name nobody else uses is free when it is not there.
+    struct stat st {};
+    if (::lstat(to.c_str(), &st) == 0) return EEXIST;
+    return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
 }
 
 }  // namespace
@@ -125,48 +141,117 @@ bool CanRemove(const path& file, std::string& error) {
     return CanReplace(file, error);
 }
 
-bool IsOwnTemporaryName(std::string_view name) {
+namespace {
+
+// What a temporary name tells: the process that made it, and what it holds.
+struct TemporaryName {
+    long long pid = 0;
+    enum class Holds { Unknown, NewBytes, KeptFile } holds = Holds::Unknown;
+    std::string of;  // the name of the file kept aside, where it fitted
+};
+
+bool parseTemporaryName(std::string_view name, TemporaryName& t) {
     if (name.substr(0, kTemporaryPrefix.size()) != kTemporaryPrefix) return false;
     name.remove_prefix(kTemporaryPrefix.size());
     const size_t dash = name.find('-');
-    return dash != std::string_view::npos && allDigits(name.substr(0, dash)) && allDigits(name.substr(dash + 1));
+    if (dash == std::string_view::npos || !allDigits(name.substr(0, dash))) return false;
+    const std::string_view pid = name.substr(0, dash);
+    name.remove_prefix(dash + 1);
+    const size_t end = std::min(name.find('-'), name.size());
+    if (!allDigits(name.substr(0, end))) return false;
+    const std::string_view rest = name.substr(end);
+    t = TemporaryName();
+    t.pid = std::stoll(std::string(pid));
+    if (rest.empty()) return true;  // an earlier version's: either kind
+    if (rest == kNewBytes) {
+        t.holds = TemporaryName::Holds::NewBytes;
+        return true;
+    }
+    if (rest.substr(0, kKeptOf.size()) != kKeptOf) return false;
+    t.holds = TemporaryName::Holds::KeptFile;
+    if (rest.size() == kKeptOf.size()) return true;
+    if (rest[kKeptOf.size()] != '-' || rest.size() == kKeptOf.size() + 1) return false;
+    t.of = std::string(rest.substr(kKeptOf.size() + 1));
+    return t.of != "." && t.of != ".." && t.of.find('/') == std::string::npos;
+}
+
+bool sameBytes(const path& a, const path& b) {
+    std::string x, y;
+    return ReadFile(a, x) && ReadFile(b, y) && x == y;
+}
+
+// Whether what a temporary file holds stands under another name too: another link to it, or a file of
+// the folder (no temporary one) that holds the same bytes.
+bool standsElsewhere(const path& temp, const struct stat& st) {
+    if (st.st_nlink > 1) return true;
+    std::error_code ec;
+    for (fs::directory_iterator it(temp.parent_path(), ec), end; !ec && it != end; it.increment(ec)) {
+        TemporaryName other;
+        std::error_code e2;
+        if (parseTemporaryName(it->path().filename().string(), other) || !fs::is_regular_file(it->symlink_status(e2))) continue;
+        if (sameBytes(temp, it->path())) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool IsOwnTemporaryName(std::string_view name) {
+    TemporaryName t;
+    return parseTemporaryName(name, t);
 }
 
 void RemoveLeftoverTemporaries(const path& folder) {
     std::error_code ec;
+    std::vector<path> leftovers;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         const std::string name = it->path().filename().string();
         std::error_code e2;
-        if (!IsOwnTemporaryName(name) || !fs::is_regular_file(it->symlink_status(e2))) continue;
-        const std::string_view digits = std::string_view(name).substr(kTemporaryPrefix.size());
-        const long long pid = std::stoll(std::string(digits.substr(0, digits.find('-'))));
-        const bool ours = pid == ::getpid();
-        const bool ended = pid <= 0 || pid > 0x7FFFFFFF || (::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH);
-        if (ours || ended) ::unlink(it->path().c_str());
+        if (IsOwnTemporaryName(name) && fs::is_regular_file(it->symlink_status(e2))) leftovers.push_back(it->path());
+    }
+    // Files kept aside go back first, so that what they hold counts as standing when the others are asked.
+    std::sort(leftovers.begin(), leftovers.end());
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const path& p : leftovers) {
+            TemporaryName t;
+            parseTemporaryName(p.filename().string(), t);
+            const bool ours = t.pid == ::getpid();
+            const bool ended = t.pid <= 0 || t.pid > 0x7FFFFFFF || (::kill(static_cast<pid_t>(t.pid), 0) != 0 && errno == ESRCH);
+            if (!ours && !ended) continue;
+            struct stat st {};
+            if (::lstat(p.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+            if (pass == 0) {
+                // A file kept aside whose own place stands empty goes back into it: it may be its only copy.
+                if (!t.of.empty()) {
+                    const path place = folder / t.of;
+                    struct stat there {};
+                    if (::lstat(place.c_str(), &there) != 0 && errno == ENOENT) renameNoReplace(p, place);
+                }
+                continue;
+            }
+            // A write's new bytes never were the only copy of anything; what else a leftover holds goes only
+            // where it stands under another name too.
+            if (t.holds == TemporaryName::Holds::NewBytes || standsElsewhere(p, st)) ::unlink(p.c_str());
+        }
     }
 }
 
 namespace {
 
-// A temporary name in `dir` that no file of this process has taken yet.
-path temporaryName(const path& dir) {
+// A temporary name in `dir` that no file of this process has taken yet: for a write's new bytes where
+// `of` is empty, else for the file `of` kept aside.
+path temporaryName(const path& dir, const std::string& of = {}) {
     static std::atomic<unsigned> counter{0};
-    return dir / (std::string(kTemporaryPrefix) + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    std::string name = std::string(kTemporaryPrefix) + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+    if (of.empty()) return dir / (name + std::string(kNewBytes));
+    name += kKeptOf;
+    if (name.size() + 1 + of.size() <= kLongestName) name += "-" + of;
+    return dir / name;
 }
 
 }  // namespace
 
 namespace {
-
-// Renames without ever taking the place of a file that stands under the new name.
-int renameNoReplace(const path& from, const path& to) {
-    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
-    if (errno != EINVAL) return errno;
-    // A file system that cannot be asked so: a temporary name nobody else uses is free when it is not there.
-    struct stat st {};
-    if (::lstat(to.c_str(), &st) == 0) return EEXIST;
-    return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
-}
 
 // Keeps the file that stands at `file` under a temporary name of its folder, the file itself staying in
 // place: a hard link, so that no moment passes without the file (a run cut short leaves the file whole
@@ -181,7 +266,7 @@ int keepAside(const path& file, const path& dir, KeptFile& kept) {
         return EPERM;
     int err = EEXIST;
     for (int attempt = 0; attempt < 100 && err == EEXIST; ++attempt) {
-        const path aside = temporaryName(dir);
+        const path aside = temporaryName(dir, file.filename().string());
         if (::link(file.c_str(), aside.c_str()) == 0) {
             kept.aside = aside;
             return 0;
@@ -243,12 +328,17 @@ bool writeAtomic(const path& file, std::string_view bytes, KeptFile* kept, std::
         const int err = errno;
         if (keeping && !kept->aside.empty()) {
             // The file is still in its place, or was renamed aside: either way it stands again as it was.
+            // Where even the rename back fails, it stays kept aside as changed, so that the caller's
+            // PutBack tries again and says so when it cannot.
             struct stat now {};
-            if (::lstat(file.c_str(), &now) == 0)
+            if (::lstat(file.c_str(), &now) == 0) {
                 ::unlink(kept->aside.c_str());
-            else
-                ::rename(kept->aside.c_str(), file.c_str());
-            kept->aside.clear();
+                kept->aside.clear();
+            } else if (::rename(kept->aside.c_str(), file.c_str()) == 0) {
+                kept->aside.clear();
+            } else {
+                kept->changed = true;
+            }
         }
         return fail(err);
     }
@@ -290,7 +380,7 @@ bool RemoveFileKeepingOld(const path& file, KeptFile& kept, std::string& error) 
     const path dir = file.has_parent_path() ? file.parent_path() : path(".");
     int err = EEXIST;
     for (int attempt = 0; attempt < 100 && err == EEXIST; ++attempt) {
-        const path aside = temporaryName(dir);
+        const path aside = temporaryName(dir, file.filename().string());
         err = renameNoReplace(file, aside);
         if (err == 0) {
             kept.file = file;
@@ -599,10 +689,12 @@ bool FolderOpen(const path& folder, std::string& why) {
 
 void FailWritesPastTheSizeLimit() { std::signal(SIGXFSZ, SIG_IGN); }
 
-bool RemoveFilesTogether(const std::vector<path>& files, size_t& failed, std::string& error) {
+bool RemoveFilesTogether(const std::vector<path>& files, size_t& failed, std::string& error, std::vector<size_t>* notPutBack) {
     error.clear();
     failed = files.size();
+    if (notPutBack) notPutBack->clear();
     struct Moved {
+        size_t index;
         path from, to;
     };
     std::vector<Moved> moved;
@@ -614,12 +706,15 @@ bool RemoveFilesTogether(const std::vector<path>& files, size_t& failed, std::st
         // A folder in a file's place is no file to remove.
         int err = S_ISDIR(st.st_mode) ? EISDIR : EEXIST;
         for (int attempt = 0; attempt < 100 && err == EEXIST; ++attempt) {
-            const path temp = temporaryName(dir);
+            const path temp = temporaryName(dir, file.filename().string());
             err = renameNoReplace(file, temp);
-            if (err == 0) moved.push_back({file, temp});
+            if (err == 0) moved.push_back({i, file, temp});
         }
         if (err != 0) {
-            for (auto it = moved.rbegin(); it != moved.rend(); ++it) renameNoReplace(it->to, it->from);
+            // One that cannot go back stays under its temporary name, which names it: the next start puts
+            // it back, and the caller says which.
+            for (auto it = moved.rbegin(); it != moved.rend(); ++it)
+                if (renameNoReplace(it->to, it->from) != 0 && notPutBack) notPutBack->insert(notPutBack->begin(), it->index);
             failed = i;
             error = err == EISDIR ? reason(EISDIR) : removalReason(err);
             return false;
@@ -640,6 +735,78 @@ bool RemoveFile(const path& file, std::string& error) {
     }
     error.clear();
     return true;
+}
+
+std::string KeptCopyName(std::string_view fileName, std::time_t when, int n) {
+    std::tm local {};
+    ::localtime_r(&when, &local);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+    std::string name = std::string(fileName) + ".kept-" + stamp;
+    if (n > 1) name += "-" + std::to_string(n);
+    return name;
+}
+
+bool IsKeptCopyOf(std::string_view name, std::string_view fileName) {
+    const std::string head = std::string(fileName) + ".kept-";
+    if (name.size() <= head.size() || name.substr(0, head.size()) != head) return false;
+    // The stamp, and the number where one second held several copies.
+    const std::string_view rest = name.substr(head.size());
+    if (rest.size() < 15 || !allDigits(rest.substr(0, 8)) || rest[8] != '-' || !allDigits(rest.substr(9, 6))) return false;
+    return rest.size() == 15 || (rest[15] == '-' && allDigits(rest.substr(16)));
+}
+
+std::vector<path> KeptCopiesOf(const path& file) {
+    std::vector<path> copies;
+    const path dir = file.has_parent_path() ? file.parent_path() : path(".");
+    const std::string name = file.filename().string();
+    std::error_code ec;
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code e2;
+        if (IsKeptCopyOf(it->path().filename().string(), name) && fs::is_regular_file(it->symlink_status(e2)))
+            copies.push_back(it->path());
+    }
+    std::sort(copies.begin(), copies.end());
+    return copies;
+}
+
+bool KeepCopyAsRead(const path& file, std::string_view bytes, const path& aside, std::string& error) {
+    error.clear();
+    for (const path& copy : KeptCopiesOf(file)) {
+        std::string held;
+        if (ReadFile(copy, held) && held == bytes) return true;
+    }
+    const path dir = file.has_parent_path() ? file.parent_path() : path(".");
+    const std::string name = file.filename().string();
+    auto holds = [&](const path& p) {
+        std::string held;
+        return ReadFile(p, held) && held == bytes;
+    };
+    const path from = !aside.empty() && holds(aside) ? aside : holds(file) ? file : path();
+    const std::time_t now = std::time(nullptr);
+    int err = EEXIST;
+    for (int n = 1; n <= 100 && err == EEXIST; ++n) {
+        const path copy = dir / KeptCopyName(name, now, n);
+        if (from == aside && !from.empty()) {
+            err = renameNoReplace(aside, copy);
+        } else if (!from.empty() && ::link(from.c_str(), copy.c_str()) == 0) {
+            err = 0;
+        } else {
+            err = from.empty() ? 0 : errno;
+            if (err != 0 && err != EPERM && err != EMLINK && err != ENOTSUP && err != EOPNOTSUPP && err != ENOSYS) continue;
+            // No link to be had: the bytes as read are written under the copy's name, never over a file.
+            const path temp = temporaryName(dir);
+            std::string why;
+            if (!WriteFileAtomic(temp, bytes, why)) {
+                error = why;
+                return false;
+            }
+            err = renameNoReplace(temp, copy);
+            if (err != 0) ::unlink(temp.c_str());
+        }
+    }
+    if (err != 0) error = reason(err);
+    return err == 0;
 }
 
 }  // namespace mv

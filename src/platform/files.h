@@ -2,6 +2,7 @@
 // the project list and safe project titles. Paths carry UTF-8 names.
 #pragma once
 
+#include <ctime>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -51,13 +52,28 @@ bool CanReplace(const path& file, std::string& error);
 // there needs no removing.
 bool CanRemove(const path& file, std::string& error);
 
-// The temporary files of WriteFileAtomic carry a name of their own, so that those
-// an interrupted write left behind can be told from everything else.
+// The temporary files of WriteFileAtomic, and the files a change keeps aside, carry a name of their own,
+// so that those an interrupted write left behind can be told from everything else; one kept aside names
+// the file it was.
 bool IsOwnTemporaryName(std::string_view name);
-// Removes from `folder` the temporary files that no running write owns: those of
-// processes that have ended, and those that carry this process's own number (at
-// the start of the program it has written nothing yet).
+// Tidies in `folder` the temporary files that no running write owns: those of processes that have ended,
+// and those that carry this process's own number (at the start of the program it has written nothing
+// yet). A file kept aside whose own place stands empty goes back into it; the rest goes only where what
+// it holds stands elsewhere too (a write's new bytes, which the old file outlives; another link to it; a
+// file of the folder with the same bytes). What may be the only copy of something stays.
 void RemoveLeftoverTemporaries(const path& folder);
+
+// A copy of a data file as it was read, kept beside it for good once the program writes over or removes
+// it: "<file>.kept-<YYYYMMDD-HHMMSS>[-<n>]" in the file's folder, in local time. It never carries the
+// extension the program reads, and the "." keeps it out of the project list.
+std::string KeptCopyName(std::string_view fileName, std::time_t when, int n = 1);
+bool IsKeptCopyOf(std::string_view name, std::string_view fileName);
+// The kept copies of `file` in its folder.
+std::vector<path> KeptCopiesOf(const path& file);
+// Keeps `bytes`, what `file` held as read, under a kept copy's name, unless a kept copy of it already
+// holds them. Of the ways that cost no room it takes the first that holds those bytes: the link `aside`
+// (renamed, where not empty), a new link to `file`; otherwise it writes them. Never replaces a file.
+bool KeepCopyAsRead(const path& file, std::string_view bytes, const path& aside, std::string& error);
 
 // False when the file cannot be opened or read (bytes then empty); `error`, where given, then says why
 // in the words the user reads (empty for a file that is not there or is no regular file; the reason where
@@ -133,7 +149,10 @@ bool RemoveFile(const path& file, std::string& error);
 // temporary name of its own folder (one that RemoveLeftoverTemporaries takes for a write's, so a run cut
 // short leaves nothing the next start keeps); where one cannot go, every file moved aside stands again
 // under its own name, `failed` is its position and `error` the system's reason. A file that is not there
-// counts as removed. Write bits are not asked: that is CanRemove's part.
-bool RemoveFilesTogether(const std::vector<path>& files, size_t& failed, std::string& error);
+// counts as removed. Write bits are not asked: that is CanRemove's part. Where a file moved aside cannot
+// be put back either, it stays under its temporary name (which names it, so that the next start puts it
+// back) and its position is in `notPutBack`, in the order given.
+bool RemoveFilesTogether(const std::vector<path>& files, size_t& failed, std::string& error,
+                         std::vector<size_t>* notPutBack = nullptr);
 
 }  // namespace mv

@@ -163,20 +163,52 @@ CheckBox& SlotPanel::mark() const { return static_cast<CheckBox&>(*app().formByN
 
 void SlotPanel::Hyouji_2() { mark().setValue(1); }
 
-void SlotPanel::Hyouji_1() {
+bool SlotPanel::Hyouji_1() {
     // The file goes only when no slot holds an element any more, saved or changed, nor anything else.
     const std::vector<Value> cleared = clearedRow();
     for (int k = 1; k <= setup_.slots; ++k)
-        if (!opt_h(k).Caption().empty() || !holdsNothing(k, cleared)) return;
-    mark().setValue(0);
+        if (!opt_h(k).Caption().empty() || !holdsNothing(k, cleared)) return true;
     app().currentFolder = app().dataFolder();
+    const auto path = app().inCurrent(dataFileName());
     std::string err;
-    if (keeping_)
-        RemoveFileKeepingOld(app().inCurrent(dataFileName()), *keeping_, err);
-    else
-        RemoveFile(app().inCurrent(dataFileName()), err);
-    KnowFile(app(), app().inCurrent(dataFileName()));
-    app().state.PlacedFiles.erase(app().inCurrent(dataFileName()).string());
+    // A file that will not go fails the delete as a write that fails does: the index would say the
+    // check holds nothing while its file stands.
+    if (!(keeping_ ? RemoveFileKeepingOld(path, *keeping_, err) : RemoveFile(path, err))) {
+        ShowWriteError(app(), dataFileName(), err);
+        return false;
+    }
+    mark().setValue(0);
+    KnowFile(app(), path);
+    app().state.PlacedFiles.erase(path.string());
+    return true;
+}
+
+std::optional<std::string> SlotPanel::bytesToKeep() const {
+    const std::string path = (app().dataFolder() / std::filesystem::u8path(dataFileName())).string();
+    const SharedState& s = app().state;
+    const auto placed = s.PlacedFiles.find(path);
+    if (placed == s.PlacedFiles.end() || !placed->second.damaged || s.WrittenFiles.count(path)) return std::nullopt;
+    const auto known = s.KnownFiles.find(path);
+    if (known == s.KnownFiles.end() || !known->second.present || !known->second.readable) return std::nullopt;
+    return known->second.bytes;
+}
+
+void SlotPanel::settle() {
+    const auto path = app().dataFolder() / std::filesystem::u8path(dataFileName());
+    if (keeping_ && keeping_->changed) {
+        app().state.WrittenFiles.insert(path.string());
+        std::string err;
+        // The copy takes the link kept aside, which costs no room. Where it cannot be made, the file kept
+        // aside stays under its temporary name, which names it: nothing of it is let go.
+        if (keepAsRead_ && !KeepCopyAsRead(path, *keepAsRead_, keeping_->aside, err)) {
+            keeping_.reset();
+            keepAsRead_.reset();
+            return;
+        }
+    }
+    if (keeping_) LetGo(*keeping_);
+    keeping_.reset();
+    keepAsRead_.reset();
 }
 
 void SlotPanel::MarkUnsaved() {
@@ -319,7 +351,10 @@ void SlotPanel::WriteBackPlacedRows() {
     if (known == app().state.KnownFiles.end() || !(onDisk(path) == known->second)) return;
     std::string err;
     if (!CanReplace(path, err)) return;
-    writeTable(err);
+    // A file read damaged is kept as read before its first rewrite; where it cannot be, it stays as it is.
+    const std::optional<std::string> asRead = keeping_ ? std::nullopt : bytesToKeep();
+    if (asRead && !KeepCopyAsRead(path, *asRead, {}, err)) return;
+    if (writeTable(err)) app().state.WrittenFiles.insert(path.string());
 }
 
 std::vector<bool> SlotPanel::JudgedSlots() {
@@ -580,6 +615,7 @@ void SlotPanel::restore(const Undo& u) {
     std::string err;
     const bool putBack = !keeping_ || PutBack(*keeping_, err);
     keeping_.reset();
+    keepAsRead_.reset();
     if (!written) return;
     const auto path = app().dataFolder() / std::filesystem::u8path(dataFileName());
     if (!putBack) ErrorBox(app(), "ファイルを元に戻せません。\n" + dataFileName() + (err.empty() ? "" : "\n" + err));
@@ -645,6 +681,7 @@ void SlotPanel::Save() {
     opt_h(target).setCaption(elementMark ? elementMark() : std::string());
     current_ = target;
     // The data file it replaces is kept until the index stands too.
+    keepAsRead_ = bytesToKeep();
     keeping_.emplace();
     if (!Kakunou()) {
         restore(undo);
@@ -665,8 +702,7 @@ void SlotPanel::Save() {
         current_ = currentBefore;
         return;
     }
-    LetGo(*keeping_);
-    keeping_.reset();
+    settle();
     if (afterStore) afterStore();
     for (CommandButton* b : {&cmd_I, &cmd_C, &cmd_E, &cmd_P, &cmd_P1}) b->setEnabled(true);
 }
@@ -704,15 +740,11 @@ void SlotPanel::Delete() {
     // the bars, from a damaged row shifted or of no list), which would stand in the slot as something it
     // holds.
     current_ = k;
+    keepAsRead_ = bytesToKeep();
     keeping_.emplace();
-    bool ok = Kakunou(false);
+    bool ok = Kakunou(false) && Hyouji_1() && app().FileSave();
     if (ok) {
-        Hyouji_1();
-        ok = app().FileSave();
-    }
-    if (ok) {
-        LetGo(*keeping_);
-        keeping_.reset();
+        settle();
         return;
     }
     // The element stays: its slot, row and file as they were, and the window shows it again.

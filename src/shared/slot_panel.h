@@ -134,7 +134,9 @@ public:
     // The check's saved mark on the column.
     CheckBox& mark() const;
     void Hyouji_2();  // mark := 1
-    void Hyouji_1();  // after a delete: withdraw the mark and remove the file when no slot is saved
+    // After a delete: withdraw the mark and remove the file when no slot is saved; false (and said) where
+    // the file cannot be removed.
+    bool Hyouji_1();
     void MarkUnsaved();  // disables the sheet commands and unticks the selected captioned slot
     void enableAll(bool on);  // the six commands together
     // Where a window puts its panel (twips: left, top, width, height): the six commands in the order
@@ -229,6 +231,14 @@ private:
     bool puttingBack_ = false;
     // During a save or delete: the data file as it stood before, kept until the index stands too.
     std::optional<KeptFile> keeping_;
+    // The data file as read damaged, where no write of this instance has replaced it since: what its first
+    // replacement or removal keeps for good.
+    std::optional<std::string> bytesToKeep() const;
+    // During a save or delete: bytesToKeep() as the data file stood before it.
+    std::optional<std::string> keepAsRead_;
+    // A save or delete stands whole: the data file kept aside goes, or stays for good where it was read
+    // damaged.
+    void settle();
     // The check's block as the project index gave it (Opn): what the index keeps of the slots while the
     // data file cannot be read.
     struct IndexBlock {

@@ -54,6 +54,10 @@ struct SharedState : BarTables, StressTables {
         bool operator==(const PlacedFile&) const = default;
     };
     std::map<std::string, PlacedFile> PlacedFiles;
+    // The data files this instance has written or removed since the project was opened (by path). The first
+    // write that replaces or removes a file read damaged keeps a copy of it as read; after it, the file is
+    // this instance's own.
+    std::set<std::string> WrittenFiles;
     // The files that a read found changed by another instance since this instance last read or wrote
     // them (by path), each with its name and as it was found, so that one change is said once. Until the
     // project is opened again nothing of it is written.
@@ -82,6 +86,7 @@ struct SharedState : BarTables, StressTables {
         ReportedFiles.clear();
         KnownFiles.clear();
         PlacedFiles.clear();
+        WrittenFiles.clear();
         ChangedElsewhere.clear();
         for (auto& [type, held] : checkVars_) held.reset(held.vars.get());
     }

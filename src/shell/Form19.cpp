@@ -446,13 +446,18 @@ void Form19::deleteProject(const std::string& title) {
     for (const char* suffix : kDataSuffixes) {
         const std::string n = title + suffix;
         const auto p = under(a.dataFolder(), n);
-        if (!FileExists(p)) continue;
-        if (!CanRemove(p, err)) {
-            refuse(n, err);
-            return;
+        // The copies kept of a data file read damaged go with the project, and only with it.
+        std::vector<std::filesystem::path> own = KeptCopiesOf(p);
+        if (FileExists(p)) own.insert(own.begin(), p);
+        for (const auto& file : own) {
+            const std::string shown = file.filename().string();
+            if (!CanRemove(file, err)) {
+                refuse(shown, err);
+                return;
+            }
+            files.push_back(file);
+            names.push_back(shown);
         }
-        files.push_back(p);
-        names.push_back(n);
     }
     if (!CanRemove(under(a.programFolder, title), err)) {
         refuse(title, err);
@@ -464,8 +469,16 @@ void Form19::deleteProject(const std::string& title) {
     files.push_back(under(a.programFolder, title));
     names.push_back(title);
     size_t failed = 0;
-    if (!RemoveFilesTogether(files, failed, err)) {
+    std::vector<size_t> notPutBack;
+    if (!RemoveFilesTogether(files, failed, err, &notPutBack)) {
         refuse(names[failed], err);
+        // Those that could not take their place again stand under a temporary name that the next start
+        // puts back: the user hears of each.
+        if (!notPutBack.empty()) {
+            std::string list;
+            for (size_t i : notPutBack) list += "\n" + names[i];
+            ErrorBox(a, "ファイルを元に戻せません。" + list);
+        }
         return;
     }
     txt_Kenmei.setText("");

@@ -31,7 +31,8 @@ enum class Oracle {
                         // verdict of it ("∴O.K", "∴NG", "O.K", "OK", "NG", "… とする")
     ContentKept,        // a row that holds anything beyond empty fields, read whole or damaged, is still in its
                         // file after every save and delete that did not go into its slot; only a repeat of a
-                        // row placed, or a damaged row left out where the slots run short, may go
+                        // row placed, a damaged row left out where the slots run short, or a damaged row
+                        // whose bytes as read stand in a kept copy of the file, may go
     SplitRowPiece,      // no slot shows a piece of a row split by a lone CR or LF (two pieces that each read
                         // short of a row, and joined read as one) as an element under a caption
                         // (the last: oracles.cpp counts the oracles to it)

@@ -1247,6 +1247,18 @@ void ProjectRun::requireContentKept(const std::vector<DataFileBefore>& before, c
             }
             return 0;
         };
+        // What the copies kept of the file as read hold: a row read damaged that the write left out stands
+        // there, byte for byte.
+        std::vector<std::string> keptCopies;
+        for (const std::filesystem::path& copy : KeptCopiesOf(program_.file(c.dataName))) {
+            std::string held;
+            if (ReadFile(copy, held)) keptCopies.push_back(std::move(held));
+        }
+        auto inAKeptCopy = [&](const std::string& rowBytes) {
+            for (const std::string& copy : keptCopies)
+                if (copy.find(rowBytes) != std::string::npos) return true;
+            return false;
+        };
         // Every slot holds a row of its own: a damaged row left out had no room.
         bool full = b.panel;
         for (int k = 1; k <= c.slots && full; ++k)
@@ -1268,6 +1280,12 @@ void ProjectRun::requireContentKept(const std::vector<DataFileBefore>& before, c
             for (size_t j = 0; j < r.lines.size() && !kept; ++j) {
                 if (r.whole[j]) kept = std::find(nowWhole.begin(), nowWhole.end(), r.values) != nowWhole.end();
                 for (const std::string& form : CarriedForms(was[r.lines[j]])) kept = kept || nowBytes.count(form) != 0;
+            }
+            // A row that read whole stays in the file; one read damaged may stand in a kept copy of the file
+            // as read instead.
+            if (!kept && std::find(r.whole.begin(), r.whole.end(), true) == r.whole.end()) {
+                kept = true;
+                for (size_t j : r.lines) kept = kept && inAKeptCopy(was[j].bytes);
             }
             if (kept) continue;
             lost += (lost.empty() ? ": line " : "; line ") + std::to_string(r.lines.front() + 1) +

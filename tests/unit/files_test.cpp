@@ -12,6 +12,7 @@
 #include <random>
 #include <system_error>
 
+#include "failing_calls.h"
 #include "platform/files.h"
 
 namespace mv {
@@ -450,6 +451,11 @@ TEST(Temporaries, OwnNames) {
         {".mv-write-123-0", true}, {".mv-write-1-42", true},  {".mv-write-123", false},  {".mv-write--1", false},
         {".mv-write-1-", false},   {".mv-write-a-1", false},  {".mv-write-1-2-3", false}, {"mv-write-1-2", false},
         {".mv-write-1-2x", false}, {"テスト", false},          {".hidden", false},
+        {".mv-write-1-2-new", true}, {".mv-write-1-2-newer", false}, {".mv-write-1-2-of", true},
+        {".mv-write-1-2-of-T_Beta_b1.text", true}, {".mv-write-1-2-of-テスト", true}, {".mv-write-1-2-of-", false},
+        {".mv-write-1-2-off", false}, {".mv-write-1-2-of-..", false},
+        // a kept copy is never taken for one
+        {"T_Beta_b1.text.kept-20261217-082209", false},
     };
     for (const auto& [name, own] : cases) EXPECT_EQ(IsOwnTemporaryName(name), own) << name;
 }
@@ -478,8 +484,8 @@ TEST_F(Files, LeftoverTemporaryFilesOfAKilledWriteAreRemoved) {
     EXPECT_TRUE(IsOwnTemporaryName(after[0]));
     EXPECT_EQ(after[0].rfind(".mv-write-" + std::to_string(child) + "-", 0), 0u) << after[0];
 
-    const std::string running = ".mv-write-" + std::to_string(::getppid()) + "-0";
-    const std::string mine = ".mv-write-" + std::to_string(::getpid()) + "-7";
+    const std::string running = ".mv-write-" + std::to_string(::getppid()) + "-0-new";
+    const std::string mine = ".mv-write-" + std::to_string(::getpid()) + "-7-new";
     for (const std::string& n : {running, mine, std::string(".mv-write-notes")}) put(dir_ / n, "x");
     fs::create_directories(dir_ / ".mv-write-1-1");
     RemoveLeftoverTemporaries(dir_);
@@ -487,6 +493,134 @@ TEST_F(Files, LeftoverTemporaryFilesOfAKilledWriteAreRemoved) {
     std::sort(kept.begin(), kept.end());
     EXPECT_EQ(entries(), kept);
     EXPECT_EQ(get(dir_ / "p"), "old");
+}
+
+TEST(KeptCopies, Names) {
+    std::tm when {};
+    when.tm_year = 2026 - 1900;
+    when.tm_mon = 11;
+    when.tm_mday = 17;
+    when.tm_hour = 8;
+    when.tm_min = 2;
+    when.tm_sec = 9;
+    when.tm_isdst = -1;
+    const std::time_t t = std::mktime(&when);
+    EXPECT_EQ(KeptCopyName("T_Beta_b1.text", t), "T_Beta_b1.text.kept-20261217-080209");
+    EXPECT_EQ(KeptCopyName("T_Beta_b1.text", t, 2), "T_Beta_b1.text.kept-20261217-080209-2");
+    const std::tuple<const char*, const char*, bool> cases[] = {
+        {"T_Beta_b1.text.kept-20261217-080209", "T_Beta_b1.text", true},
+        {"T_Beta_b1.text.kept-20261217-080209-12", "T_Beta_b1.text", true},
+        {"T_Beta_b1.text.kept-20261217-080209-", "T_Beta_b1.text", false},
+        {"T_Beta_b1.text.kept-20261217", "T_Beta_b1.text", false},
+        {"T_Beta_b1.text.kept-20261217-080209x", "T_Beta_b1.text", false},
+        {"T_Beta_b1.text", "T_Beta_b1.text", false},
+        // another project's data file, or another check's
+        {"TT_Beta_b1.text.kept-20261217-080209", "T_Beta_b1.text", false},
+        {"T_Beta_b1.text.kept-20261217-080209", "T_Beta_b2.text", false},
+    };
+    for (const auto& [name, of, kept] : cases) EXPECT_EQ(IsKeptCopyOf(name, of), kept) << name << " of " << of;
+    // No list of the program shows one, and no data file is read under its name.
+    EXPECT_FALSE(IsOwnTemporaryName(KeptCopyName("T_Beta_b1.text", t)));
+}
+
+// A copy kept as read: under a name of its own, never over another, never twice the same bytes; by the
+// link kept aside where there is one, by a link to the file where it still holds them, written where
+// links fail.
+TEST_F(Files, ACopyIsKeptAsReadAndNeverOverwritten) {
+    struct Case {
+        const char* what;
+        bool aside;      // a link kept aside holds the bytes
+        bool fileHolds;  // the file itself still holds them
+        bool linksFail;
+    };
+    const Case cases[] = {
+        {"the link kept aside", true, false, false},
+        {"a link to the file", false, true, false},
+        {"written where links fail", false, true, true},
+        {"written where the file holds them no more", false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        const path file = dir_ / "T_Beta_b1.text";
+        put(file, c.fileHolds ? "as read" : "written since");
+        const path aside = dir_ / ".mv-write-1-1-of-T_Beta_b1.text";
+        if (c.aside) put(aside, "as read");
+        std::string error;
+        {
+            test::FailingCalls links(test::Fault{"link", "", "", c.linksFail ? -1 : 0, EPERM});
+            ASSERT_TRUE(KeepCopyAsRead(file, "as read", c.aside ? aside : path(), error)) << error;
+        }
+        std::vector<path> copies = KeptCopiesOf(file);
+        ASSERT_EQ(copies.size(), 1u);
+        EXPECT_EQ(get(copies[0]), "as read");
+        EXPECT_TRUE(IsKeptCopyOf(copies[0].filename().string(), "T_Beta_b1.text")) << copies[0];
+        EXPECT_EQ(get(file), c.fileHolds ? "as read" : "written since");
+        EXPECT_EQ(fs::exists(aside), false);
+        // The same bytes again: no second copy. Other bytes: one of their own beside it, the first untouched.
+        ASSERT_TRUE(KeepCopyAsRead(file, "as read", {}, error)) << error;
+        EXPECT_EQ(KeptCopiesOf(file).size(), 1u);
+        // Damaged again by a tool that replaces the file, as the program's own writes do.
+        ASSERT_TRUE(WriteFileAtomic(file, "damaged again", error)) << error;
+        ASSERT_TRUE(KeepCopyAsRead(file, "damaged again", {}, error)) << error;
+        copies = KeptCopiesOf(file);
+        ASSERT_EQ(copies.size(), 2u);
+        std::vector<std::string> held = {get(copies[0]), get(copies[1])};
+        std::sort(held.begin(), held.end());
+        EXPECT_EQ(held, (std::vector<std::string>{"as read", "damaged again"}));
+    }
+}
+
+// Files kept aside that cannot take their place again, in a project delete and in a write whose links
+// fail: the one that could not go and every one not put back are told, each stays under a temporary name
+// that names it, and the next start puts it back into its empty place.
+TEST_F(Files, AFileThatCannotBePutBackIsToldAndGoesBackAtTheNextStart) {
+    const std::vector<path> files = {dir_ / "T_Beta_b1.text", dir_ / "T_Beta_b2.text", dir_ / "T"};
+    put(files[0], "b1");
+    put(files[1], "b2");
+    put(files[2], "index");
+    size_t failed = 0;
+    std::string error;
+    std::vector<size_t> notPutBack;
+    test::FailCalls(test::Fault{"rename", "", "/T", 1, EIO});    // the index will not go
+    test::FailCalls(test::Fault{"rename", "-of-", "", -1, EIO});  // nothing goes back
+    const bool removed = RemoveFilesTogether(files, failed, error, &notPutBack);
+    test::FailNoMore();
+    EXPECT_FALSE(removed);
+    EXPECT_EQ(failed, 2u);
+    EXPECT_EQ(error, "装置の入出力エラーです。");
+    EXPECT_EQ(notPutBack, (std::vector<size_t>{0, 1}));
+    EXPECT_FALSE(fs::exists(files[0]));
+    RemoveLeftoverTemporaries(dir_);
+    EXPECT_EQ(entries(), (std::vector<std::string>{"T", "T_Beta_b1.text", "T_Beta_b2.text"}));
+    EXPECT_EQ(get(files[0]), "b1");
+    EXPECT_EQ(get(files[1]), "b2");
+
+    // A write where links fail keeps the file by renaming it aside; the new file cannot take its place,
+    // nor the old one go back.
+    KeptFile kept;
+    test::FailCalls(test::Fault{"link", "", "", -1, EPERM});
+    test::FailCalls(test::Fault{"rename", "-new", "", -1, EIO});
+    test::FailCalls(test::Fault{"rename", "-of-", "", -1, EIO});
+    EXPECT_FALSE(WriteFileKeepingOld(files[0], "new b1", kept, error));
+    EXPECT_EQ(error, "装置の入出力エラーです。");
+    EXPECT_FALSE(PutBack(kept, error));
+    EXPECT_FALSE(error.empty());
+    test::FailNoMore();
+    EXPECT_FALSE(fs::exists(files[0]));
+    RemoveLeftoverTemporaries(dir_);
+    EXPECT_EQ(entries(), (std::vector<std::string>{"T", "T_Beta_b1.text", "T_Beta_b2.text"}));
+    EXPECT_EQ(get(files[0]), "b1");
+    // With the renames back, the put-back of the same write goes through.
+    KeptFile again;
+    test::FailCalls(test::Fault{"link", "", "", -1, EPERM});
+    test::FailCalls(test::Fault{"rename", "-new", "", -1, EIO});
+    EXPECT_FALSE(WriteFileKeepingOld(files[0], "new b1", again, error));
+    test::FailNoMore();
+    EXPECT_TRUE(PutBack(again, error)) << error;
+    EXPECT_EQ(get(files[0]), "b1");
+    EXPECT_EQ(entries(), (std::vector<std::string>{"T", "T_Beta_b1.text", "T_Beta_b2.text"}));
 }
 
 TEST_F(Files, ProjectListShowsOnlyFilesWithoutExtension) {
