@@ -214,8 +214,9 @@ std::vector<ReadRow> ReadRows(const std::vector<RowLine>& lines, const RowShape&
         if (!r.whole) {
             // In a damaged row, a number or a flag where the mark belongs (a piece of another field), or a
             // byte no text holds in or around its quotes, names no element: what came of it would put the
-            // row under another's caption, or under a value.
-            if (markField) {
+            // row under another's caption, or under a value. A row whole but for the line end the file
+            // lacks has its mark as it will read once ended: an empty one names nothing, as in a row read whole.
+            if (markField && !r.wholeOnceEnded) {
                 Value& mark = r.values[static_cast<size_t>(shape.markField - 1)];
                 if (mark.kind != Value::Kind::Text || !FieldReads(r.asRead, shape.markField)) {
                     r.markUnread = r.content;

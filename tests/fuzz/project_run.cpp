@@ -733,9 +733,11 @@ void ProjectRun::requireCarriedAsRead(const std::vector<DataFileBefore>& before,
         const std::vector<FileLine> wasRows = JoinedRows(c, was);
         for (const FileLine& l : wasRows) {
             std::vector<Value> values;
+            // One whose mark does not read, or does not count, is carried under the caption of the slot it
+            // stands in: it is matched below with that caption in its mark field too.
             if (ReadsWhole(c, l, malformed, &values))
                 wholeRows.push_back(std::move(values));
-            else if (!values[static_cast<size_t>(c.markField - 1)].toText().empty())
+            else
                 damagedRows.emplace_back(std::move(values), &l);
         }
         if (damagedRows.empty()) continue;
@@ -749,11 +751,15 @@ void ProjectRun::requireCarriedAsRead(const std::vector<DataFileBefore>& before,
             if (std::find(wholeRows.begin(), wholeRows.end(), held) != wholeRows.end()) continue;
             std::vector<std::string> forms;
             const FileLine* read = nullptr;
-            for (const auto& [values, line] : damagedRows)
-                if (values == held) {
+            for (const auto& [values, line] : damagedRows) {
+                std::vector<Value> under = values;
+                if (under.size() >= static_cast<size_t>(c.markField))
+                    under[static_cast<size_t>(c.markField - 1)] = Value::Text(b.captions[static_cast<size_t>(k - 1)]);
+                if (values == held || under == held) {
                     if (!read) read = line;
                     for (std::string& form : CarriedForms(*line)) forms.push_back(std::move(form));
                 }
+            }
             if (!read) continue;
             const size_t at = static_cast<size_t>(k - 1);
             if (at < nowRows.size() && std::find(forms.begin(), forms.end(), nowRows[at]) != forms.end()) continue;
