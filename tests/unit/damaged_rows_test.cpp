@@ -136,9 +136,6 @@ TEST_F(DamagedRows, ARowBrokenByALoneLineEndStaysOneRowInItsSlot) {
             for (int after : afters) {
                 for (char lone : {'\n', '\r'}) {
                     for (bool beforeComma : {false, true}) {
-                        // Before the first comma, what follows the break is a whole row on its own (its
-                        // first field empty): that is no row broken in two.
-                        if (after == 1 && beforeComma) continue;
                         const std::string& row = lines[line];
                         const size_t at = fieldStart(row, after + 1) - (beforeComma ? 1 : 0);
                         SCOPED_TRACE(std::string(c.tag) + " line " + std::to_string(line + 1) + ", " + (lone == '\n' ? "LF" : "CR") +
