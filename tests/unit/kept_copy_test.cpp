@@ -31,12 +31,6 @@ using test::Checks;
 using test::crlfLines;
 using test::kFixture;
 
-std::string crlfFile(const std::vector<std::string>& lines) {
-    std::string out;
-    for (const std::string& l : lines) out += l + "\r\n";
-    return out;
-}
-
 // The fixture's data file of the check with its lines ended by LF alone and a comma lost in line `line`
 // (0-based), after its mark: every write of the file changes it.
 std::vector<std::string> damagedLines(const Check& c, size_t line) {
