@@ -772,16 +772,14 @@ std::vector<path> KeptCopiesOf(const path& file) {
 
 bool KeepCopyAsRead(const path& file, std::string_view bytes, const path& aside, std::string& error) {
     error.clear();
-    for (const path& copy : KeptCopiesOf(file)) {
-        std::string held;
-        if (ReadFile(copy, held) && held == bytes) return true;
-    }
-    const path dir = file.has_parent_path() ? file.parent_path() : path(".");
-    const std::string name = file.filename().string();
     auto holds = [&](const path& p) {
         std::string held;
         return ReadFile(p, held) && held == bytes;
     };
+    for (const path& copy : KeptCopiesOf(file))
+        if (holds(copy)) return true;
+    const path dir = file.has_parent_path() ? file.parent_path() : path(".");
+    const std::string name = file.filename().string();
     const path from = !aside.empty() && holds(aside) ? aside : holds(file) ? file : path();
     const std::time_t now = std::time(nullptr);
     int err = EEXIST;

@@ -146,8 +146,8 @@ bool FolderOpen(const path& folder, std::string& reason);
 // refuses stays.
 bool RemoveFile(const path& file, std::string& error);
 // Removes the files together or not at all, in the order given. Each is first moved aside under a
-// temporary name of its own folder (one that RemoveLeftoverTemporaries takes for a write's, so a run cut
-// short leaves nothing the next start keeps); where one cannot go, every file moved aside stands again
+// temporary name of its own folder that names it (so a run cut short leaves nothing lost: the next start
+// puts each back where its place stands empty); where one cannot go, every file moved aside stands again
 // under its own name, `failed` is its position and `error` the system's reason. A file that is not there
 // counts as removed. Write bits are not asked: that is CanRemove's part. Where a file moved aside cannot
 // be put back either, it stays under its temporary name (which names it, so that the next start puts it

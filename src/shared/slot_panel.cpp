@@ -47,6 +47,13 @@ void ShowWriteError(App& app, const std::string& fileName, const std::string& re
     ErrorBox(app, msg);
 }
 
+void ShowPutBackError(App& app, const std::vector<std::string>& fileNames, const std::string& reason) {
+    std::string msg = "ファイルを元に戻せません。";
+    for (const std::string& name : fileNames) msg += "\n" + name;
+    if (!reason.empty()) msg += "\n" + reason;
+    ErrorBox(app, msg);
+}
+
 namespace {
 
 // A file of the open project is reported once per opening, whatever is wrong with it.
@@ -618,7 +625,7 @@ void SlotPanel::restore(const Undo& u) {
     keepAsRead_.reset();
     if (!written) return;
     const auto path = app().dataFolder() / std::filesystem::u8path(dataFileName());
-    if (!putBack) ErrorBox(app(), "ファイルを元に戻せません。\n" + dataFileName() + (err.empty() ? "" : "\n" + err));
+    if (!putBack) ShowPutBackError(app(), {dataFileName()}, err);
     KnowFile(app(), path);
     // The rows stand again as they were placed from the file put back.
     if (!u.placed)

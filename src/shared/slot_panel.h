@@ -250,6 +250,8 @@ private:
 
 // Shown when a file cannot be written, read or has the wrong form.
 void ShowWriteError(App& app, const std::string& fileName, const std::string& reason);
+// Files a failed change could not put back in their places, each named; the system's reason where given.
+void ShowPutBackError(App& app, const std::vector<std::string>& fileNames, const std::string& reason = {});
 void ShowFormatError(App& app, const std::string& fileName);
 // A data file that the index says holds saved elements is not there; reported once per opening, like
 // a damaged one.

@@ -74,12 +74,16 @@ bool FieldReads(std::string_view bytes, int field) {
     return Cp932ToUtf8(kept, text) && Cp932CanHold(text);
 }
 
+// The item without the blanks around it, which the reader passes over.
+std::string_view Unpadded(std::string_view item) {
+    while (!item.empty() && (item.front() == ' ' || item.front() == '\t')) item.remove_prefix(1);
+    while (!item.empty() && (item.back() == ' ' || item.back() == '\t')) item.remove_suffix(1);
+    return item;
+}
+
 // The line's last field is a text between quotes that closes, nothing after it.
 bool ClosesQuotedText(std::string_view bytes) {
-    const std::vector<std::string_view> fields = SplitFields(bytes);
-    std::string_view last = fields.back();
-    while (!last.empty() && (last.front() == ' ' || last.front() == '\t')) last.remove_prefix(1);
-    while (!last.empty() && (last.back() == ' ' || last.back() == '\t')) last.remove_suffix(1);
+    const std::string_view last = Unpadded(SplitFields(bytes).back());
     return last.size() >= 2 && last.front() == '"' && last.back() == '"' && last.find('"', 1) == last.size() - 1;
 }
 
@@ -100,9 +104,7 @@ std::vector<RowSpan> RowSpans(const std::vector<std::string>& texts, const std::
     auto lone = [&](size_t l) { return l < loneEnd.size() && loneEnd[l]; };
     // The line stops inside a text between quotes: its last item opens a quote it does not close.
     auto endsInText = [](std::string_view text) {
-        const std::vector<std::string_view> items = SplitFields(text);
-        std::string_view last = items.back();
-        while (!last.empty() && (last.front() == ' ' || last.front() == '\t')) last.remove_prefix(1);
+        const std::string_view last = Unpadded(SplitFields(text).back());
         return !last.empty() && last.front() == '"' && last.find('"', 1) == std::string_view::npos;
     };
     // A line whose first field holds nothing at all, not even the quotes every element's row the program

@@ -14,7 +14,13 @@ namespace mv {
 
 // The file holds a number as the program wrote it, the shortest text that reads back as the same double,
 // so a value the program stored reads back as the one it was computed as; the margin only spares a copy
-// written with fewer digits. An empty field, a flag or a text that is no number agrees with nothing.
+// written with fewer digits.
+inline bool StoredNumberAgrees(double stored, double expected) {
+    if (!std::isfinite(stored) || !std::isfinite(expected)) return false;
+    return std::fabs(stored - expected) <= 1e-12 * std::max({1.0, std::fabs(stored), std::fabs(expected)});
+}
+
+// The same for a field as read: an empty field, a flag or a text that is no number agrees with nothing.
 inline bool StoredNumberAgrees(const Value& stored, double expected) {
     double v = 0;
     if (stored.kind == Value::Kind::Number)
@@ -23,8 +29,7 @@ inline bool StoredNumberAgrees(const Value& stored, double expected) {
         v = stored.toNumber();
     else
         return false;
-    if (!std::isfinite(v) || !std::isfinite(expected)) return false;
-    return std::fabs(v - expected) <= 1e-12 * std::max({1.0, std::fabs(v), std::fabs(expected)});
+    return StoredNumberAgrees(v, expected);
 }
 
 }  // namespace mv

@@ -475,9 +475,9 @@ void Form19::deleteProject(const std::string& title) {
         // Those that could not take their place again stand under a temporary name that the next start
         // puts back: the user hears of each.
         if (!notPutBack.empty()) {
-            std::string list;
-            for (size_t i : notPutBack) list += "\n" + names[i];
-            ErrorBox(a, "ファイルを元に戻せません。" + list);
+            std::vector<std::string> left;
+            for (size_t i : notPutBack) left.push_back(names[i]);
+            ShowPutBackError(a, left);
         }
         return;
     }

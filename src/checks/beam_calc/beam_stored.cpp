@@ -6,6 +6,7 @@
 #include "platform/numbers.h"
 #include "shared/judgement.h"
 #include "shared/record_table.h"
+#include "shared/stored_agreement.h"
 
 namespace mv::beam {
 
@@ -242,7 +243,7 @@ bool StoredValuesRefused(const std::vector<Value>& row) {
     // The bar and stress values stored beside the choices fill no box: the window computes from its lists,
     // the sheet from these. One the sheet reads that is missing, or other than the choices give, would have
     // the two judge different beams, so neither judges it.
-    auto agrees = [&stored](int field, double storedValue, double given) { return stored(field) && storedValue == given; };
+    auto agrees = [&stored](int field, double storedValue, double given) { return stored(field) && StoredNumberAgrees(storedValue, given); };
     const std::array<double, 3> areas{r.barAreaLeft, r.barAreaMid, r.barAreaRight};
     const std::array<int, 3> areaField{47, 51, 55};
     std::vector<double> perimeters;
