@@ -67,6 +67,14 @@ void SheetSectionLine(Surface& s, const std::string& heading) {
 
 std::string SheetNumber(double value, const char* pattern) { return ResultUsable(value) ? Format(value, pattern) : "―"; }
 
+int TitleSectionSlot(const RecordTable& table, int slots) {
+    for (int k = 1; k <= slots; ++k)
+        if (!table.asRead(k) && !table.at(1, k).toText().empty()) return k;
+    return 0;
+}
+
+std::string SheetDesignCount(double count) { return SheetNumber(count, "0.##"); }
+
 std::string SheetResult(bool computed, double value, const char* pattern) {
     return computed ? SheetNumber(value, pattern) : "―";
 }

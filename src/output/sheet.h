@@ -9,6 +9,7 @@
 namespace mv {
 
 class App;
+class RecordTable;
 class SlotPanel;
 class Surface;
 
@@ -33,11 +34,18 @@ void SheetTopMargin(Surface& s);
 void PageBreakMargin(Surface& s);
 // "            §" + section number + ".基礎の設計" + kind ("（べた基礎）" / "（独立基礎）"), then one empty line.
 void SheetTitleLine(Surface& s, const std::string& sectionNumber, const std::string& kind);
+// The slot (1..slots) whose § number (field 1) heads a print-all: the first whose row came through whole
+// and holds one; 0 where none does. A row that came through damaged (a cut row, the tail of another) may
+// hold anything in its first field, so no title takes its § from it.
+int TitleSectionSlot(const RecordTable& table, int slots);
 // The heading as given (it carries its own leading spaces), then one empty line.
 void SheetSectionLine(Surface& s, const std::string& heading);
 // A number on a sheet by its pattern; "―" for a value that no calculation could take or produce (not
 // finite, or beyond 10^9), so a sheet never shows a runaway number.
 std::string SheetNumber(double value, const char* pattern);
+// A design bar count on a sheet: the count its verdicts take, with the decimals it has, two at most and
+// trailing zeros dropped ("3.4", "3.33"); a whole count as "0" prints it. "―" as SheetNumber gives it.
+std::string SheetDesignCount(double count);
 // A value the recalculation of a stored element derives: its number by its pattern, or "―" where the
 // element could not be computed.
 std::string SheetResult(bool computed, double value, const char* pattern);

@@ -1,5 +1,6 @@
 #include "shared/fields.h"
 
+#include "platform/cp932.h"
 #include "platform/numbers.h"
 #include "shared/app.h"
 #include "shared/record_table.h"
@@ -101,6 +102,22 @@ void PutBackAfter(App& app, const std::function<void()>& trial) {
     ProgramSnapshot before(app);
     trial();
     before.putBack();
+}
+
+bool HoldsUnreadText(const std::string& text, const RecordTable& table) {
+    if (text.find("？") == std::string::npos) return false;
+    for (int k = 1; k <= table.slots(); ++k) {
+        const std::string* line = table.asRead(k);
+        if (!line) continue;
+        // The row's items as the file held them: an item whose bytes are no cp932 text read as "？".
+        const std::vector<std::string_view> items = SplitFields(*line);
+        for (size_t i = 0; i < items.size(); ++i) {
+            std::string decoded;
+            if (Cp932ToUtf8(items[i], decoded) && Cp932CanHold(decoded)) continue;
+            if (table.at(static_cast<int>(i) + 1, k).toText() == text) return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace mv

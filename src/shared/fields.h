@@ -12,6 +12,7 @@
 namespace mv {
 
 class App;
+class RecordTable;
 
 // The error box: OK only, no icon, title "エラーメッセージ".
 void ErrorBox(App& app, const std::string& message);
@@ -35,6 +36,10 @@ std::string BoxText(double x);
 // where it is a number as a whole, as a typed one would, and leaves the box empty where it is none:
 // never the number the lenient reading makes of its start.
 std::string StoredBoxText(const Value& stored);
+// A text box restored from a field of a damaged row that held a byte no cp932 text holds shows that byte
+// as "？". While a box still holds such a text as it was restored (from any slot's row), the file cannot
+// hold what it stands for: a save would write "？" for a byte nobody typed. Typed over, it is the user's.
+bool HoldsUnreadText(const std::string& text, const RecordTable& table);
 // A row caption without the "＝" that ends it, nor the blank before that: the row as a message names it.
 std::string WithoutEquals(std::string caption);
 

@@ -30,6 +30,11 @@ bool MeetsRequired(double provided, double required) {
     return provided >= required - Slack(provided, required);
 }
 
+bool DesignCountMeetsRequired(double designCount, double requiredCount) {
+    const double placed = FaultOf(designCount, kDesignCountRule) == NumberFault::Zero ? 0 : designCount;
+    return MeetsRequired(placed, requiredCount);
+}
+
 NumberFault FaultOf(double value, NumberRule rule) {
     if (!std::isfinite(value)) return NumberFault::NotFinite;
     if (std::fabs(value) > kLargestValue) return NumberFault::TooLarge;

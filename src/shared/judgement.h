@@ -25,6 +25,9 @@ bool WithinAllowable(double value, double allowable);
 // A provided value not below the required one passes (design bar count against the calculated count,
 // required spacing against the design spacing), with the same tolerance.
 bool MeetsRequired(double provided, double required);
+// A design bar count against the count the calculation asks for, unrounded. A count that prints as 0
+// places no bar (an empty box reads as 0 too): it suffices only where no bar is asked for.
+bool DesignCountMeetsRequired(double designCount, double requiredCount);
 // The same comparison for the choice between two terms: true when a is at least b, a tie included.
 inline bool NotLess(double a, double b) { return MeetsRequired(a, b); }
 
@@ -42,8 +45,10 @@ struct NumberRule {
     int printedDecimals = -1;
 };
 
-// A design spacing (mm) or bar count, printed in whole units: 0, or what would print as 0, places no bar.
+// A design spacing (mm), printed in whole units: 0, or what would print as 0, places no bar.
 inline constexpr NumberRule kPrintedWholeRule{.negativeAllowed = false, .zeroAllowed = false, .printedDecimals = 0};
+// A design bar count, printed with the decimals it has, two at most: 0, or what would print as 0, is no bar.
+inline constexpr NumberRule kDesignCountRule{.negativeAllowed = false, .zeroAllowed = false, .printedDecimals = 2};
 
 enum class NumberFault { None, TooLarge, Negative, Zero, NotFinite };
 

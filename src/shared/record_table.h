@@ -131,4 +131,12 @@ inline int WholeNumberOf(const Value& v) {
     return d == std::floor(d) && std::fabs(d) < 100 ? static_cast<int>(d) : -1;
 }
 
+// A stored list position. In a row that came through damaged, a field missing (the row cut before it),
+// blank or not a number chooses no entry, never the first: the file never held that entry.
+inline int StoredListIndex(const Value& v, bool rowDamaged) {
+    if (!rowDamaged) return WholeNumberOf(v);
+    if (v.isEmpty() || (v.kind == Value::Kind::Text && (IsBlankText(v.text) || NumberTextUnread(v)))) return -1;
+    return WholeNumberOf(v);
+}
+
 }  // namespace mv

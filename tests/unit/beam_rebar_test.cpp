@@ -133,14 +133,15 @@ TEST(BeamBars, Refusals) {
     EXPECT_TRUE(CheckCover(0).ok());
 }
 
-// A design count passes against the count required, unrounded; one that prints as 0 in whole bars is none.
+// A design count passes against the count required, unrounded; one that prints as 0 to two decimals is none.
 TEST(BeamBars, DesignCountAgainstTheRequiredCount) {
     const struct {
         double design, required;
         bool passes;
     } cases[] = {
-        {2, 1.9, true},     {1.587, 1.5871, false}, {1.5871, 1.5871, true}, {0, 0.39, false}, {0.4, 0.39, false},
-        {0.3, 0.24, false}, {0.6, 0.39, true},      {0, 0, true},            {0.4, 0, true},   {1, 0.4, true},
+        {2, 1.9, true},     {1.587, 1.5871, false}, {1.5871, 1.5871, true}, {0, 0.39, false}, {0.4, 0.39, true},
+        {0.3, 0.24, true},  {0.6, 0.39, true},      {0, 0, true},            {0.4, 0, true},   {1, 0.4, true},
+        {0.004, 0.003, false}, {0.004, 0, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.design << " against " << c.required);

@@ -559,8 +559,15 @@ TEST(StoredBeam, AValueTheCommandsRefuseIsFoundByValueWhateverIsLeftEmpty) {
         for (const auto& [field, value] : c.fields) row[static_cast<size_t>(field - 1)] = value;
         EXPECT_EQ(StoredValuesRefused(row), c.refused);
     }
-    // Every box left empty, one at a time or all at once, is judged as stored.
-    const int boxes[] = {4, 5, 6, 7, 8, 9, 10, 15, 16, 18, 19, 20, 21, 22, 23, 29, 36, 37, 38, 45, 64};
+    // Every box left empty, one at a time or all at once, is judged as stored; but a count left empty
+    // places no bar where bars are asked for, as 0 does.
+    for (int f : {36, 37, 38}) {
+        SCOPED_TRACE(f);
+        std::vector<Value> row = base;
+        row[static_cast<size_t>(f - 1)] = N;
+        EXPECT_TRUE(StoredValuesRefused(row));
+    }
+    const int boxes[] = {4, 5, 6, 7, 8, 9, 10, 15, 16, 18, 19, 20, 21, 22, 23, 29, 45, 64};
     std::vector<Value> allEmpty = base;
     for (int f : boxes) {
         SCOPED_TRACE(f);
@@ -573,7 +580,8 @@ TEST(StoredBeam, AValueTheCommandsRefuseIsFoundByValueWhateverIsLeftEmpty) {
 }
 
 // A design count is judged against the count calculated for its position, unrounded: any count below it is
-// refused, 0 included however small the calculated count; 0 where the calculation asks for no bar is sound.
+// refused, 0 and an empty count included however small the calculated count; 0 where the calculation asks for
+// no bar is sound.
 TEST(StoredBeam, ADesignCountBelowTheUnroundedCalculatedCountIsNeverJudged) {
     // The beam with whole bars enough at every position but the one of the case.
     auto stored = [](const TypedBeam& t, int position, double count) {
@@ -609,12 +617,14 @@ TEST(StoredBeam, ADesignCountBelowTheUnroundedCalculatedCountIsNeverJudged) {
         {"a hair below the count asked for", fixed, kRight, fixedRun.bars.pos[kRight].n * (1 - 1e-6), true},
         {"the count asked for, unrounded", fixed, kLeft, fixedRun.bars.pos[kLeft].n, false},
         {"0 where fewer than half a bar is asked for", light, kLeft, 0, true},
-        // The sheet prints the count in whole bars: one that prints as 0 places none.
-        {"a count printing as 0 above the 0.39 asked for", light, kLeft, 0.4, true},
-        {"a count printing as 0 above the 0.24 asked for", light, kMid, 0.3, true},
-        {"a count printing as 1 above the 0.39 asked for", light, kRight, 0.6, false},
+        // The sheet prints the count with two decimals at most: one that prints as 0 places none.
+        {"0.4 above the 0.39 asked for", light, kLeft, 0.4, false},
+        {"0.3 above the 0.24 asked for", light, kMid, 0.3, false},
+        {"a count printing as 0 where 0.39 are asked for", light, kLeft, 0.004, true},
+        {"0.6 above the 0.39 asked for", light, kRight, 0.6, false},
         {"0 where no bar is asked for", pinned, kLeft, 0, false},
-        {"a count printing as 0 where no bar is asked for", pinned, kRight, 0.4, false},
+        {"a count printing as 0 where no bar is asked for", pinned, kRight, 0.004, false},
+        {"0.4 where no bar is asked for", pinned, kRight, 0.4, false},
         {"0 at the other pinned end", pinned, kRight, 0, false},
         {"0 at the centre of the pinned beam", pinned, kMid, 0, true},
     };

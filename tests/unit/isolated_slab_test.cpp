@@ -253,14 +253,14 @@ TEST(IsolatedSlab, DesignCounts) {
         {"5 above 4.907094", 5, 4.907094, true},
         {"3.2 equal to 3.2", 3.2, 3.2, true},
         {"3 below 3.2", 3, 3.2, false},
-        // A count that prints as 0 places no bar: it is 0, whatever it exceeds.
+        // A count prints with two decimals: one that prints as 0 places no bar, whatever it exceeds.
         {"0 below 0.245", 0, 0.245, false},
-        {"0.4 printing as 0 beside 0.245", 0.4, 0.245, false},
-        {"0.4 printing as 0 beside 0.3", 0.4, 0.3, false},
-        {"0.5 printing as 1 beside 0.245", 0.5, 0.245, true},
+        {"0.4 beside 0.245", 0.4, 0.245, true},
+        {"0.3 beside 0.3", 0.3, 0.3, true},
+        {"0.004 printing as 0 beside 0.003", 0.004, 0.003, false},
         // Where the footing needs no bar, none is sound.
         {"0 where none is needed", 0, 0, true},
-        {"0.4 printing as 0 where none is needed", 0.4, 0, true},
+        {"0.004 printing as 0 where none is needed", 0.004, 0, true},
     };
     for (const auto& c : cases) EXPECT_EQ(DesignCountSuffices(c.design, c.required), c.suffices) << c.what;
     EXPECT_EQ(DesignCountFault(Direction::X, -1), (FootingFault{FaultKind::Negative, FootingInput::DesignCountX}));

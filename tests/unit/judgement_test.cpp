@@ -88,5 +88,19 @@ TEST(Judgement, AStoredValueAgreesOnlyWhereItReadsAsTheValueItsChoicesGive) {
     for (const Case& c : cases) EXPECT_EQ(StoredNumberAgrees(c.stored, c.expected), c.agrees) << c.what;
 }
 
+// Every check compares a design bar count with the count its calculation asks for by one rule: unrounded,
+// a count that prints as 0 (to two decimals) or an empty one (read as 0) placing no bar.
+TEST(Judgement, ADesignCountMeetsTheUnroundedCountWithDecimalsAsPrinted) {
+    const struct {
+        double design, required;
+        bool meets;
+    } cases[] = {
+        {3.4, 3.389, true}, {3.38, 3.389, false}, {3.389, 3.389, true}, {0, 4.9, false},   {0, 0, true},
+        {0.4, 0.39, true},  {0.004, 0.003, false}, {0.004, 0, true},   {0.005, 0.003, true}, {-1, 0, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DesignCountMeetsRequired(c.design, c.required), c.meets) << c.design << " against " << c.required;
+}
+
 }  // namespace
 }  // namespace mv

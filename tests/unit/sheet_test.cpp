@@ -384,5 +384,16 @@ TEST_F(Sheet, PreviewShowsOneDrawingAndKeepsIt) {
     EXPECT_EQ(app_->loaded("Form24"), nullptr);
 }
 
+// A design bar count prints as the count its verdicts take: its decimals, two at most, never rounded to a
+// whole count of bars.
+TEST(SheetDesignCount, PrintsTheDecimalsItHasTwoAtMost) {
+    const struct {
+        double count;
+        const char* printed;
+    } cases[] = {{3, "3"}, {12, "12"}, {3.4, "3.4"}, {3.333, "3.33"}, {3.10, "3.1"}, {0.456, "0.46"},
+                 {0.4, "0.4"}, {0.004, "0"}, {0, "0"}, {2e9, "―"}};
+    for (const auto& c : cases) EXPECT_EQ(SheetDesignCount(c.count), c.printed) << c.count;
+}
+
 }  // namespace
 }  // namespace mv

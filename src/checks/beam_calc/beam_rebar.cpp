@@ -187,8 +187,7 @@ BondResult ComputeBond(const BondInput& in) {
 }
 
 bool CountMeetsRequired(double designCount, double requiredCount) {
-    const double placed = FaultOf(designCount, kPrintedWholeRule) == NumberFault::Zero ? 0 : designCount;
-    return MeetsRequired(placed, requiredCount);
+    return DesignCountMeetsRequired(designCount, requiredCount);
 }
 
 BeamFault CheckBondInputs(double Fc, const std::array<double, 3>& designCount,

@@ -97,8 +97,8 @@ BeamFault ConcreteStrengthFault(double Fc);
 // result beyond 10^9 (NoResult, ConcreteStrength).
 BondResult ComputeBond(const BondInput& in);
 
-// A design count against the required count of its position, unrounded. The sheet prints the count in whole
-// bars: one that prints as 0 places no bar, and passes only where none is required.
+// A design count against the required count of its position, unrounded, as every check compares a count:
+// one that prints as 0 places no bar, and passes only where none is required.
 bool CountMeetsRequired(double designCount, double requiredCount);
 
 // The bond command's checks on what was typed, after its empty-box checks: Fc (0, negative, too large),

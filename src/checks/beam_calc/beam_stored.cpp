@@ -341,10 +341,11 @@ bool StoredValuesRefused(const std::vector<Value>& row) {
     const SectionInput section = WindowSection(r.B, r.D, positions, r.cover, r.grade, longTerm, shortTerm);
     const BarsResult bars = ComputeBars(section);
     if (!bars.ok()) return true;
-    // ... the counts used against the counts they give, each by itself ...
+    // ... the counts used against the counts they give, each by itself: an empty count places no bar, as
+    // 0 does, though both restore as an empty box ...
     const std::array<double, 3> counts{r.countLeft, r.countMid, r.countRight};
     for (size_t p = 0; p < 3; ++p)
-        if (stored(36 + static_cast<int>(p)) && !CountMeetsRequired(counts[p], bars.pos[p].n)) return true;
+        if (!CountMeetsRequired(counts[p], bars.pos[p].n)) return true;
     // ... and the two judgements on them.
     if (!stored(64)) return false;
     if (!ComputeShear(ShearOf(r, bars, longTerm, shortTerm)).ok()) return true;

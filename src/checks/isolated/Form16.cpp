@@ -690,15 +690,15 @@ bool Form16::refusesStoredValues() {
         if (!empty(box) && footing::DesignCountFault(d, count)) return true;
     }
     // A design count below the count the footing needs (unrounded, as the save compares them; one that
-    // prints as 0 counts as 0, sound only where the footing needs no bar). Where the footing gives no
-    // count, a count that prints as 0 is no count of bars.
+    // prints as 0 counts as 0, sound only where the footing needs no bar, and so does an empty count: a
+    // stored 0 restores as an empty box). Where the footing gives no count, a count that prints as 0 is no
+    // count of bars.
     const footing::FootingSlabResult r = footing::ComputeFootingSlab(slabInput());
     for (Direction d : {Direction::X, Direction::Y}) {
         const FootingInput box = d == Direction::X ? FootingInput::DesignCountX : FootingInput::DesignCountY;
         const double count = d == Direction::X ? v.DesignBarCountX_d1 : v.DesignBarCountY_d1;
-        if (empty(box)) continue;
         if (!r.ok()) {
-            if (FaultOf(count, kPrintedWholeRule) != NumberFault::None) return true;
+            if (!empty(box) && FaultOf(count, kDesignCountRule) != NumberFault::None) return true;
             continue;
         }
         const footing::GoverningCount need = footing::GoverningBarCount(r.at(d), r.shortTerm);
@@ -749,7 +749,7 @@ bool Form16::SaveChecks() {
     const std::pair<TextBox*, const char*> texts[] = {
         {&txt_S, "§番号"}, {&txt_N, "基礎の記号"}, {&txt_N21, "１Ｆ床荷重"}, {&txt_N31, "基礎自重"}};
     for (auto [box, caption] : texts)
-        if (!StorableText(box->Text())) return fail(std::string(caption) + "に使えない文字が含まれています。", *box);
+        if (!StorableText(box->Text()) || HoldsUnreadText(box->Text(), v.RecordTable_d1)) return fail(std::string(caption) + "に使えない文字が含まれています。", *box);
     return true;
 }
 
@@ -854,11 +854,14 @@ void Form16::Hiraku() {
     Label* shown[] = {&lbl3, &lbl5, &lbl7, &lbl9, &lbl10, &lbl13, &lbl15, &lbl17, &lbl19, &lbl20};
     for (int i = 0; i < 10; ++i) shown[i]->setCaption(text(24 + i));
     v.ConcreteStrength_d1 = num(34);
-    cbo_S.setListIndex(ListPosition(cell(35)));
+    // A row that came through damaged without a list's position chooses no entry: the file never held one.
+    const bool damaged = t.asRead(k) != nullptr;
+    auto lost = [&](int f) { return StoredListIndex(cell(f), damaged) < 0; };
+    cbo_S.setListIndex(lost(35) ? -1 : ListPosition(cell(35)));
     // A bar of no list, or named otherwise than its position, leaves its list with no entry chosen.
     const std::vector<Value> row = t.row(k);
-    cbo1x.setListIndex(StoredBarPosition(row, Direction::X));
-    cbo1y.setListIndex(StoredBarPosition(row, Direction::Y));
+    cbo1x.setListIndex(lost(36) ? -1 : StoredBarPosition(row, Direction::X));
+    cbo1y.setListIndex(lost(37) ? -1 : StoredBarPosition(row, Direction::Y));
     v.CoverX_d1 = num(38);
     v.CoverY_d1 = num(39);
     lbl_NNx.setCaption(text(40));

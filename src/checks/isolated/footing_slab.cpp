@@ -134,7 +134,11 @@ FootingSlabResult ComputeFootingSlab(const FootingSlabInput& in) {
         SlabDirectionResult& o = *outs[k];
         o.dt = dirs[k].bar->coverMm + dirs[k].bar->halfDiameterMm;
         o.d = in.D - o.dt / 10;
-        if (o.d <= 0 || FaultOf(o.d, kDepthPrinted) == NumberFault::Zero) return fail(DepthFault(in.D, o.dt, dirs[k].cover));
+        // The table prints j beside d, to the same decimals, and divides by it: a j that reads 0.000 there
+        // leaves no depth either.
+        if (o.d <= 0 || FaultOf(o.d, kDepthPrinted) == NumberFault::Zero ||
+            FaultOf((7.0 / 8.0) * o.d, kDepthPrinted) == NumberFault::Zero)
+            return fail(DepthFault(in.D, o.dt, dirs[k].cover));
     }
 
     const double A = (in.Lx * 0.01) * (in.Ly * 0.01);
@@ -230,11 +234,7 @@ GoverningCount GoverningBarCount(const SlabDirectionResult& r, bool shortTermChe
     return {Term::Short, r.shortTerm.n};
 }
 
-bool DesignCountSuffices(double design, double required) {
-    // A count that prints as 0 places no bar: against what the footing needs it is 0.
-    const double placed = FaultOf(design, kPrintedWholeRule) == NumberFault::Zero ? 0 : design;
-    return MeetsRequired(placed, required);
-}
+bool DesignCountSuffices(double design, double required) { return DesignCountMeetsRequired(design, required); }
 
 FootingFault DesignCountFault(Direction d, double count) {
     return ValueFault(count, d == Direction::X ? FootingInput::DesignCountX : FootingInput::DesignCountY,

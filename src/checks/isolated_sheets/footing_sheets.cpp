@@ -1,16 +1,14 @@
 #include "checks/isolated_sheets/footing_sheets.h"
 
+#include "output/sheet.h"
+
 namespace mv {
 
 bool StoredFootingSlot(const RecordTable& table, int slot) {
     return HoldsElement(table, slot, IsolatedFootingRecord::kMarkField);
 }
 
-int FootingSheetTitleSlot(const RecordTable& table) {
-    for (int k = 1; k <= 6; ++k)
-        if (!table.at(1, k).toText().empty()) return k;
-    return 0;
-}
+int FootingSheetTitleSlot(const RecordTable& table) { return TitleSectionSlot(table, 6); }
 
 bool FootingSheetPages::newPageBefore(int slot) {
     const int pair = (slot + 1) / 2;

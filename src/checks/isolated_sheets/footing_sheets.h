@@ -10,7 +10,7 @@ namespace mv {
 // The preview, the shown-page print and the print-all job draw every such slot, also a footing no
 // calculation can take (a damaged record); never-filled and deleted rows carry no mark.
 bool StoredFootingSlot(const RecordTable& table, int slot);
-// The slot whose § number heads the print-all job: the first with one (field 1 not empty), else 0.
+// The slot whose § number heads the print-all job: the first whose row came whole with one, else 0.
 int FootingSheetTitleSlot(const RecordTable& table);
 
 // The pages of the print-all job: slots pair 1-2, 3-4, 5-6, and every pair printed after the first

@@ -165,7 +165,7 @@ public:
             }
             const double k = count.value;
             const double x = (CalculatedBarCount(k) < 10 ? 3750 : 3650) + 2000 * d;
-            at(x, y, {SheetNumber(k, "0"), "-", bars[static_cast<std::size_t>(d)]});
+            at(x, y, {SheetDesignCount(k), "-", bars[static_cast<std::size_t>(d)]});
         }
     }
 

@@ -207,8 +207,11 @@ void Form8::Hiraku() {
     // The choices first: each runs its reaction, which empties what depends on it. The input window's
     // reactions empty the reinforcement window's lists, so these come before the reinforcement choices;
     // the short-term choice turns the horizontal-load options off, so it comes before them.
-    f5.cbo_Siji1.setListIndex(r.support);
-    f5.cbo_J1.setListIndex(r.loadState);
+    // A row that came through damaged without a list's position chooses no entry: the file never held one.
+    const bool damaged = b.RecordTable_b3.asRead(k) != nullptr;
+    auto listed = [&](int field, int position) { return StoredListIndex(RowField(row, field), damaged) < 0 ? -1 : position; };
+    f5.cbo_Siji1.setListIndex(listed(2, r.support));
+    f5.cbo_J1.setListIndex(listed(3, r.loadState));
     f5.opt_ls.setValue(r.shortTermOn);
     f5.opt_l.setValue(r.shortTermOff);
     f5.opt_s1.setValue(r.directHorizontal);
@@ -220,7 +223,7 @@ void Form8::Hiraku() {
     f7.cbo12.setListIndex(beam::ListedBeamBar(r.barMid, r.barNameMid));
     f7.cbo13.setListIndex(beam::ListedBeamBar(r.barRight, r.barNameRight));
     f7.cbo_St1.setListIndex(beam::ListedStirrup(r.stirrup, r.stirrupName));
-    f7.cbo_S.setListIndex(r.grade);
+    f7.cbo_S.setListIndex(listed(65, r.grade));
     f7.opt1.setValue(r.singleStirrups);
     f7.opt2.setValue(r.doubleStirrups);
 
@@ -350,7 +353,7 @@ bool Form8::SaveChecks() {
         f5.RefuseHere(Refusal{kCalculateFirst, &f5.cmd1});
         return false;
     }
-    if (!StorableText(mark)) {
+    if (!StorableText(mark) || HoldsUnreadText(mark, vars().RecordTable_b3)) {
         f5.RefuseHere(Refusal{"基礎梁記号に使えない文字が含まれています。", &f5.txt_N1});
         return false;
     }

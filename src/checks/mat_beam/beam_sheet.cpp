@@ -52,9 +52,10 @@ public:
         else
             text(below10, y, {kDash});
     }
-    // "n-D19": a count (printed "0") joined to its bar name, placed by the count.
+    // "n-D19": a count joined to its bar name, placed by the count; a calculated count is whole, a design
+    // count prints with its decimals.
     void bars(double below10, double y, double count, const std::string& name) {
-        const std::string t = SheetNumber(count, "0");
+        const std::string t = SheetDesignCount(count);
         if (t == kDash) {
             text(below10, y, {kDash});
             return;

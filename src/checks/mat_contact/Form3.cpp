@@ -493,7 +493,7 @@ std::optional<Refusal> Form3::storableNumbers() {
 // The save stores the texts as the boxes hold them (it reads the window again before it stores).
 std::optional<Refusal> Form3::storableTexts() {
     for (TextBox* box : {&txt_S, &txt_N, &txt_W11, &txt_W21, &txt_W31, &txt_W41, &txt_A11})
-        if (!StorableText(box->Text())) return Refusal{captionOf(*box) + "に使えない文字が含まれています。", box};
+        if (!StorableText(box->Text()) || HoldsUnreadText(box->Text(), vars().RecordTable_b1)) return Refusal{captionOf(*box) + "に使えない文字が含まれています。", box};
     return std::nullopt;
 }
 
@@ -821,12 +821,9 @@ void Form3::Insatu() {
     Vars_b1& v = vars();
     SheetTopMargin(*s);
     std::string section;
-    for (int k = 1; k <= 6; ++k) {
-        if (!v.RecordTable_b1.at(1, k).toText().empty()) {
-            v.CurrentSlot_b1 = k;
-            section = v.RecordTable_b1.at(1, k).toText();
-            break;
-        }
+    if (const int k = TitleSectionSlot(v.RecordTable_b1, 6)) {
+        v.CurrentSlot_b1 = k;
+        section = v.RecordTable_b1.at(1, k).toText();
     }
     SheetTitleLine(*s, section, "（べた基礎）");
     SheetSectionLine(*s, "              １.接地圧の設計");

@@ -618,8 +618,9 @@ bool Form4::RefusesStoredValues() {
         if (!lbl_r(p).Visible()) continue;
         const slab::PositionResult& q = r.pos[static_cast<size_t>(p - 1)];
         if (!q.reinforced) return true;
-        // The sheet prints the spacing as stored beside the slab, the window the one it calculates.
-        if (v().RecordTable_b2.at(28 + p, slot).toText() != slab::SpacingCaption(q.s)) return true;
+        // The sheet prints the spacing as stored beside the slab, the window the one it calculates: the two
+        // agree as numbers ("102.0" is the 102 the window shows), as every stored value is compared.
+        if (!StoredNumberAgrees(v().RecordTable_b2.at(28 + p, slot), Val(slab::SpacingCaption(q.s)))) return true;
         if (!txt_r(p).Text().empty() && !WithinAllowable(Val(txt_r(p).Text()), q.s)) return true;
     }
     return false;
@@ -711,7 +712,7 @@ bool Form4::SaveChecks() {
         // Equal to the calculated spacing in the decimals typed passes.
         if (!WithinAllowable(spacing, *shownSpacing_[p - 1])) return fail("鉄筋の間隔を計算値よりも小さくしてください。", txt_r(p));
     }
-    if (!StorableText(txt_N.Text())) return fail("基礎スラブ記号に使えない文字が含まれています。", txt_N);
+    if (!StorableText(txt_N.Text()) || HoldsUnreadText(txt_N.Text(), v().RecordTable_b2)) return fail("基礎スラブ記号に使えない文字が含まれています。", txt_N);
     return true;
 }
 
@@ -782,6 +783,7 @@ void Form4::Hiraku() {
     const int slot = b.CurrentSlot_b2;
     if (slot < 1 || slot > 6) return;
     b.CheckDataFileName_b2 = slots.dataFileName();  // the file the row was just read from
+    const bool damaged = b.RecordTable_b2.asRead(slot) != nullptr;
     // A copy: the click handling of the options and lists below must not see a row that changes under it.
     const std::vector<Value> row = b.RecordTable_b2.row(slot);
     auto f = [&row](int field) -> const Value& { return row[static_cast<size_t>(field - 1)]; };
@@ -800,7 +802,7 @@ void Form4::Hiraku() {
     b.SlabThickness_b2 = f(20).toNumber();
     // A bar of no list is no bar: its list shows none rather than the one its stored position names.
     for (int p = 1; p <= 4; ++p)
-        cbo(p).setListIndex(IsForeignBarName(SlabBarCatalogue(), f(33 + 4 * p).toText()) ? -1 : WholeNumberOf(f(20 + p)));
+        cbo(p).setListIndex(IsForeignBarName(SlabBarCatalogue(), f(33 + 4 * p).toText()) ? -1 : StoredListIndex(f(20 + p), damaged));
     for (int p = 1; p <= 4; ++p) b.BarCover(p) = f(24 + p).toNumber();
     for (int p = 1; p <= 4; ++p) lbl_r(p).setCaption(f(28 + p).toText());
     for (int p = 1; p <= 4; ++p) b.ChosenSpacing(p) = f(32 + p).toNumber();
@@ -816,7 +818,7 @@ void Form4::Hiraku() {
         (*dt[p])[k] = f(40 + 4 * p).toNumber();
     }
     s.ConcreteStrength = f(53).toNumber();
-    cbo_S.setListIndex(WholeNumberOf(f(54)));
+    cbo_S.setListIndex(StoredListIndex(f(54), damaged));
     s.SteelAllowLong[k] = f(55).toNumber();
     s.SteelAllowShort[k] = f(56).toNumber();
     s.ShearBarAllowLong[k] = f(57).toNumber();

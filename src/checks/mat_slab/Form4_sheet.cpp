@@ -262,11 +262,13 @@ void Form4::DrawTable(Surface& s, double X0, bool captions) {
         if (!loaded(p)) continue;
         const std::string name = SheetBarName(SlabBarCatalogue(), f(37 + 4 * (p - 1)).toText());
         const Value& choice = f(20 + p);
-        // The spacing the window showed is printed as it was stored: a whole number of millimetres. A text
-        // no window shows (a file edited by hand) prints "―", never a runaway number.
-        const std::string spacing = f(28 + p).toText();
-        const bool shown = !spacing.empty() && spacing.find_first_not_of("0123456789.") == std::string::npos &&
-                           ResultUsable(Val(spacing));
+        // The spacing the window showed is printed as the number it was stored as ("102.0", "1.02E2": 102),
+        // the number the slab was judged with. A text no window shows (a file edited by hand) prints "―",
+        // never a runaway number.
+        const Value& stored = f(28 + p);
+        const bool reads = stored.kind == Value::Kind::Number || (stored.kind == Value::Kind::Text && IsNumberText(stored.text));
+        const bool shown = reads && ResultUsable(stored.toNumber()) && stored.toNumber() >= 0;
+        const std::string spacing = shown ? NumberToText(stored.toNumber()) : std::string();
         if (computed && shown)
             PrintBarCell(s, BarCell(X0, T, p, false, name, choice.toNumber(), spacing));
         else

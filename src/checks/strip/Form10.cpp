@@ -332,7 +332,7 @@ std::optional<Refusal> Form10::storableNumbers() {
 // each must fit the data file's line (no double quote, no line break, cp932).
 std::optional<Refusal> Form10::storableTexts() {
     for (TextBox* box : {&txt_S, &txt_N, &txt_W11, &txt_W21, &txt_W31, &txt_A11})
-        if (!StorableText(box->Text())) return Refusal{captionOf(*box) + "に使えない文字が含まれています。", box};
+        if (!StorableText(box->Text()) || HoldsUnreadText(box->Text(), vars().RecordTable_n1)) return Refusal{captionOf(*box) + "に使えない文字が含まれています。", box};
     return std::nullopt;
 }
 
@@ -481,8 +481,8 @@ void Form10::Insatu() {
     if (!s) return;
     Vars_n1& v = vars();
     SheetTopMargin(*s);
-    std::string section;
-    for (int k = 1; k <= 4 && section.empty(); ++k) section = v.RecordTable_n1.at(1, k).toText();
+    const int titleSlot = TitleSectionSlot(v.RecordTable_n1, 4);
+    const std::string section = titleSlot ? v.RecordTable_n1.at(1, titleSlot).toText() : std::string();
     SheetTitleLine(*s, section, kTitleKind);
     SheetSectionLine(*s, "              １.基礎スラブの設計");
     s->Print("               (１)接地圧の検討");

@@ -521,7 +521,7 @@ bool Form11::SaveChecks() {
                                                       {&txt_W11, WithoutEquals(lbl_W11.Caption())},
                                                       {&txt_W21, WithoutEquals(lbl_W21.Caption())}};
     for (const auto& [box, caption] : texts)
-        if (!StorableText(box->Text())) return fail(caption + "に使えない文字が含まれています。", *box);
+        if (!StorableText(box->Text()) || HoldsUnreadText(box->Text(), v().RecordTable_n2)) return fail(caption + "に使えない文字が含まれています。", *box);
     return true;
 }
 
@@ -564,6 +564,7 @@ void Form11::Hiraku() {
     const int slot = b.CurrentSlot_n2;
     if (slot < 1 || slot > 6) return;
     b.CheckDataFileName_n2 = slots.dataFileName();
+    const bool damaged = b.RecordTable_n2.asRead(slot) != nullptr;
     // A copy: the click handling of the box and the lists below must not see a row that changes under it.
     const std::vector<Value> row = b.RecordTable_n2.row(slot);
     auto f = [&row](int field) -> const Value& { return row[static_cast<size_t>(field - 1)]; };
@@ -582,7 +583,7 @@ void Form11::Hiraku() {
     b.SlabLength_n2 = f(9).toNumber();
     b.SlabThickness_n2 = f(10).toNumber();
     // A bar of no list is no bar: the list shows none rather than the one its stored position names.
-    cbo1.setListIndex(IsForeignBarName(SlabBarCatalogue(), f(15).toText()) ? -1 : WholeNumberOf(f(11)));
+    cbo1.setListIndex(IsForeignBarName(SlabBarCatalogue(), f(15).toText()) ? -1 : StoredListIndex(f(11), damaged));
     b.BarCover_n2 = f(12).toNumber();
     lbl_r1.setCaption(f(13).toText());
     b.DesignBarSpacing_n2 = f(14).toNumber();
@@ -592,7 +593,7 @@ void Form11::Hiraku() {
     s.StripBarPerimeter[k] = f(17).toNumber();
     s.StripBarDt[k] = f(18).toNumber();
     s.ConcreteStrength = f(19).toNumber();
-    cbo_S.setListIndex(WholeNumberOf(f(20)));
+    cbo_S.setListIndex(StoredListIndex(f(20), damaged));
     s.SteelAllowLong[k] = f(21).toNumber();
     s.ShearBarAllowLong[k] = f(22).toNumber();
 
