@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstdarg>
 #include <cstring>
+#include <map>
 #include <mutex>
 #include <vector>
 
@@ -27,6 +28,7 @@ struct Counting {
     AtCall what = AtCall::Count;
     int at = 0;
     int calls = 0;
+    std::map<std::string, int> each;
 };
 Counting counting;
 
@@ -35,6 +37,7 @@ bool failing(const char* call, const char* from, int& error, bool alsoUnlink = f
     std::lock_guard<std::mutex> lock(guard);
     if (counting.on) {
         const int n = ++counting.calls;
+        ++counting.each[call];
         if (counting.what == AtCall::EndProcess && n == counting.at) ::_exit(kEndedAtCall);
         if (counting.what == AtCall::FailTwo && (n == counting.at || n == counting.at + 1)) {
             error = EIO;
@@ -81,12 +84,16 @@ void FailNoMore() {
 
 void CountCalls(AtCall what, int at) {
     std::lock_guard<std::mutex> lock(guard);
-    counting = Counting{true, what, at, 0};
+    counting = Counting{true, what, at, 0, {}};
 }
 
-int CountNoMore() {
+int CountNoMore(std::string* each) {
     std::lock_guard<std::mutex> lock(guard);
     const int n = counting.calls;
+    if (each) {
+        each->clear();
+        for (const auto& [call, times] : counting.each) *each += (each->empty() ? "" : ", ") + call + " " + std::to_string(times);
+    }
     counting = Counting{};
     return n;
 }

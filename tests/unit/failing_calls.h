@@ -33,7 +33,7 @@ struct FailingCalls {
 enum class AtCall { Count, EndProcess, FailTwo };
 constexpr int kEndedAtCall = 86;
 void CountCalls(AtCall what = AtCall::Count, int at = 0);
-// The calls counted since, and the count ended.
-int CountNoMore();
+// The calls counted since, and the count ended; `each`, where given, has them call by call ("open 2, …").
+int CountNoMore(std::string* each = nullptr);
 
 }  // namespace mv::test
