@@ -690,3 +690,27 @@ TEST_F(Files, ExistsAndRemove) {
 
 }  // namespace
 }  // namespace mv
+
+namespace mv {
+namespace {
+
+// The reasons a user reads: in the program's words, "読み取り専用" only where the write bits or a read-only
+// file system refuse; a code without words keeps the system's own text.
+TEST(Reasons, InTheProgramsWordsAndReadOnlyOnlyWhereItIs) {
+    const std::pair<int, const char*> cases[] = {
+        {EXDEV, "別の装置へは移動できません。"},
+        {EACCES, "アクセスが許可されていません。"},
+        {EPERM, "操作が許可されていません。"},
+        {EROFS, "読み取り専用の場所です。"},
+        {EBUSY, "ファイルが使用中です。"},
+        {EIO, "装置の入出力エラーです。"},
+    };
+    for (const auto& [err, words] : cases) EXPECT_EQ(SystemReason(err), words) << err;
+    EXPECT_EQ(SystemReason(ECHILD), std::generic_category().message(ECHILD));
+    for (int err = 1; err < 134; ++err) {
+        if (err != EROFS) EXPECT_EQ(SystemReason(err).find("読み取り専用"), std::string::npos) << err;
+    }
+}
+
+}  // namespace
+}  // namespace mv
