@@ -708,7 +708,8 @@ TEST(Reasons, InTheProgramsWordsAndReadOnlyOnlyWhereItIs) {
     for (const auto& [err, words] : cases) EXPECT_EQ(SystemReason(err), words) << err;
     EXPECT_EQ(SystemReason(ECHILD), std::generic_category().message(ECHILD));
     for (int err = 1; err < 134; ++err) {
-        if (err != EROFS) EXPECT_EQ(SystemReason(err).find("読み取り専用"), std::string::npos) << err;
+        if (err == EROFS) continue;
+        EXPECT_EQ(SystemReason(err).find("読み取り専用"), std::string::npos) << err;
     }
 }
 
