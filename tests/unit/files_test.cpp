@@ -681,6 +681,12 @@ TEST_F(Files, ExistsAndRemove) {
     EXPECT_TRUE(FileExists(dir_ / "f"));
     EXPECT_FALSE(FileExists(dir_ / "d"));
     EXPECT_FALSE(FileExists(dir_ / "none"));
+    {
+        // std::filesystem::remove reaches the C library's remove, which the seam stands in front of.
+        test::FailingCalls busy(test::Fault{"unlink", "", "/f", 1, EBUSY});
+        EXPECT_FALSE(RemoveFile(dir_ / "f", error));
+        EXPECT_EQ(error, "ファイルが使用中です。");
+    }
     EXPECT_TRUE(RemoveFile(dir_ / "f", error)) << error;
     EXPECT_FALSE(FileExists(dir_ / "f"));
     EXPECT_TRUE(RemoveFile(dir_ / "f", error));
