@@ -8,6 +8,7 @@
 #include <atomic>
 #include <cerrno>
 #include <csignal>
+#include <functional>
 #include <iterator>
 #include <system_error>
 
@@ -20,11 +21,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The reason a user reads under "ファイルに書き込めません。": in the program's language for the causes
-// a user can act on, the system's own words for the rest.
+// The reason a user reads under "ファイルに書き込めません。", "ファイルを削除できません。" or "ファイルを元に
+//戻せません。": in the program's language for the causes a user can act on, the system's own words for
+// the rest.
 std::string reason(int err) {
     switch (err) {
-    case EACCES: return "書き込みが許可されていません（読み取り専用）。";
+    // The system refuses where the write bits would let this user write: the file is not read-only.
+    case EACCES: return "アクセスが許可されていません。";
     // A flag that keeps the file (immutable) or a folder that keeps other users' files refuses whatever
     // the write bits say: the file is not read-only.
     case EPERM: return "操作が許可されていません。";
@@ -38,9 +41,24 @@ std::string reason(int err) {
     case ENAMETOOLONG: return "ファイル名が長すぎます。";
     case EILSEQ: return "ファイルに書けない文字が含まれています。";
     case EIO: return "装置の入出力エラーです。";
+    case EBUSY:
+    case ETXTBSY: return "ファイルが使用中です。";
+    case EXDEV: return "別の装置へは移動できません。";
+    case EEXIST: return "同じ名前のファイルがあります。";
+    case ENOTEMPTY: return "フォルダが空ではありません。";
+    case EMLINK: return "リンクの数が多すぎます。";
+    case ELOOP: return "シンボリックリンクの参照が多すぎます。";
+    case EMFILE:
+    case ENFILE: return "開いているファイルが多すぎます。";
+    case ENOMEM: return "メモリが足りません。";
+    case ENOTSUP: return "この操作には対応していません。";
+    case EINVAL: return "引数が正しくありません。";
     default: return std::generic_category().message(err);
     }
 }
+
+// Only the write bits, or a read-only file system, make a file read-only.
+constexpr const char* kReadOnly = "書き込みが許可されていません（読み取り専用）。";
 
 // Why a file that stands could not be read.
 std::string readReason(int err) {
@@ -52,26 +70,14 @@ std::string readReason(int err) {
     }
 }
 
-// Why a file could not be removed: the system's own reason. A file that no write bit guards is refused
-// for other causes than being read-only (a flag that keeps it, a folder that keeps other users' files).
-std::string removalReason(int err) {
-    switch (err) {
-    case EPERM: return "操作が許可されていません。";
-    case EACCES: return "アクセスが許可されていません。";
-    case EBUSY: return "ファイルが使用中です。";
-    default: return reason(err);
-    }
-}
-
-// Temporary files are named ".mv-write-<process>-<count>" and then what they hold: "-new" for a write's
-// new bytes, which never hold the only copy of anything; "-of-<name>" for the file <name> of the same
-// folder kept aside, which may, and goes back into its place where that stands empty. Where the name
-// would grow too long for the folder, a file kept aside is "-of" alone. The leading "." keeps them out of
-// the project list. Earlier versions wrote the first part alone, for both kinds.
+// Temporary files are named ".mv-write-<process>-<count>-new": a write's new bytes, which never hold the
+// only copy of anything. Earlier versions kept a file aside as "...-of-<name>" (the file <name> of the same
+// folder; "-of" alone where the name would not fit), which may, and goes back into its place where that
+// stands empty, and before them the first part alone, for both kinds. The files a change keeps aside now
+// carry its journal's name (journal.h). The leading "." keeps them out of the project list.
 constexpr std::string_view kTemporaryPrefix = ".mv-write-";
 constexpr std::string_view kNewBytes = "-new";
 constexpr std::string_view kKeptOf = "-of";
-constexpr size_t kLongestName = 255;  // bytes of a name in a folder
 
 bool allDigits(std::string_view s) {
     if (s.empty() || s.size() > 18) return false;
@@ -100,8 +106,9 @@ bool folderOf(const path& file, path& folder, struct stat& st) {
     }
 }
 
-// Renames without ever taking the place of a file that stands under the new name.
-int renameNoReplace(const path& from, const path& to) {
+}  // namespace
+
+int RenameNoReplace(const path& from, const path& to) {
     if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
     if (errno != EINVAL) return errno;
     // A file system that cannot be asked so: a temporary name nobody else uses is free when it is not there.
@@ -110,7 +117,7 @@ int renameNoReplace(const path& from, const path& to) {
     return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
 }
 
-}  // namespace
+std::string SystemReason(int err) { return reason(err); }
 
 bool CanReplace(const path& file, std::string& error) {
     // Writing, making or removing a file changes its folder: a read-only folder keeps its files as they
@@ -118,13 +125,13 @@ bool CanReplace(const path& file, std::string& error) {
     path folder;
     struct stat st {};
     if (folderOf(file, folder, st) && readOnly(folder, st, W_OK | X_OK)) {
-        error = reason(EACCES);
+        error = kReadOnly;
         return false;
     }
     if (::stat(file.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return true;
     // A user who may not write the file must not replace it by renaming over it either.
     if (readOnly(file, st, W_OK)) {
-        error = reason(EACCES);
+        error = kReadOnly;
         return false;
     }
     return true;
@@ -225,7 +232,7 @@ void RemoveLeftoverTemporaries(const path& folder) {
                 if (!t.of.empty()) {
                     const path place = folder / t.of;
                     struct stat there {};
-                    if (::lstat(place.c_str(), &there) != 0 && errno == ENOENT) renameNoReplace(p, place);
+                    if (::lstat(place.c_str(), &there) != 0 && errno == ENOENT) RenameNoReplace(p, place);
                 }
                 continue;
             }
@@ -238,49 +245,15 @@ void RemoveLeftoverTemporaries(const path& folder) {
 
 namespace {
 
-// A temporary name in `dir` that no file of this process has taken yet: for a write's new bytes where
-// `of` is empty, else for the file `of` kept aside.
-path temporaryName(const path& dir, const std::string& of = {}) {
+// A temporary name in `dir` for a write's new bytes that no file of this process has taken yet.
+path temporaryName(const path& dir) {
     static std::atomic<unsigned> counter{0};
-    std::string name = std::string(kTemporaryPrefix) + std::to_string(::getpid()) + "-" + std::to_string(counter++);
-    if (of.empty()) return dir / (name + std::string(kNewBytes));
-    name += kKeptOf;
-    if (name.size() + 1 + of.size() <= kLongestName) name += "-" + of;
-    return dir / name;
+    return dir / (std::string(kTemporaryPrefix) + std::to_string(::getpid()) + "-" + std::to_string(counter++) + std::string(kNewBytes));
 }
 
 }  // namespace
 
-namespace {
-
-// Keeps the file that stands at `file` under a temporary name of its folder, the file itself staying in
-// place: a hard link, so that no moment passes without the file (a run cut short leaves the file whole
-// and a temporary name that the next start removes). Where the file system has no links, it is renamed
-// aside. 0 or the system's reason.
-int keepAside(const path& file, const path& dir, KeptFile& kept) {
-    // A folder that keeps each user's files from the others lets no other user rename this one, over or
-    // away, though a link to it could be made and then not taken away again: refused before anything.
-    struct stat folder {}, st {};
-    if (::geteuid() != 0 && ::stat(dir.c_str(), &folder) == 0 && (folder.st_mode & S_ISVTX) && ::stat(file.c_str(), &st) == 0 &&
-        st.st_uid != ::geteuid() && folder.st_uid != ::geteuid())
-        return EPERM;
-    int err = EEXIST;
-    for (int attempt = 0; attempt < 100 && err == EEXIST; ++attempt) {
-        const path aside = temporaryName(dir, file.filename().string());
-        if (::link(file.c_str(), aside.c_str()) == 0) {
-            kept.aside = aside;
-            return 0;
-        }
-        err = errno;
-        if (err == EPERM || err == EMLINK || err == ENOTSUP || err == EOPNOTSUPP || err == ENOSYS) {
-            err = renameNoReplace(file, aside);
-            if (err == 0) kept.aside = aside;
-        }
-    }
-    return err;
-}
-
-bool writeAtomic(const path& file, std::string_view bytes, KeptFile* kept, std::string& error) {
+bool WriteFileAtomicKeeping(const path& file, std::string_view bytes, const std::function<int()>& keep, std::string& error) {
     if (!CanReplace(file, error)) return false;
     const path dir = file.has_parent_path() ? file.parent_path() : path(".");
     struct stat old {};
@@ -296,9 +269,6 @@ bool writeAtomic(const path& file, std::string_view bytes, KeptFile* kept, std::
         error = reason(errno);
         return false;
     }
-    // Only the first change of the file in one save or delete keeps what it replaces: that is what stood
-    // before them all.
-    const bool keeping = kept && !kept->changed;
     auto fail = [&](int err) {
         if (fd >= 0) ::close(fd);
         ::unlink(temp.c_str());
@@ -318,31 +288,9 @@ bool writeAtomic(const path& file, std::string_view bytes, KeptFile* kept, std::
     const int closed = ::close(fd);
     fd = -1;
     if (closed != 0) return fail(errno);
-    if (keeping) {
-        kept->file = file;
-        kept->aside.clear();
-        if (replacing)
-            if (const int err = keepAside(file, dir, *kept)) return fail(err);
-    }
-    if (::rename(temp.c_str(), file.c_str()) != 0) {
-        const int err = errno;
-        if (keeping && !kept->aside.empty()) {
-            // The file is still in its place, or was renamed aside: either way it stands again as it was.
-            // Where even the rename back fails, it stays kept aside as changed, so that the caller's
-            // PutBack tries again and says so when it cannot.
-            struct stat now {};
-            if (::lstat(file.c_str(), &now) == 0) {
-                ::unlink(kept->aside.c_str());
-                kept->aside.clear();
-            } else if (::rename(kept->aside.c_str(), file.c_str()) == 0) {
-                kept->aside.clear();
-            } else {
-                kept->changed = true;
-            }
-        }
-        return fail(err);
-    }
-    if (keeping) kept->changed = true;
+    if (keep)
+        if (const int err = keep()) return fail(err);
+    if (::rename(temp.c_str(), file.c_str()) != 0) return fail(errno);
     // Make the rename itself durable; a failure here no longer loses data.
     const int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dfd >= 0) {
@@ -353,66 +301,7 @@ bool writeAtomic(const path& file, std::string_view bytes, KeptFile* kept, std::
     return true;
 }
 
-}  // namespace
-
-bool WriteFileAtomic(const path& file, std::string_view bytes, std::string& error) { return writeAtomic(file, bytes, nullptr, error); }
-
-bool WriteFileKeepingOld(const path& file, std::string_view bytes, KeptFile& kept, std::string& error) {
-    return writeAtomic(file, bytes, &kept, error);
-}
-
-bool RemoveFileKeepingOld(const path& file, KeptFile& kept, std::string& error) {
-    if (!CanRemove(file, error)) return false;
-    struct stat st {};
-    if (::lstat(file.c_str(), &st) != 0 && errno == ENOENT) {
-        error.clear();
-        return true;
-    }
-    if (kept.changed) {
-        // What stood before is kept already: what this change wrote goes.
-        if (::unlink(file.c_str()) != 0) {
-            error = removalReason(errno);
-            return false;
-        }
-        error.clear();
-        return true;
-    }
-    const path dir = file.has_parent_path() ? file.parent_path() : path(".");
-    int err = EEXIST;
-    for (int attempt = 0; attempt < 100 && err == EEXIST; ++attempt) {
-        const path aside = temporaryName(dir, file.filename().string());
-        err = renameNoReplace(file, aside);
-        if (err == 0) {
-            kept.file = file;
-            kept.aside = aside;
-            kept.changed = true;
-        }
-    }
-    if (err != 0) {
-        error = removalReason(err);
-        return false;
-    }
-    error.clear();
-    return true;
-}
-
-bool PutBack(KeptFile& kept, std::string& error) {
-    error.clear();
-    if (!kept.changed) return true;
-    // A rename within the folder needs no room on the disk and writes nothing of the file again.
-    if (!kept.aside.empty() ? ::rename(kept.aside.c_str(), kept.file.c_str()) != 0
-                            : ::unlink(kept.file.c_str()) != 0 && errno != ENOENT) {
-        error = removalReason(errno);
-        return false;
-    }
-    kept = KeptFile();
-    return true;
-}
-
-void LetGo(KeptFile& kept) {
-    if (kept.changed && !kept.aside.empty()) ::unlink(kept.aside.c_str());
-    kept = KeptFile();
-}
+bool WriteFileAtomic(const path& file, std::string_view bytes, std::string& error) { return WriteFileAtomicKeeping(file, bytes, {}, error); }
 
 bool ReadFile(const path& file, std::string& bytes, std::string* error) {
     bytes.clear();
@@ -482,8 +371,8 @@ bool EncodeCp932Line(std::string_view utf8Line, std::string& bytes) {
     return utf8Line.find_first_of("\r\n") == std::string_view::npos && Utf8ToCp932(utf8Line, bytes);
 }
 
-bool WriteCp932LinesAtomic(const path& file, const std::vector<std::string>& utf8Lines, std::string& error) {
-    std::string bytes;
+bool EncodeCp932Lines(const std::vector<std::string>& utf8Lines, std::string& bytes, std::string& error) {
+    bytes.clear();
     for (const std::string& line : utf8Lines) {
         std::string encoded;
         if (!EncodeCp932Line(line, encoded)) {
@@ -493,7 +382,12 @@ bool WriteCp932LinesAtomic(const path& file, const std::vector<std::string>& utf
         bytes += encoded;
         bytes += "\r\n";
     }
-    return WriteFileAtomic(file, bytes, error);
+    return true;
+}
+
+bool WriteCp932LinesAtomic(const path& file, const std::vector<std::string>& utf8Lines, std::string& error) {
+    std::string bytes;
+    return EncodeCp932Lines(utf8Lines, bytes, error) && WriteFileAtomic(file, bytes, error);
 }
 
 namespace {
@@ -683,47 +577,11 @@ bool FolderOpen(const path& folder, std::string& why) {
     } else if (!S_ISDIR(st.st_mode) || ::faccessat(AT_FDCWD, folder.c_str(), R_OK | X_OK, AT_EACCESS) == 0 || errno != EACCES) {
         return true;
     }
-    why = removalReason(EACCES);
+    why = reason(EACCES);
     return false;
 }
 
 void FailWritesPastTheSizeLimit() { std::signal(SIGXFSZ, SIG_IGN); }
-
-bool RemoveFilesTogether(const std::vector<path>& files, size_t& failed, std::string& error, std::vector<size_t>* notPutBack) {
-    error.clear();
-    failed = files.size();
-    if (notPutBack) notPutBack->clear();
-    struct Moved {
-        size_t index;
-        path from, to;
-    };
-    std::vector<Moved> moved;
-    for (size_t i = 0; i < files.size(); ++i) {
-        const path& file = files[i];
-        struct stat st {};
-        if (::lstat(file.c_str(), &st) != 0 && errno == ENOENT) continue;
-        const path dir = file.has_parent_path() ? file.parent_path() : path(".");
-        // A folder in a file's place is no file to remove.
-        int err = S_ISDIR(st.st_mode) ? EISDIR : EEXIST;
-        for (int attempt = 0; attempt < 100 && err == EEXIST; ++attempt) {
-            const path temp = temporaryName(dir, file.filename().string());
-            err = renameNoReplace(file, temp);
-            if (err == 0) moved.push_back({i, file, temp});
-        }
-        if (err != 0) {
-            // One that cannot go back stays under its temporary name, which names it: the next start puts
-            // it back, and the caller says which.
-            for (auto it = moved.rbegin(); it != moved.rend(); ++it)
-                if (renameNoReplace(it->to, it->from) != 0 && notPutBack) notPutBack->insert(notPutBack->begin(), it->index);
-            failed = i;
-            error = err == EISDIR ? reason(EISDIR) : removalReason(err);
-            return false;
-        }
-    }
-    // Every file is out of its place: what is left is to let the moved ones go, in the order given.
-    for (const Moved& m : moved) ::unlink(m.to.c_str());
-    return true;
-}
 
 bool RemoveFile(const path& file, std::string& error) {
     if (!CanRemove(file, error)) return false;
@@ -770,7 +628,7 @@ std::vector<path> KeptCopiesOf(const path& file) {
     return copies;
 }
 
-bool KeepCopyAsRead(const path& file, std::string_view bytes, const path& aside, std::string& error) {
+bool KeepCopyAsRead(const path& file, std::string_view bytes, const path& link, std::string& error) {
     error.clear();
     auto holds = [&](const path& p) {
         std::string held;
@@ -780,26 +638,26 @@ bool KeepCopyAsRead(const path& file, std::string_view bytes, const path& aside,
         if (holds(copy)) return true;
     const path dir = file.has_parent_path() ? file.parent_path() : path(".");
     const std::string name = file.filename().string();
-    const path from = !aside.empty() && holds(aside) ? aside : holds(file) ? file : path();
+    // A link costs no room, where a file still holds exactly the bytes as read; otherwise they are written.
+    const path from = !link.empty() && holds(link) ? link : holds(file) ? file : path();
+    const bool linkable = !from.empty();
     const std::time_t now = std::time(nullptr);
     int err = EEXIST;
     for (int n = 1; n <= 100 && err == EEXIST; ++n) {
         const path copy = dir / KeptCopyName(name, now, n);
-        if (from == aside && !from.empty()) {
-            err = renameNoReplace(aside, copy);
-        } else if (!from.empty() && ::link(from.c_str(), copy.c_str()) == 0) {
+        if (linkable && ::link(from.c_str(), copy.c_str()) == 0) {
             err = 0;
         } else {
-            err = from.empty() ? 0 : errno;
+            err = linkable ? errno : 0;
             if (err != 0 && err != EPERM && err != EMLINK && err != ENOTSUP && err != EOPNOTSUPP && err != ENOSYS) continue;
-            // No link to be had: the bytes as read are written under the copy's name, never over a file.
+            // No link to be had: the bytes as read are written whole under the copy's name, never over a file.
             const path temp = temporaryName(dir);
             std::string why;
             if (!WriteFileAtomic(temp, bytes, why)) {
                 error = why;
                 return false;
             }
-            err = renameNoReplace(temp, copy);
+            err = RenameNoReplace(temp, copy);
             if (err != 0) ::unlink(temp.c_str());
         }
     }

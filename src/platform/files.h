@@ -4,6 +4,7 @@
 
 #include <ctime>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,23 +19,16 @@ using std::filesystem::path;
 // removed and `error` says why.
 bool WriteFileAtomic(const path& file, std::string_view bytes, std::string& error);
 
-// A file that one change of several files (a save: a data file, then the index) replaced or removed,
-// kept under a temporary name of its folder until the change stands whole (LetGo) or is undone (PutBack).
-struct KeptFile {
-    path file;
-    path aside;            // what stood at `file` before the change; empty where nothing stood there
-    bool changed = false;  // `file` was written or removed since
-};
-// WriteFileAtomic, keeping the file it replaces in `kept`. Where `kept` already holds what stood before
-// an earlier write or removal of the same change, that stays kept and this write keeps nothing.
-bool WriteFileKeepingOld(const path& file, std::string_view bytes, KeptFile& kept, std::string& error);
-// RemoveFile, keeping the file in `kept` likewise.
-bool RemoveFileKeepingOld(const path& file, KeptFile& kept, std::string& error);
-// Puts the kept file back in its place by renaming it, which needs no room on the disk and never writes
-// it again; where no file stood, the one the change made goes. False with the system's reason.
-bool PutBack(KeptFile& kept, std::string& error);
-// The change stands: the kept file goes.
-void LetGo(KeptFile& kept);
+// WriteFileAtomic, where `keep` runs once the new bytes stand whole under their temporary name, just before
+// they take the file's place: a non-zero errno it returns fails the write, the file untouched.
+bool WriteFileAtomicKeeping(const path& file, std::string_view bytes, const std::function<int()>& keep, std::string& error);
+
+// Renames without ever taking the place of a file that stands under the new name: 0 or the errno.
+int RenameNoReplace(const path& from, const path& to);
+
+// The system's reason for a failed write, removal or rename, in the words the user reads: the program's
+// own for the causes it knows, the system's text for the rest.
+std::string SystemReason(int err);
 
 // A write past the process's file-size limit fails with its reason (EFBIG) instead of ending the
 // program by its signal. Called once at the start of the program.
@@ -52,9 +46,9 @@ bool CanReplace(const path& file, std::string& error);
 // there needs no removing.
 bool CanRemove(const path& file, std::string& error);
 
-// The temporary files of WriteFileAtomic, and the files a change keeps aside, carry a name of their own,
-// so that those an interrupted write left behind can be told from everything else; one kept aside names
-// the file it was.
+// The temporary files of WriteFileAtomic, and the files earlier versions kept aside, carry a name of their
+// own, so that those an interrupted write left behind can be told from everything else; one kept aside
+// names the file it was.
 bool IsOwnTemporaryName(std::string_view name);
 // Tidies in `folder` the temporary files that no running write owns: those of processes that have ended,
 // and those that carry this process's own number (at the start of the program it has written nothing
@@ -71,9 +65,9 @@ bool IsKeptCopyOf(std::string_view name, std::string_view fileName);
 // The kept copies of `file` in its folder.
 std::vector<path> KeptCopiesOf(const path& file);
 // Keeps `bytes`, what `file` held as read, under a kept copy's name, unless a kept copy of it already
-// holds them. Of the ways that cost no room it takes the first that holds those bytes: the link `aside`
-// (renamed, where not empty), a new link to `file`; otherwise it writes them. Never replaces a file.
-bool KeepCopyAsRead(const path& file, std::string_view bytes, const path& aside, std::string& error);
+// holds them: a link to `link` (where not empty) or to `file`, the first that still holds exactly those
+// bytes (which costs no room), otherwise the bytes written whole. Never replaces a file.
+bool KeepCopyAsRead(const path& file, std::string_view bytes, const path& link, std::string& error);
 
 // False when the file cannot be opened or read (bytes then empty); `error`, where given, then says why
 // in the words the user reads (empty for a file that is not there or is no regular file; the reason where
@@ -90,6 +84,8 @@ std::string JoinCrLf(const std::vector<std::string>& lines);
 // cp932 cannot hold, or that holds CR or LF, writes nothing: the error is the
 // system's reason for an unconvertible character.
 bool WriteCp932LinesAtomic(const path& file, const std::vector<std::string>& utf8Lines, std::string& error);
+// The bytes WriteCp932LinesAtomic writes, without writing them.
+bool EncodeCp932Lines(const std::vector<std::string>& utf8Lines, std::string& bytes, std::string& error);
 // One line of such a file, in cp932 without its line end; false for a line that cp932 cannot hold or
 // that holds CR or LF.
 bool EncodeCp932Line(std::string_view utf8Line, std::string& bytes);
@@ -145,14 +141,4 @@ bool FolderOpen(const path& folder, std::string& reason);
 // Removes a file; a file that is not there counts as removed. A file CanRemove
 // refuses stays.
 bool RemoveFile(const path& file, std::string& error);
-// Removes the files together or not at all, in the order given. Each is first moved aside under a
-// temporary name of its own folder that names it (so a run cut short leaves nothing lost: the next start
-// puts each back where its place stands empty); where one cannot go, every file moved aside stands again
-// under its own name, `failed` is its position and `error` the system's reason. A file that is not there
-// counts as removed. Write bits are not asked: that is CanRemove's part. Where a file moved aside cannot
-// be put back either, it stays under its temporary name (which names it, so that the next start puts it
-// back) and its position is in `notPutBack`, in the order given.
-bool RemoveFilesTogether(const std::vector<path>& files, size_t& failed, std::string& error,
-                         std::vector<size_t>* notPutBack = nullptr);
-
 }  // namespace mv

@@ -17,6 +17,8 @@
 
 namespace mv {
 
+class FileChange;
+
 // Every window of the program, one a line: its class and the accessor that reaches it (app.form3()).
 // A new window is added here and in src/program/windows.cpp (its header), nowhere else.
 #define MV_WINDOWS(W)      \
@@ -93,6 +95,8 @@ public:
     std::filesystem::path inCurrent(const std::string& name) const { return currentFolder / std::filesystem::u8path(name); }
 
     SharedState state;
+    // The save or delete under way, whose files are written through it (the index too); null between them.
+    FileChange* fileChange = nullptr;
 
     // The printer of the job in progress (after the print dialog), or null.
     Surface* printer() { return printer_.get(); }

@@ -54,6 +54,25 @@ void ShowPutBackError(App& app, const std::vector<std::string>& fileNames, const
     ErrorBox(app, msg);
 }
 
+void ShowPutBackError(App& app, const FilesNotPutBack& left) {
+    std::vector<std::string> names;
+    for (const std::filesystem::path& f : left.files) {
+        const std::u8string n = f.filename().u8string();
+        names.emplace_back(n.begin(), n.end());
+    }
+    ShowPutBackError(app, names, left.reason);
+}
+
+bool EarlierChangesUndone(App& app, const std::vector<std::filesystem::path>& files) {
+    for (const FilesNotPutBack& left : RecoverChanges(app.programFolder, {app.programFolder, app.dataFolder()}))
+        for (const std::filesystem::path& f : files)
+            if (std::find(left.named.begin(), left.named.end(), f) != left.named.end()) {
+                ShowPutBackError(app, left);
+                return false;
+            }
+    return true;
+}
+
 namespace {
 
 // A file of the open project is reported once per opening, whatever is wrong with it.
@@ -180,7 +199,7 @@ bool SlotPanel::Hyouji_1() {
     std::string err;
     // A file that will not go fails the delete as a write that fails does: the index would say the
     // check holds nothing while its file stands.
-    if (!(keeping_ ? RemoveFileKeepingOld(path, *keeping_, err) : RemoveFile(path, err))) {
+    if (!keeping_ || !keeping_->Remove(path, err)) {
         ShowWriteError(app(), dataFileName(), err);
         return false;
     }
@@ -200,22 +219,47 @@ std::optional<std::string> SlotPanel::bytesToKeep() const {
     return known->second.bytes;
 }
 
-void SlotPanel::settle() {
+std::vector<std::filesystem::path> SlotPanel::changedFiles() const {
+    std::vector<std::filesystem::path> files = {app().dataFolder() / std::filesystem::u8path(dataFileName())};
+    if (!app().state.ProjectTitle.empty()) files.push_back(app().programFolder / std::filesystem::u8path(app().state.ProjectTitle));
+    return files;
+}
+
+bool SlotPanel::beginChange() {
     const auto path = app().dataFolder() / std::filesystem::u8path(dataFileName());
-    if (keeping_ && keeping_->changed) {
-        app().state.WrittenFiles.insert(path.string());
-        std::string err;
-        // The copy takes the link kept aside, which costs no room. Where it cannot be made, the file kept
-        // aside stays under its temporary name, which names it: nothing of it is let go.
-        if (keepAsRead_ && !KeepCopyAsRead(path, *keepAsRead_, keeping_->aside, err)) {
-            keeping_.reset();
-            keepAsRead_.reset();
-            return;
-        }
+    std::string err;
+    // What a file read damaged held is kept before anything touches it, from the bytes as read.
+    if (const std::optional<std::string> asRead = bytesToKeep(); asRead && !KeepCopyAsRead(path, *asRead, {}, err)) {
+        ShowWriteError(app(), dataFileName(), err);
+        return false;
     }
-    if (keeping_) LetGo(*keeping_);
+    keeping_.emplace(app().programFolder);
+    FilesNotPutBack blocked;
+    if (!keeping_->Begin(changedFiles(), err, blocked)) {
+        keeping_.reset();
+        if (err.empty())
+            ShowPutBackError(app(), blocked);
+        else
+            ShowWriteError(app(), dataFileName(), err);
+        return false;
+    }
+    app().fileChange = &*keeping_;
+    return true;
+}
+
+bool SlotPanel::settle() {
+    std::vector<std::string> touched;
+    for (const auto& file : changedFiles())
+        if (keeping_ && keeping_->Touched(file)) touched.push_back(file.string());
+    std::string err;
+    if (keeping_ && !keeping_->Commit(err)) {
+        ShowWriteError(app(), dataFileName(), err);
+        return false;
+    }
+    app().state.WrittenFiles.insert(touched.begin(), touched.end());
     keeping_.reset();
-    keepAsRead_.reset();
+    app().fileChange = nullptr;
+    return true;
 }
 
 void SlotPanel::MarkUnsaved() {
@@ -300,7 +344,7 @@ bool SlotPanel::writeTable(std::string& err) {
     std::filesystem::create_directories(app().dataFolder(), ec);
     app().currentFolder = app().dataFolder();
     const auto path = app().inCurrent(dataFileName());
-    if (!(keeping_ ? WriteFileKeepingOld(path, bytes, *keeping_, err) : WriteFileAtomic(path, bytes, err))) return false;
+    if (!(keeping_ ? keeping_->Write(path, bytes, err) : WriteFileAtomic(path, bytes, err))) return false;
     // The file holds the table as it stands, row for row; a row carried as read keeps it damaged.
     KnowFile(app(), path);
     app().state.PlacedFiles[path.string()] = {carried, false};
@@ -560,6 +604,8 @@ bool SlotPanel::filesReplaceable() const {
     const auto data = app().dataFolder() / std::filesystem::u8path(dataFileName());
     const std::string& title = app().state.ProjectTitle;
     const auto index = app().programFolder / std::filesystem::u8path(title);
+    // A change that could not be undone is undone first: its files then stand as this instance knew them.
+    if (!EarlierChangesUndone(app(), changedFiles())) return false;
     // What cannot be read is never written over, whatever its write bits say: that it cannot be read is
     // what stops the save. (One that could not be read when this instance met it and can be now has
     // changed since: it is refused below.)
@@ -605,28 +651,37 @@ SlotPanel::Undo SlotPanel::remember(int k) const {
     if (const auto placed = app().state.PlacedFiles.find(path.string()); placed != app().state.PlacedFiles.end())
         u.placed = placed->second;
     if (const std::string* line = table_.asRead(k)) u.asRead = *line;
+    for (const auto& file : changedFiles()) {
+        const auto known = app().state.KnownFiles.find(file.string());
+        u.known[file.string()] = known == app().state.KnownFiles.end() ? std::nullopt : std::optional(known->second);
+    }
     return u;
 }
 
-// The write that failed has been reported. The data file it had replaced or removed, kept aside, takes its
-// place again by a rename: that needs no room on the disk and cannot meet the limit the write met. Where
-// even that fails, the user is told which file stands otherwise than the index says; the table keeps the
-// element, so the next save that goes through writes it again.
+// The write that failed has been reported. The change is undone: each file it replaced or removed takes
+// its place again by a rename, which needs no room on the disk and cannot meet the limit the write met,
+// and the files stand as this instance knew them. Where even that fails, the user is told which files
+// stand otherwise; the table keeps the element, and the next change undoes it again first.
 void SlotPanel::restore(const Undo& u) {
     chk_h(u.slot).assign(u.flag);
     opt_h(u.slot).setCaption(u.caption);
     table_.setRow(u.slot, u.row);
     if (u.asRead) table_.keepAsRead(u.slot, *u.asRead);
     mark().assign(u.mark);
-    const bool written = keeping_ && keeping_->changed;
-    std::string err;
-    const bool putBack = !keeping_ || PutBack(*keeping_, err);
-    keeping_.reset();
-    keepAsRead_.reset();
-    if (!written) return;
     const auto path = app().dataFolder() / std::filesystem::u8path(dataFileName());
-    if (!putBack) ShowPutBackError(app(), {dataFileName()}, err);
-    KnowFile(app(), path);
+    const bool written = keeping_ && keeping_->Touched(path);
+    FilesNotPutBack left;
+    const bool putBack = !keeping_ || keeping_->Undo(left);
+    keeping_.reset();
+    app().fileChange = nullptr;
+    for (const auto& [file, known] : u.known) {
+        if (known)
+            app().state.KnownFiles[file] = *known;
+        else
+            app().state.KnownFiles.erase(file);
+    }
+    if (!putBack) ShowPutBackError(app(), left);
+    if (!written) return;
     // The rows stand again as they were placed from the file put back.
     if (!u.placed)
         app().state.PlacedFiles.erase(path.string());
@@ -680,6 +735,7 @@ void SlotPanel::Save() {
     }
     if (!filesReplaceable()) return;
     const Undo undo = remember(target);
+    if (!beginChange()) return;
     // The slot chosen before the save, with its mark and the window's slot: a save that fails puts them back.
     const int chosen = selected();
     const int chosenFlag = chosen ? chk_h(chosen).Value() : 0;
@@ -687,9 +743,6 @@ void SlotPanel::Save() {
     chk_h(target).setValue(1);
     opt_h(target).setCaption(elementMark ? elementMark() : std::string());
     current_ = target;
-    // The data file it replaces is kept until the index stands too.
-    keepAsRead_ = bytesToKeep();
-    keeping_.emplace();
     if (!Kakunou()) {
         restore(undo);
         current_ = currentBefore;
@@ -697,7 +750,7 @@ void SlotPanel::Save() {
     }
     if (moved) opt_h(target).setValue(true);
     mark().setValue(1);
-    if (!app().FileSave()) {
+    if (!app().FileSave() || !settle()) {
         restore(undo);
         // A copy went into a slot of its own, which its select chose: the slot chosen before is chosen
         // again, and its element shows again under its caption and tick.
@@ -709,7 +762,6 @@ void SlotPanel::Save() {
         current_ = currentBefore;
         return;
     }
-    settle();
     if (afterStore) afterStore();
     for (CommandButton* b : {&cmd_I, &cmd_C, &cmd_E, &cmd_P, &cmd_P1}) b->setEnabled(true);
 }
@@ -739,6 +791,7 @@ void SlotPanel::Delete() {
     }
     if (!filesReplaceable()) return;
     const Undo undo = remember(k);
+    if (!beginChange()) return;
     chk_h(k).setValue(0);
     opt_h(k).setCaption("");
     if (Syoukyo) Syoukyo();
@@ -747,13 +800,7 @@ void SlotPanel::Delete() {
     // the bars, from a damaged row shifted or of no list), which would stand in the slot as something it
     // holds.
     current_ = k;
-    keepAsRead_ = bytesToKeep();
-    keeping_.emplace();
-    bool ok = Kakunou(false) && Hyouji_1() && app().FileSave();
-    if (ok) {
-        settle();
-        return;
-    }
+    if (Kakunou(false) && Hyouji_1() && app().FileSave() && settle()) return;
     // The element stays: its slot, row and file as they were, and the window shows it again.
     restore(undo);
     chooseAgain(k, undo.flag);

@@ -7,6 +7,7 @@
 #include <array>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,6 +15,7 @@
 
 #include "platform/controls.h"
 #include "platform/files.h"
+#include "platform/journal.h"
 #include "shared/record_table.h"
 #include "shared/slot_rows.h"
 #include "shared/state.h"
@@ -197,6 +199,9 @@ private:
         int mark = 0;
         std::optional<SharedState::PlacedFile> placed;  // how the file's rows stood in the table
         std::optional<std::string> asRead;  // the line the slot's row was read from, where it came damaged
+        // The data file and the index as this instance knew them (by path; none where it had not met one):
+        // a change undone leaves them so.
+        std::map<std::string, std::optional<SharedState::KnownFile>> known;
     };
     bool filesReplaceable() const;
     // The check's data file stood but could not be read when this instance last met it.
@@ -229,16 +234,18 @@ private:
     // A failed save or delete is putting the window back from the rows this instance holds: the file
     // that just failed is not read again.
     bool puttingBack_ = false;
-    // During a save or delete: the data file as it stood before, kept until the index stands too.
-    std::optional<KeptFile> keeping_;
+    // During a save or delete: the change of the data file and the index, whole or not at all.
+    std::optional<FileChange> keeping_;
+    // The data file and the index of the check, as the change names them.
+    std::vector<std::filesystem::path> changedFiles() const;
     // The data file as read damaged, where no write of this instance has replaced it since: what its first
     // replacement or removal keeps for good.
     std::optional<std::string> bytesToKeep() const;
-    // During a save or delete: bytesToKeep() as the data file stood before it.
-    std::optional<std::string> keepAsRead_;
-    // A save or delete stands whole: the data file kept aside goes, or stays for good where it was read
-    // damaged.
-    void settle();
+    // Before a save or delete touches anything: the data file read damaged is kept as read, and the change
+    // begins. False where it cannot (said).
+    bool beginChange();
+    // A save or delete stands whole: its change commits. False where it cannot (said): it is then undone.
+    bool settle();
     // The check's block as the project index gave it (Opn): what the index keeps of the slots while the
     // data file cannot be read.
     struct IndexBlock {
@@ -252,6 +259,11 @@ private:
 void ShowWriteError(App& app, const std::string& fileName, const std::string& reason);
 // Files a failed change could not put back in their places, each named; the system's reason where given.
 void ShowPutBackError(App& app, const std::vector<std::string>& fileNames, const std::string& reason = {});
+// Files a change could not put back, by path: named, with the reason.
+void ShowPutBackError(App& app, const FilesNotPutBack& left);
+// Undoes again what earlier changes of the program left undone; where one naming any of `files` still
+// stands, it says which files could not be put back and why, and the answer is false: no change of them.
+bool EarlierChangesUndone(App& app, const std::vector<std::filesystem::path>& files);
 void ShowFormatError(App& app, const std::string& fileName);
 // A data file that the index says holds saved elements is not there; reported once per opening, like
 // a damaged one.

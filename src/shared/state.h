@@ -58,6 +58,9 @@ struct SharedState : BarTables, StressTables {
     // write that replaces or removes a file read damaged keeps a copy of it as read; after it, the file is
     // this instance's own.
     std::set<std::string> WrittenFiles;
+    // The project index, where this instance read it damaged (by path): its first replacement keeps a copy
+    // of it as read, as a data file's does.
+    std::set<std::string> DamagedIndexes;
     // The files that a read found changed by another instance since this instance last read or wrote
     // them (by path), each with its name and as it was found, so that one change is said once. Until the
     // project is opened again nothing of it is written.
@@ -87,6 +90,7 @@ struct SharedState : BarTables, StressTables {
         KnownFiles.clear();
         PlacedFiles.clear();
         WrittenFiles.clear();
+        DamagedIndexes.clear();
         ChangedElsewhere.clear();
         for (auto& [type, held] : checkVars_) held.reset(held.vars.get());
     }

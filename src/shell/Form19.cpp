@@ -13,6 +13,7 @@
 #include "checks/strip/Form10.h"
 #include "checks/strip/Form11.h"
 #include "platform/files.h"
+#include "platform/journal.h"
 #include "platform/numbers.h"
 #include "shared/app.h"
 #include "shared/fields.h"
@@ -420,7 +421,10 @@ void Form19::readIndex(const std::string& name) {
     HideDesignWindows(a);
     windowsTitle_ = name;
     indexJustRead_ = true;
-    if (!clean || file.shortRead() || !file.atEnd() || unlisted) ShowFormatError(a, name);
+    if (!clean || file.shortRead() || !file.atEnd() || unlisted) {
+        a.state.DamagedIndexes.insert(path.string());
+        ShowFormatError(a, name);
+    }
 }
 
 void Form19::deleteProject(const std::string& title) {
@@ -443,6 +447,11 @@ void Form19::deleteProject(const std::string& title) {
         refuse("DataFile", err);
         return;
     }
+    // A change of the project's files that could not be undone is undone first; where it still cannot
+    // be, the project stays as it is.
+    std::vector<std::filesystem::path> projectFiles = {under(a.programFolder, title)};
+    for (const char* suffix : kDataSuffixes) projectFiles.push_back(under(a.dataFolder(), title + suffix));
+    if (!EarlierChangesUndone(a, projectFiles)) return;
     for (const char* suffix : kDataSuffixes) {
         const std::string n = title + suffix;
         const auto p = under(a.dataFolder(), n);
@@ -463,22 +472,41 @@ void Form19::deleteProject(const std::string& title) {
         refuse(title, err);
         return;
     }
-    // What the bits do not tell (a flag that keeps a file, a folder that keeps other users' files) shows
-    // only when a file goes: each is moved aside first, and where one cannot go, every one moved stands
-    // again. While the index stays, the project stays listed, so the data files go first.
+    // The copies kept of an index read damaged go with it. While the index stays, the project stays listed,
+    // so the data files go first.
+    for (const auto& file : KeptCopiesOf(under(a.programFolder, title))) {
+        if (!CanRemove(file, err)) {
+            refuse(file.filename().string(), err);
+            return;
+        }
+        files.push_back(file);
+        names.push_back(file.filename().string());
+    }
     files.push_back(under(a.programFolder, title));
     names.push_back(title);
-    size_t failed = 0;
-    std::vector<size_t> notPutBack;
-    if (!RemoveFilesTogether(files, failed, err, &notPutBack)) {
-        refuse(names[failed], err);
-        // Those that could not take their place again stand under a temporary name that the next start
-        // puts back: the user hears of each.
-        if (!notPutBack.empty()) {
-            std::vector<std::string> left;
-            for (size_t i : notPutBack) left.push_back(names[i]);
-            ShowPutBackError(a, left);
+    // What the bits do not tell (a flag that keeps a file, a folder that keeps other users' files) shows
+    // only when a file goes. The delete is one change: every file goes, or every one stands again.
+    FileChange change(a.programFolder);
+    FilesNotPutBack blocked;
+    if (!change.Begin(files, err, blocked)) {
+        if (err.empty())
+            ShowPutBackError(a, blocked);
+        else
+            refuse(title, err);
+        return;
+    }
+    for (size_t i = 0; i < files.size(); ++i) {
+        if (!change.Remove(files[i], err)) {
+            refuse(names[i], err);
+            FilesNotPutBack left;
+            if (!change.Undo(left)) ShowPutBackError(a, left);
+            return;
         }
+    }
+    if (!change.Commit(err)) {
+        refuse(title, err);
+        FilesNotPutBack left;
+        if (!change.Undo(left)) ShowPutBackError(a, left);
         return;
     }
     txt_Kenmei.setText("");
@@ -502,11 +530,22 @@ bool Form19::FileSave() {
     for (const CheckBlock& b : checkBlocks())
         if (col.mark(b.mark).Value() == 1) b.save(a, lines);
     if (!FileAsKnown(a, path, title)) return false;
-    std::string err;
-    if (!WriteCp932LinesAtomic(path, lines, err)) {
+    std::string err, bytes;
+    // An index read damaged is kept as read before its first replacement, beside it.
+    if (a.state.DamagedIndexes.count(path.string()) && !a.state.WrittenFiles.count(path.string())) {
+        const auto known = a.state.KnownFiles.find(path.string());
+        if (known != a.state.KnownFiles.end() && known->second.present && known->second.readable &&
+            !KeepCopyAsRead(path, known->second.bytes, {}, err)) {
+            ShowWriteError(a, title, err);
+            return false;
+        }
+    }
+    // Within a save or delete, the index is written by its change.
+    if (!EncodeCp932Lines(lines, bytes, err) || !(a.fileChange ? a.fileChange->Write(path, bytes, err) : WriteFileAtomic(path, bytes, err))) {
         ShowWriteError(a, title, err);
         return false;
     }
+    a.state.WrittenFiles.insert(path.string());
     KnowFile(a, path);
     for (const CheckBlock& b : checkBlocks())
         if (col.mark(b.mark).Value() == 1) b.panel(a).WriteBackPlacedRows();

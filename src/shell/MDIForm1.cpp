@@ -1,6 +1,8 @@
 #include "shell/MDIForm1.h"
 
 #include "platform/files.h"
+#include "platform/journal.h"
+#include "shared/slot_panel.h"
 #include "shared/app.h"
 #include "shared/bar_tables.h"
 #include "shared/fields.h"
@@ -21,6 +23,10 @@ MDIForm1::MDIForm1(App& app) : Form(app, "MDIForm1", 10980, 7710, "Morvane") {
 }
 
 void MDIForm1::Form_Load() {
+    // A change the program did not live to finish is undone from its journal; what one that stood kept
+    // aside goes. Where a file cannot be put back, the user hears which.
+    for (const FilesNotPutBack& left : RecoverChanges(app().programFolder, {app().programFolder, app().dataFolder()}))
+        ShowPutBackError(app(), left);
     // A write the program did not live to finish left its temporary file behind.
     RemoveLeftoverTemporaries(app().programFolder);
     RemoveLeftoverTemporaries(app().dataFolder());

@@ -14,6 +14,7 @@
 
 #include "failing_calls.h"
 #include "platform/files.h"
+#include "platform/journal.h"
 
 namespace mv {
 namespace {
@@ -81,33 +82,33 @@ TEST_F(Files, FailedWriteKeepsTheOldFile) {
     EXPECT_EQ(entries(), (std::vector<std::string>{"busy", "p"}));
 }
 
-// A change of two files keeps the one it replaced or removed until both stand: put back, it is that
-// file again, by a rename that a file-size limit smaller than the file cannot stop; let go, nothing of
-// it stays behind. A file the change made where none stood goes when it is undone.
-TEST_F(Files, AFileKeptAsideIsPutBackByRenameUnderAFileSizeLimit) {
+// A change keeps the file it replaced or removed until it commits: undone, the file is that file again,
+// by a rename that a file-size limit smaller than the file cannot stop; committed, nothing of it stays
+// behind, nor the journal. A file the change made where none stood goes when it is undone.
+TEST_F(Files, AChangeIsUndoneByRenameUnderAFileSizeLimit) {
     const std::string old = "the rows as they stood before, longer than the limit\r\n";
     struct Case {
         const char* what;
         bool existed;
-        std::function<bool(const path&, KeptFile&, std::string&)> change;
+        std::function<bool(const path&, FileChange&, std::string&)> change;
     };
     const Case cases[] = {
-        {"replaced", true, [](const path& p, KeptFile& k, std::string& e) { return WriteFileKeepingOld(p, "new", k, e); }},
-        {"replaced twice", true,
-         [](const path& p, KeptFile& k, std::string& e) { return WriteFileKeepingOld(p, "new", k, e) && WriteFileKeepingOld(p, "newer", k, e); }},
-        {"replaced, then removed", true,
-         [](const path& p, KeptFile& k, std::string& e) { return WriteFileKeepingOld(p, "new", k, e) && RemoveFileKeepingOld(p, k, e); }},
-        {"removed", true, [](const path& p, KeptFile& k, std::string& e) { return RemoveFileKeepingOld(p, k, e); }},
-        {"made", false, [](const path& p, KeptFile& k, std::string& e) { return WriteFileKeepingOld(p, "new", k, e); }},
+        {"replaced", true, [](const path& p, FileChange& k, std::string& e) { return k.Write(p, "new", e); }},
+        {"replaced twice", true, [](const path& p, FileChange& k, std::string& e) { return k.Write(p, "new", e) && k.Write(p, "newer", e); }},
+        {"replaced, then removed", true, [](const path& p, FileChange& k, std::string& e) { return k.Write(p, "new", e) && k.Remove(p, e); }},
+        {"removed", true, [](const path& p, FileChange& k, std::string& e) { return k.Remove(p, e); }},
+        {"made", false, [](const path& p, FileChange& k, std::string& e) { return k.Write(p, "new", e); }},
     };
     const path file = dir_ / "テスト_Nuno_n2.text";
     for (const Case& c : cases) {
         for (bool undo : {true, false}) {
             fs::remove(file);
             if (c.existed) put(file, old);
-            KeptFile kept;
+            FileChange change(dir_);
             std::string error;
-            ASSERT_TRUE(c.change(file, kept, error)) << c.what << ": " << error;
+            FilesNotPutBack left;
+            ASSERT_TRUE(change.Begin({file}, error, left)) << error;
+            ASSERT_TRUE(c.change(file, change, error)) << c.what << ": " << error;
             if (undo) {
                 rlimit saved{};
                 getrlimit(RLIMIT_FSIZE, &saved);
@@ -115,21 +116,21 @@ TEST_F(Files, AFileKeptAsideIsPutBackByRenameUnderAFileSizeLimit) {
                 rlimit small = saved;
                 small.rlim_cur = 8;
                 setrlimit(RLIMIT_FSIZE, &small);
-                const bool putBack = PutBack(kept, error);
+                const bool putBack = change.Undo(left);
                 setrlimit(RLIMIT_FSIZE, &saved);
                 std::signal(SIGXFSZ, previous);
-                EXPECT_TRUE(putBack) << c.what << ": " << error;
+                EXPECT_TRUE(putBack) << c.what << ": " << left.reason;
                 if (c.existed)
                     EXPECT_EQ(get(file), old) << c.what;
                 else
                     EXPECT_FALSE(fs::exists(file)) << c.what;
             } else {
-                LetGo(kept);
+                ASSERT_TRUE(change.Commit(error)) << error;
             }
             std::vector<std::string> expected;
             if (c.existed || !undo) expected.push_back(file.filename().string());
             if (!undo && std::string(c.what).find("removed") != std::string::npos) expected.clear();
-            EXPECT_EQ(entries(), expected) << c.what << (undo ? ", put back" : ", let go");
+            EXPECT_EQ(entries(), expected) << c.what << (undo ? ", undone" : ", committed");
         }
     }
 }
@@ -557,7 +558,7 @@ TEST_F(Files, ACopyIsKeptAsReadAndNeverOverwritten) {
         EXPECT_EQ(get(copies[0]), "as read");
         EXPECT_TRUE(IsKeptCopyOf(copies[0].filename().string(), "T_Beta_b1.text")) << copies[0];
         EXPECT_EQ(get(file), c.fileHolds ? "as read" : "written since");
-        EXPECT_EQ(fs::exists(aside), false);
+        EXPECT_EQ(fs::exists(aside), c.aside);
         // The same bytes again: no second copy. Other bytes: one of their own beside it, the first untouched.
         ASSERT_TRUE(KeepCopyAsRead(file, "as read", {}, error)) << error;
         EXPECT_EQ(KeptCopiesOf(file).size(), 1u);
@@ -572,55 +573,82 @@ TEST_F(Files, ACopyIsKeptAsReadAndNeverOverwritten) {
     }
 }
 
-// Files kept aside that cannot take their place again, in a project delete and in a write whose links
-// fail: the one that could not go and every one not put back are told, each stays under a temporary name
-// that names it, and the next start puts it back into its empty place.
+// Files kept aside that cannot take their place again, in a change that removes several and in a write
+// whose links fail: each one not put back is told with the reason, the journal stays, the next change of
+// them is refused while they stand aside, and the next start puts them back.
 TEST_F(Files, AFileThatCannotBePutBackIsToldAndGoesBackAtTheNextStart) {
     const std::vector<path> files = {dir_ / "T_Beta_b1.text", dir_ / "T_Beta_b2.text", dir_ / "T"};
     put(files[0], "b1");
     put(files[1], "b2");
     put(files[2], "index");
-    size_t failed = 0;
     std::string error;
-    std::vector<size_t> notPutBack;
-    test::FailCalls(test::Fault{"rename", "", "/T", 1, EIO});    // the index will not go
-    test::FailCalls(test::Fault{"rename", "-of-", "", -1, EIO});  // nothing goes back
-    const bool removed = RemoveFilesTogether(files, failed, error, &notPutBack);
-    test::FailNoMore();
-    EXPECT_FALSE(removed);
-    EXPECT_EQ(failed, 2u);
-    EXPECT_EQ(error, "装置の入出力エラーです。");
-    EXPECT_EQ(notPutBack, (std::vector<size_t>{0, 1}));
+    FilesNotPutBack left;
+    {
+        FileChange change(dir_);
+        ASSERT_TRUE(change.Begin(files, error, left)) << error;
+        ASSERT_TRUE(change.Remove(files[0], error)) << error;
+        ASSERT_TRUE(change.Remove(files[1], error)) << error;
+        test::FailingCalls index(test::Fault{"rename", "", "/T", 1, EIO});
+        EXPECT_FALSE(change.Remove(files[2], error));
+        EXPECT_EQ(error, "装置の入出力エラーです。");
+        test::FailingCalls back(test::Fault{"rename", ".mv-change-", "", -1, EIO});  // nothing goes back
+        EXPECT_FALSE(change.Undo(left));
+    }
+    EXPECT_EQ(left.files, (std::vector<path>{files[0], files[1]}));
+    EXPECT_EQ(left.reason, "装置の入出力エラーです。");
     EXPECT_FALSE(fs::exists(files[0]));
-    RemoveLeftoverTemporaries(dir_);
+    // The journal stands, and the change after it puts them back first where it can; while it cannot, it
+    // is refused, naming them.
+    {
+        FileChange next(dir_);
+        test::FailingCalls back(test::Fault{"rename", ".mv-change-", "", -1, EIO});
+        EXPECT_FALSE(next.Begin({files[1]}, error, left));
+        EXPECT_EQ(error, "");
+        EXPECT_EQ(left.files, (std::vector<path>{files[0], files[1]}));
+    }
+    EXPECT_TRUE(RecoverChanges(dir_, {dir_}).empty());
     EXPECT_EQ(entries(), (std::vector<std::string>{"T", "T_Beta_b1.text", "T_Beta_b2.text"}));
     EXPECT_EQ(get(files[0]), "b1");
     EXPECT_EQ(get(files[1]), "b2");
 
     // A write where links fail keeps the file by renaming it aside; the new file cannot take its place,
     // nor the old one go back.
-    KeptFile kept;
-    test::FailCalls(test::Fault{"link", "", "", -1, EPERM});
-    test::FailCalls(test::Fault{"rename", "-new", "", -1, EIO});
-    test::FailCalls(test::Fault{"rename", "-of-", "", -1, EIO});
-    EXPECT_FALSE(WriteFileKeepingOld(files[0], "new b1", kept, error));
-    EXPECT_EQ(error, "装置の入出力エラーです。");
-    EXPECT_FALSE(PutBack(kept, error));
-    EXPECT_FALSE(error.empty());
-    test::FailNoMore();
+    {
+        FileChange change(dir_);
+        ASSERT_TRUE(change.Begin({files[0]}, error, left)) << error;
+        test::FailingCalls links(test::Fault{"link", "", "", -1, EPERM});
+        test::FailingCalls write(test::Fault{"rename", "-new", "", -1, EIO});
+        test::FailCalls(test::Fault{"rename", ".mv-change-", "", -1, EIO});
+        EXPECT_FALSE(change.Write(files[0], "new b1", error));
+        EXPECT_EQ(error, "装置の入出力エラーです。");
+        EXPECT_FALSE(change.Undo(left));
+        EXPECT_EQ(left.files, std::vector<path>{files[0]});
+        EXPECT_EQ(left.reason, "装置の入出力エラーです。");
+    }
     EXPECT_FALSE(fs::exists(files[0]));
-    RemoveLeftoverTemporaries(dir_);
+    EXPECT_TRUE(RecoverChanges(dir_, {dir_}).empty());
     EXPECT_EQ(entries(), (std::vector<std::string>{"T", "T_Beta_b1.text", "T_Beta_b2.text"}));
     EXPECT_EQ(get(files[0]), "b1");
-    // With the renames back, the put-back of the same write goes through.
-    KeptFile again;
-    test::FailCalls(test::Fault{"link", "", "", -1, EPERM});
-    test::FailCalls(test::Fault{"rename", "-new", "", -1, EIO});
-    EXPECT_FALSE(WriteFileKeepingOld(files[0], "new b1", again, error));
-    test::FailNoMore();
-    EXPECT_TRUE(PutBack(again, error)) << error;
-    EXPECT_EQ(get(files[0]), "b1");
-    EXPECT_EQ(entries(), (std::vector<std::string>{"T", "T_Beta_b1.text", "T_Beta_b2.text"}));
+}
+
+// The start undoes the changes of processes that have ended, and removes a journal cut short and what
+// changes that committed left kept aside; a running process's change is left alone.
+TEST_F(Files, TheStartUndoesEndedChangesOnly) {
+    put(dir_ / "T", "index");
+    const std::string running = std::to_string(::getppid());
+    // An ended change (the process number no process has): T was kept aside, T_new made.
+    const std::string ended = ".mv-change-2147483647-3";
+    put(dir_ / ended, "morvane change 1\n1 T\n0 T_new\nend\n");
+    fs::rename(dir_ / "T", dir_ / (ended + "-1"));
+    put(dir_ / "T_new", "made");
+    // A journal cut short, a committed change's kept file, a running process's change.
+    put(dir_ / ".mv-change-2147483647-4", "morvane change 1\n1 T\n");
+    put(dir_ / ".mv-change-2147483647-5-1", "old");
+    put(dir_ / (".mv-change-" + running + "-1"), "morvane change 1\n1 R\nend\n");
+    put(dir_ / (".mv-change-" + running + "-1-1"), "running");
+    EXPECT_TRUE(RecoverChanges(dir_, {dir_}).empty());
+    EXPECT_EQ(entries(), (std::vector<std::string>{".mv-change-" + running + "-1", ".mv-change-" + running + "-1-1", "T"}));
+    EXPECT_EQ(get(dir_ / "T"), "index");
 }
 
 TEST_F(Files, ProjectListShowsOnlyFilesWithoutExtension) {
@@ -653,11 +681,42 @@ TEST_F(Files, ExistsAndRemove) {
     EXPECT_TRUE(FileExists(dir_ / "f"));
     EXPECT_FALSE(FileExists(dir_ / "d"));
     EXPECT_FALSE(FileExists(dir_ / "none"));
+    {
+        // std::filesystem::remove reaches the C library's remove, which the seam stands in front of.
+        test::FailingCalls busy(test::Fault{"unlink", "", "/f", 1, EBUSY});
+        EXPECT_FALSE(RemoveFile(dir_ / "f", error));
+        EXPECT_EQ(error, "ファイルが使用中です。");
+    }
     EXPECT_TRUE(RemoveFile(dir_ / "f", error)) << error;
     EXPECT_FALSE(FileExists(dir_ / "f"));
     EXPECT_TRUE(RemoveFile(dir_ / "f", error));
     EXPECT_FALSE(RemoveFile(dir_ / "d", error));
     EXPECT_TRUE(fs::is_directory(dir_ / "d"));
+}
+
+}  // namespace
+}  // namespace mv
+
+namespace mv {
+namespace {
+
+// The reasons a user reads: in the program's words, "読み取り専用" only where the write bits or a read-only
+// file system refuse; a code without words keeps the system's own text.
+TEST(Reasons, InTheProgramsWordsAndReadOnlyOnlyWhereItIs) {
+    const std::pair<int, const char*> cases[] = {
+        {EXDEV, "別の装置へは移動できません。"},
+        {EACCES, "アクセスが許可されていません。"},
+        {EPERM, "操作が許可されていません。"},
+        {EROFS, "読み取り専用の場所です。"},
+        {EBUSY, "ファイルが使用中です。"},
+        {EIO, "装置の入出力エラーです。"},
+    };
+    for (const auto& [err, words] : cases) EXPECT_EQ(SystemReason(err), words) << err;
+    EXPECT_EQ(SystemReason(ECHILD), std::generic_category().message(ECHILD));
+    for (int err = 1; err < 134; ++err) {
+        if (err == EROFS) continue;
+        EXPECT_EQ(SystemReason(err).find("読み取り専用"), std::string::npos) << err;
+    }
 }
 
 }  // namespace

@@ -181,37 +181,70 @@ TEST_F(KeptCopy, TheFirstWriteOverADamagedFileKeepsItAsRead) {
     }
 }
 
-// A write that fails and is put back leaves the file as read: no copy is made, and the retry makes it.
-TEST_F(KeptCopy, AWritePutBackNeedsNoCopy) {
-    for (const Check& c : Checks()) {
-        SCOPED_TRACE(c.tag);
-        const std::string asRead = damagedFile(c, 1);
-        const fs::path dir = Project(c, asRead);
-        auto o = test::OpenProject(dir, c);
-        App& app = *o->app;
-        std::vector<std::string> messages;
-        o->platform.onMessage = [&](const std::string& text, int, const std::string&) {
-            messages.push_back(text);
-            return kOk;
-        };
-        Click(app, c.panel(app).opt_h(4));
-        const std::map<std::string, std::string> before = contentsOf(dir);
-        {
-            // The data file is written, the index cannot take its place: the data file is put back.
-            test::FailingCalls index(test::Fault{"rename", (dir / ".mv-write-").string(), "", 1, EIO});
-            Click(app, c.panel(app).cmd_E);
-        }
-        EXPECT_EQ(messages, std::vector<std::string>{"ファイルに書き込めません。\nT\n装置の入出力エラーです。"});
-        EXPECT_EQ(contentsOf(dir), before);
-        EXPECT_TRUE(Copies(dir, c).empty());
-        messages.clear();
-        Click(app, c.panel(app).cmd_E);
-        EXPECT_EQ(messages, std::vector<std::string>{});
-        ASSERT_EQ(Copies(dir, c).size(), 1u);
-        EXPECT_EQ(bytesOf(Copies(dir, c)[0]), asRead);
-    }
+// Every file but the kept copies, by path relative to the folder.
+std::map<std::string, std::string> withoutCopies(const fs::path& dir) {
+    std::map<std::string, std::string> all = contentsOf(dir);
+    std::erase_if(all, [](const auto& f) { return f.first.find(".kept-") != std::string::npos; });
+    return all;
 }
 
+// The copy is made before the change touches the file, from the bytes as read: a change that fails and is
+// undone leaves the file as read and the copy holding it, and its retry keeps no second copy; where even
+// the undo failed, the retry undoes it first, and the copy still holds the bytes as read, not the failed
+// attempt's.
+TEST_F(KeptCopy, TheCopyHoldsTheBytesAsReadWhateverTheChangeMeets) {
+    struct Case {
+        const char* what;
+        std::vector<test::Fault> faults;
+        std::vector<std::string> said;
+    };
+    const std::vector<Case> cases = {
+        {"the index cannot take its place", {{"rename", "/.mv-write-", "", 1, EIO}}, {"ファイルに書き込めません。\nT\n装置の入出力エラーです。"}},
+        {"nor can the files kept aside go back",
+         {{"rename", "/.mv-write-", "", 1, EIO}, {"rename", ".mv-change-", "", -1, EIO}},
+         {"ファイルに書き込めません。\nT\n装置の入出力エラーです。", "ファイルを元に戻せません。\n{file}\n装置の入出力エラーです。"}},
+    };
+    for (const Check& c : Checks()) {
+        for (const Case& k : cases) {
+            SCOPED_TRACE(std::string(c.tag) + ": " + k.what);
+            const std::string asRead = damagedFile(c, 1);
+            const fs::path dir = Project(c, asRead);
+            auto o = test::OpenProject(dir, c);
+            App& app = *o->app;
+            std::vector<std::string> messages;
+            o->platform.onMessage = [&](const std::string& text, int, const std::string&) {
+                messages.push_back(text);
+                return kOk;
+            };
+            Click(app, c.panel(app).opt_h(4));
+            const std::map<std::string, std::string> before = contentsOf(dir);
+            // The data file is written, the index (in the program's folder) cannot take its place.
+            for (test::Fault f : k.faults) {
+                if (f.fromHas == "/.mv-write-") f.fromHas = (dir / ".mv-write-").string();
+                test::FailCalls(f);
+            }
+            Click(app, c.panel(app).cmd_E);
+            test::FailNoMore();
+            std::vector<std::string> said = k.said;
+            for (std::string& m : said) {
+                if (const size_t at = m.find("{file}"); at != std::string::npos) m.replace(at, 6, c.file);
+            }
+            EXPECT_EQ(messages, said);
+            ASSERT_EQ(Copies(dir, c).size(), 1u);
+            EXPECT_EQ(bytesOf(Copies(dir, c)[0]), asRead);
+            if (said.size() == 1) {
+                EXPECT_EQ(withoutCopies(dir), before);
+            }
+            messages.clear();
+            Click(app, c.panel(app).cmd_E);
+            EXPECT_EQ(messages, std::vector<std::string>{});
+            ASSERT_EQ(Copies(dir, c).size(), 1u);
+            EXPECT_EQ(bytesOf(Copies(dir, c)[0]), asRead);
+            EXPECT_NE(bytesOf(dir / "DataFile" / c.file), asRead);
+            for (const auto& [name, bytes] : contentsOf(dir)) EXPECT_NE(fs::path(name).filename().string()[0], '.') << name;
+        }
+    }
+}
 
 // The opened project with every message recorded and answered as a user would (Yes to the delete).
 struct Session {
@@ -257,10 +290,10 @@ TEST_F(KeptCopy, TheProjectDeleteTakesTheKeptCopiesOrLeavesAll) {
          {{"rename", "", "/T", -1, EIO}},
          {"削除しますか？", "ファイルを削除できません。\nT\n装置の入出力エラーです。"}},
         {"the index cannot go, nor the files moved before it go back",
-         {{"rename", "", "/T", -1, EIO}, {"rename", "-of-", "", -1, EIO}},
+         {{"rename", "", "/T", -1, EIO}, {"rename", ".mv-change-", "", -1, EIO}},
          {"削除しますか？", "ファイルを削除できません。\nT\n装置の入出力エラーです。",
           "ファイルを元に戻せません。\n" + std::string(c.file) + "\n" + copy + "\nT_Beta_b2.text\nT_Beta_b3.text\nT_Nuno_n1.text\n"
-          "T_Nuno_n2.text\nT_Dokuritu_d1.text"}},
+          "T_Nuno_n2.text\nT_Dokuritu_d1.text\n装置の入出力エラーです。"}},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
@@ -296,7 +329,7 @@ TEST_F(KeptCopy, ASaveWhoseFileCannotGoBackSaysSoAndTheNextStartPutsItBack) {
         Click(*s.app, c.panel(*s.app).opt_h(1));
         test::FailCalls({"link", "", "", -1, EPERM});
         test::FailCalls({"rename", "-new", "", -1, EIO});
-        test::FailCalls({"rename", "-of-", "", -1, EIO});
+        test::FailCalls({"rename", ".mv-change-", "", -1, EIO});
         Click(*s.app, c.panel(*s.app).cmd_H);
         test::FailNoMore();
         EXPECT_EQ(s.messages, (std::vector<std::string>{"ファイルに書き込めません。\n" + std::string(c.file) + "\n装置の入出力エラーです。",
