@@ -35,7 +35,18 @@ enum class Oracle {
                         // whose bytes as read stand in a kept copy of the file, may go
     SplitRowPiece,      // no slot shows a piece of a row split by a lone CR or LF (two pieces that each read
                         // short of a row, and joined read as one) as an element under a caption
-                        // (the last: oracles.cpp counts the oracles to it)
+    DamagedMarkCaption,  // a slot holding a row read damaged never takes that row's mark as its caption where
+                         // a readable line of the index gives the slot a caption and no line gives that mark
+    CopiesStanding,      // copies of one element read whole (two rows alike) each keep a slot under a caption
+                         // after every action, and a line in the file after every write
+    GivenCaptionKept,    // a caption a readable line of the index gives a slot whose row holds anything stays
+                         // there, ticked, until the user saves into that slot or deletes it
+    OtherFilesUntouched,  // a save or delete in one check changes no other check's data file, nor its kept copies
+    NoQuestionMark,       // no write puts a "？" in a file where no file of the project held one: a byte no
+                          // cp932 text holds is never written as "？"
+    OpenLastRow,          // a last row lacking its line end after a number is written back so, and reported at
+                          // every opening, until the user saves into its slot or a row follows it
+                          // (the last: oracles.cpp counts the oracles to it)
 };
 
 const char* OracleName(Oracle o);
@@ -45,8 +56,9 @@ const char* OracleName(Oracle o);
 // lands, so the fuzz tests hold the program to it from then on. MORVANE_FUZZ_STRICT=1 in the
 // environment enforces every oracle, listed or not, to reproduce and minimise their findings;
 // MORVANE_FUZZ_STRICT=report-once,runaway-number (names as OracleName gives them) enforces those.
-// None awaits its mend now.
-inline constexpr std::array<Oracle, 0> kOraclesAwaitingTheirMend{};
+inline constexpr std::array<Oracle, 6> kOraclesAwaitingTheirMend{Oracle::DamagedMarkCaption, Oracle::CopiesStanding,
+                                                                  Oracle::GivenCaptionKept,   Oracle::OtherFilesUntouched,
+                                                                  Oracle::NoQuestionMark,     Oracle::OpenLastRow};
 
 // A finding: the run stops with a report (libFuzzer keeps the input) unless the oracle awaits its mend.
 void Finding(Oracle o, const std::string& what);

@@ -136,6 +136,9 @@ ProjectRun::ProjectRun(const std::map<std::string, std::string>& files)
     : program_({}, FuzzTempBase()), tidy_(program_.folder().string()), given_(files) {
     for (const auto& [name, bytes] : files) {
         program_.write(name, bytes);
+        // "？" as cp932 or UTF-8 holds it.
+        givenQuestionMark_ = givenQuestionMark_ || bytes.find("\x81\x48") != std::string::npos ||
+                             bytes.find("\xEF\xBC\x9F") != std::string::npos;
         // What the file says, as written and as the reader cleans it (a line break dropped inside a
         // line joins what stood on either side).
         echoes_.add(bytes);
@@ -187,6 +190,7 @@ bool ProjectRun::click(const std::string& ref) {
     if (clicked && (ref.find(".opt_h") != std::string::npos || endsWith(ref, ".cmd_H") || endsWith(ref, ".cmd_E"))) {
         requireNoTickOverNothing(action_);
         requireNoCaptionFromAPiece(action_);
+        requirePlacementKept(action_);
     }
     return clicked;
 }
@@ -208,6 +212,7 @@ void ProjectRun::checkReports(const std::string& when) {
 }
 
 void ProjectRun::open() {
+    noteOpening();
     messages_.clear();
     if (!program_.started()) {
         program_.start();
@@ -228,6 +233,8 @@ void ProjectRun::open() {
     inspectWindows("the project opened");
     requireNoTickOverNothing("the project opened");
     requireNoCaptionFromAPiece("the project opened");
+    requirePlacementKept("the project opened");
+    if (++openings_ > 1) requireOpenLastRowsReported();
 }
 
 ProjectState ProjectRun::state() {
@@ -270,11 +277,14 @@ bool ProjectRun::saveIndex() {
     bool ok = false;
     App& a = program_.app();
     const std::vector<DataFileBefore> before = dataFilesBefore();
+    const FilesBefore files = filesBefore();
     a.event([&] { ok = a.form19().FileSave(); });
     requireCarriedAsRead(before, nullptr, 0, action_);
     requireContentKept(before, nullptr, 0, action_);
+    requireWriteKept(files, before, nullptr, 0, action_);
     requireNoTickOverNothing(action_);
     requireNoCaptionFromAPiece(action_);
+    requirePlacementKept(action_);
     return ok;
 }
 
@@ -295,6 +305,7 @@ bool ProjectRun::choose(const CheckWindow& c) {
     if (ok) {
         requireNoTickOverNothing(action_);
         requireNoCaptionFromAPiece(action_);
+        requirePlacementKept(action_);
         noteShownInputs(c);
         requireNothingJudged(c, action_);
     }
@@ -319,8 +330,23 @@ void ProjectRun::saveSelected(const CheckWindow& c) {
     // Where 変更 took, the save goes into the chosen slot and may replace what it held; otherwise it
     // stores a copy in a free slot, and replaces nothing.
     const bool changed = chosen >= 1 && p.selected() == chosen && p.chk_h(chosen).Value() == 0;
-    const size_t before = messages_.size();
-    const bool clicked = clickSave(c, changed ? chosen : 0, std::string(changed ? "変更 and " : "") + "保存 on " + c.form + ".opt_h" + std::to_string(chosen));
+    size_t before = messages_.size();
+    const bool damaged = chosen >= 1 && table(c).asRead(chosen) != nullptr;
+    const std::string action = std::string(changed ? "変更 and " : "") + "保存 on " + c.form + ".opt_h" + std::to_string(chosen);
+    bool clicked = clickSave(c, changed ? chosen : 0, action);
+    // An element read damaged is judged nowhere, so its save asks for its check first: the user who mends
+    // it runs the commands the message names, in turn, and saves again.
+    if (clicked && damaged && changed && messages_.size() == before + 1) {
+        const auto& stages = p.resultStages;
+        size_t named = 0;
+        while (named < stages.size() && stages[named].message != messages_[before]) ++named;
+        for (size_t i = 0; i < stages.size() && named < stages.size() && i <= named; ++i) {
+            if (stages[i].reveal) program_.app().event([&] { stages[i].reveal(); });
+            if (stages[i].command) program_.app().userClick(*stages[i].command);
+        }
+        before = messages_.size();
+        if (named < stages.size()) clicked = clickSave(c, chosen, action + ", its check run");
+    }
     if (!clicked || messages_.size() != before) return;
     const int k = p.selected();
     if (k >= 1 && p.chk_h(k).Value() == 1) {
@@ -358,10 +384,13 @@ void ProjectRun::deleteSlot(const CheckWindow& c, int k) {
     const int deleted = p.selected() == k ? k : 0;
     const RowsBefore rows = rowsBefore(c, deleted);
     const std::vector<DataFileBefore> files = dataFilesBefore();
+    const FilesBefore all = filesBefore();
+    if (p.selected() >= 1) release(c, p.selected());
     click(c.form + ".cmd_E");
     requireRowsKept(c, rows, "削除 on " + slot);
     requireCarriedAsRead(files, &c, deleted, "削除 on " + slot);
     requireContentKept(files, &c, deleted, "削除 on " + slot);
+    requireWriteKept(all, files, &c, deleted, "削除 on " + slot);
     inspectWindows("削除 on " + slot);
     if (p.opt_h(k).Caption().empty()) {
         saved_[c.tag].erase(k);
@@ -393,10 +422,13 @@ std::vector<ElementRow> ElementRowsReadWhole(const CheckWindow& c, std::string_v
 bool ProjectRun::clickSave(const CheckWindow& c, int replacedSlot, const std::string& action) {
     const RowsBefore rows = rowsBefore(c, replacedSlot);
     const std::vector<DataFileBefore> files = dataFilesBefore();
+    const FilesBefore all = filesBefore();
+    if (replacedSlot >= 1) release(c, replacedSlot);
     const bool clicked = click(c.form + ".cmd_H");
     requireRowsKept(c, rows, action);
     requireCarriedAsRead(files, &c, replacedSlot, action);
     requireContentKept(files, &c, replacedSlot, action);
+    requireWriteKept(all, files, &c, replacedSlot, action);
     return clicked;
 }
 
@@ -1299,6 +1331,285 @@ void ProjectRun::requireContentKept(const std::vector<DataFileBefore>& before, c
         }
         Require(lost.empty(), Oracle::ContentKept,
                 action + " dropped from " + ShortName(c.dataName) + " a row that held something" + (present ? "" : " (the file is gone)") + lost);
+    }
+}
+
+namespace {
+
+std::string withoutBlanks(std::string_view s) {
+    std::string t;
+    for (char c : s)
+        if (c != ' ' && c != '\t') t += c;
+    return t;
+}
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+bool IsFlag(std::string_view line) {
+    const std::string t = withoutBlanks(line);
+    return t == "0" || t == "1" || t == "-1";
+}
+
+// The rows of a data file that read whole and carry a mark, in the order they stand: a row joined from
+// pieces, the line behind a byte-order mark and a last line lacking its line end are none.
+std::vector<std::vector<Value>> WholeElementRows(const CheckWindow& c, const std::string& bytes,
+                                                 const std::function<bool(const std::vector<Value>&)>& malformed) {
+    std::vector<std::vector<Value>> out;
+    const std::vector<FileLine> rows = JoinedRows(c, FileLines(bytes));
+    const bool marked = bytes.compare(0, kByteOrderMark.size(), kByteOrderMark) == 0;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        std::vector<Value> values;
+        if ((i == 0 && marked) || rows[i].end.empty() || !ReadsWhole(c, rows[i], malformed, &values)) continue;
+        const Value& mark = RowField(values, c.markField);
+        if (mark.kind == Value::Kind::Text && !withoutBlanks(mark.text).empty()) out.push_back(std::move(values));
+    }
+    return out;
+}
+
+// The rows of a data file as the program parts them: the lines, a row broken by lone line ends one.
+size_t RowCount(const CheckWindow& c, const std::string& bytes) { return JoinedRows(c, FileLines(bytes)).size(); }
+
+// A file's last line that lacks its line end after a number, in a row that carries a mark: it may have been
+// cut inside that number, so it stays damaged.
+bool OpenAfterANumber(const CheckWindow& c, const FileLine& line) {
+    if (!line.end.empty() || line.bytes.empty()) return false;
+    const std::string last = withoutBlanks(Fields(line.bytes).back());
+    if (last.empty() || last.front() == '"' || !((last.back() >= '0' && last.back() <= '9') || last.back() == '.')) return false;
+    std::vector<Value> row;
+    if (!DecodeLine(line.text, c.fields, row)) return false;
+    const Value& mark = RowField(row, c.markField);
+    return mark.kind == Value::Kind::Text && !withoutBlanks(mark.text).empty() && HoldsAnything(line);
+}
+
+// The last line of a data file where it is such a row and the slots hold every row of the file.
+std::optional<FileLine> OpenLastRow(const CheckWindow& c, const std::string& bytes) {
+    const std::vector<FileLine> lines = FileLines(bytes);
+    if (lines.empty() || !OpenAfterANumber(c, lines.back()) || RowCount(c, bytes) > static_cast<size_t>(c.slots)) return std::nullopt;
+    return lines.back();
+}
+
+}  // namespace
+
+void ProjectRun::noteOpening() {
+    indexGives_ = {};
+    std::string index;
+    if (ReadFile(program_.file(kIndexName), index)) {
+        std::vector<std::string> texts;
+        LineDamage damage;
+        const bool clean = DecodeCp932Lines(index, texts, &damage);
+        auto reads = [&](size_t i) { return i < texts.size() && i < damage.damaged.size() && !damage.damaged[i]; };
+        for (size_t i = 0; i < texts.size(); ++i)
+            if (reads(i)) indexGives_.lines.insert(texts[i]);
+        // A flag line: 0, or 1 or -1 for saved, with blanks around it.
+        auto flag = [&](size_t i) {
+            if (!reads(i)) return -1;
+            const std::string t = withoutBlanks(texts[i]);
+            return t == "0" ? 0 : t == "1" || t == "-1" ? 1 : -1;
+        };
+        bool whole = clean && !damage.linesBroken && index.compare(0, kByteOrderMark.size(), kByteOrderMark) != 0;
+        std::array<int, 8> marks{};
+        bool marksRead = true;
+        for (size_t i = 0; i < marks.size(); ++i) {
+            marks[i] = flag(i);
+            marksRead = marksRead && marks[i] >= 0;
+        }
+        // Where a mark of the column does not read, which blocks follow cannot be told: the index gives no slot
+        // a caption.
+        size_t at = marks.size();
+        for (const CheckWindow& c : Checks()) {
+            if (!marksRead || marks[static_cast<size_t>(c.mark)] != 1) continue;
+            auto& captions = indexGives_.captions[c.tag];
+            auto& ticks = indexGives_.ticks[c.tag];
+            const size_t n = static_cast<size_t>(c.slots);
+            for (size_t k = 0; k < n; ++k) {
+                captions.push_back(reads(at + k) ? std::optional<std::string>(texts[at + k]) : std::nullopt);
+                ticks.push_back(flag(at + n + k));
+                whole = whole && ticks.back() >= 0;
+            }
+            at += 2 * n;
+        }
+        indexGives_.whole = whole && marksRead && at == texts.size();
+    }
+    openedWith_.clear();
+    copies_.clear();
+    released_.clear();
+    for (const CheckWindow& c : Checks()) {
+        std::string bytes;
+        if (ReadFile(program_.file(c.dataName), bytes)) openedWith_[c.dataName] = std::move(bytes);
+    }
+}
+
+std::vector<ProjectRun::Copies>& ProjectRun::copiesOf(const CheckWindow& c) {
+    if (const auto it = copies_.find(c.tag); it != copies_.end()) return it->second;
+    std::vector<Copies> out;
+    const auto opened = openedWith_.find(c.dataName);
+    const auto captions = indexGives_.captions.find(c.tag);
+    // Where the index is damaged, or does not list the check, the data file says which slots hold elements,
+    // and every copy read whole keeps a slot; where it reads whole, a copy beyond the captions it gives is a
+    // line doubled, and one of them is enough.
+    const bool fromDataFile = !indexGives_.whole || formatReports(kTitle) > 0 || captions == indexGives_.captions.end();
+    std::vector<std::vector<Value>> rows;
+    if (opened != openedWith_.end()) rows = WholeElementRows(c, opened->second, malformedTest(c));
+    // More elements than slots: which of them stand cannot be told.
+    if (rows.size() <= static_cast<size_t>(c.slots)) {
+        for (size_t i = 0; i < rows.size(); ++i) {
+            if (std::find(rows.begin(), rows.begin() + static_cast<long>(i), rows[i]) != rows.begin() + static_cast<long>(i)) continue;
+            const int n = static_cast<int>(std::count(rows.begin(), rows.end(), rows[i]));
+            const std::string mark = RowField(rows[i], c.markField).text;
+            int given = 0;
+            if (captions != indexGives_.captions.end())
+                for (const auto& caption : captions->second) given += caption && *caption == mark ? 1 : 0;
+            const int needed = fromDataFile ? n : std::min(n, std::max(1, given));
+            if (needed >= 2) out.push_back({rows[i], needed});
+        }
+    }
+    return copies_.emplace(c.tag, std::move(out)).first->second;
+}
+
+void ProjectRun::release(const CheckWindow& c, int k) {
+    if (!program_.app().loaded(c.form) || k < 1 || k > c.slots) return;
+    for (Copies& copies : copiesOf(c))
+        if (!released_[c.tag].count(k) && table(c).row(k) == copies.values) --copies.needed;
+    released_[c.tag].insert(k);
+}
+
+void ProjectRun::requirePlacementKept(const std::string& after) {
+    App& a = program_.app();
+    for (const CheckWindow& c : Checks()) {
+        if (!a.loaded(c.form)) continue;
+        SlotPanel& p = panel(c);
+        const RecordTable& t = table(c);
+        const auto captions = indexGives_.captions.find(c.tag);
+        const std::set<int>& released = released_[c.tag];
+        std::string fromMark, cleared;
+        for (int k = 1; k <= c.slots; ++k) {
+            const size_t at = static_cast<size_t>(k - 1);
+            const std::string caption = p.opt_h(k).Caption();
+            const std::string* line = t.asRead(k);
+            const std::optional<std::string> given = captions != indexGives_.captions.end() ? captions->second[at] : std::nullopt;
+            // In an index whose lines are in doubt, a flag where a caption belongs is a line shifted, no caption.
+            if (!given || withoutBlanks(*given).empty() || (!indexGives_.whole && IsFlag(*given))) continue;
+            const std::string slot = "slot " + std::to_string(k) + " (the index gives \"" + *given + "\")";
+            if (line && !caption.empty() && caption != *given && !indexGives_.lines.count(caption))
+                fromMark += "; " + slot + " shows \"" + caption + "\" over " + showBytes(*line);
+            if (released.count(k)) continue;
+            // A row carried as read is one the program found holding something.
+            const bool holds = line || MarkOf(t.row(k), c.markField) == *given;
+            const bool ticked = indexGives_.ticks.at(c.tag)[at] != 1 || p.chk_h(k).Value() == 1;
+            if (holds && (caption.empty() || !ticked))
+                cleared += "; " + slot + (caption.empty() ? " shows no caption" : " stands unticked under \"" + caption + "\"") +
+                           " over " + (line ? showBytes(*line) : show(t.row(k)));
+        }
+        Require(fromMark.empty(), Oracle::DamagedMarkCaption,
+                c.form + " shows a caption no line of the index gives over a row read damaged after " + after + fromMark);
+        Require(cleared.empty(), Oracle::GivenCaptionKept,
+                c.form + " drops a caption the index gives over a row that holds something after " + after + cleared);
+        std::string hidden;
+        for (const Copies& copies : copiesOf(c)) {
+            int standing = 0;
+            for (int k = 1; k <= c.slots; ++k) standing += !p.opt_h(k).Caption().empty() && t.row(k) == copies.values ? 1 : 0;
+            if (standing < copies.needed)
+                hidden += "; " + std::to_string(copies.needed) + " copies of \"" + RowField(copies.values, c.markField).text + "\", " +
+                          std::to_string(standing) + " under a caption: " + show(copies.values);
+        }
+        Require(hidden.empty(), Oracle::CopiesStanding, c.form + " hides copies read whole after " + after + hidden);
+    }
+}
+
+ProjectRun::FilesBefore ProjectRun::filesBefore() {
+    FilesBefore b;
+    std::vector<std::string> names{kIndexName};
+    for (const CheckWindow& c : Checks()) names.push_back(c.dataName);
+    for (const std::string& name : names) {
+        std::string bytes;
+        b.bytes[name] = ReadFile(program_.file(name), bytes) ? std::optional<std::string>(std::move(bytes)) : std::nullopt;
+    }
+    for (const CheckWindow& c : Checks()) b.keptCopies[c.dataName] = KeptCopiesOf(program_.file(c.dataName)).size();
+    return b;
+}
+
+void ProjectRun::requireWriteKept(const FilesBefore& before, const std::vector<DataFileBefore>& rows, const CheckWindow* changed,
+                                  int replacedSlot, const std::string& action) {
+    std::map<std::string, std::optional<std::string>> now;
+    for (const auto& [name, _] : before.bytes) {
+        std::string bytes;
+        now[name] = ReadFile(program_.file(name), bytes) ? std::optional<std::string>(std::move(bytes)) : std::nullopt;
+    }
+    // A save or delete in one check writes that check's data file and the index, nothing else.
+    if (changed) {
+        std::string touched;
+        for (const CheckWindow& c : Checks()) {
+            if (&c == changed) continue;
+            const std::string name = ShortName(c.dataName);
+            if (now[c.dataName] != before.bytes.at(c.dataName))
+                touched += "; " + name + (now[c.dataName] ? before.bytes.at(c.dataName) ? " rewritten" : " written" : " removed");
+            if (KeptCopiesOf(program_.file(c.dataName)).size() != before.keptCopies.at(c.dataName)) touched += "; a copy of " + name + " kept";
+        }
+        Require(touched.empty(), Oracle::OtherFilesUntouched, action + " changed the files of other checks" + touched);
+    }
+    // A "？" in a file the program wrote is one a file of the project held.
+    if (!givenQuestionMark_) {
+        std::string written;
+        for (const auto& [name, bytes] : now) {
+            if (!bytes || bytes == before.bytes.at(name)) continue;
+            const std::vector<FileLine> lines = FileLines(*bytes);
+            for (size_t i = 0; i < lines.size(); ++i)
+                if (!lines[i].damaged && lines[i].text.find("？") != std::string::npos)
+                    written += "; " + ShortName(name) + " line " + std::to_string(i + 1) + ": " + showBytes(lines[i].bytes);
+        }
+        Require(written.empty(), Oracle::NoQuestionMark, action + " wrote \"？\" that no file of the project held" + written);
+    }
+    for (size_t i = 0; i < Checks().size(); ++i) {
+        const CheckWindow& c = Checks()[i];
+        const std::optional<std::string>& was = before.bytes.at(c.dataName);
+        const std::optional<std::string>& is = now[c.dataName];
+        if (is == was || !program_.app().loaded(c.form)) continue;
+        const std::string name = ShortName(c.dataName);
+        // Every copy that must stand is still a line of the file.
+        std::string lost;
+        const std::vector<std::vector<Value>> whole = is ? WholeElementRows(c, *is, malformedTest(c)) : std::vector<std::vector<Value>>{};
+        for (const Copies& copies : copiesOf(c)) {
+            const int kept = static_cast<int>(std::count(whole.begin(), whole.end(), copies.values));
+            if (kept < copies.needed)
+                lost += "; " + std::to_string(copies.needed) + " copies of \"" + RowField(copies.values, c.markField).text + "\", " +
+                        std::to_string(kept) + " written: " + show(copies.values);
+        }
+        Require(lost.empty(), Oracle::CopiesStanding, action + " left out of " + name + " copies read whole" + lost);
+        // A last row lacking its line end after a number keeps it lacking, but where the user saved into its
+        // slot or a row that holds anything now follows it.
+        if (!was || !is) continue;
+        const std::optional<FileLine> open = OpenLastRow(c, *was);
+        if (!open) continue;
+        const DataFileBefore& b = rows[i];
+        std::vector<Value> values;
+        DecodeLine(open->text, c.fields, values);
+        bool targeted = false;
+        for (int k = 1; k <= c.slots && b.panel; ++k) {
+            const size_t at = static_cast<size_t>(k - 1);
+            const bool holds = (b.asRead[at] && *b.asRead[at] == open->bytes) || b.held[at] == values;
+            targeted = targeted || (holds && changed == &c && k == replacedSlot);
+        }
+        if (targeted) continue;
+        const std::vector<FileLine> lines = FileLines(*is);
+        for (size_t j = 0; j < lines.size(); ++j) {
+            if (lines[j].bytes != open->bytes || lines[j].end.empty()) continue;
+            bool followed = false;
+            for (size_t l = j + 1; l < lines.size(); ++l) followed = followed || HoldsAnything(lines[l]);
+            Require(followed, Oracle::OpenLastRow,
+                    action + " ended in " + name + " the last row that lacked its line end after a number, with nothing after it: line " +
+                        std::to_string(j + 1) + " " + showBytes(lines[j].bytes));
+        }
+    }
+}
+
+void ProjectRun::requireOpenLastRowsReported() {
+    for (const CheckWindow& c : Checks()) {
+        const auto opened = openedWith_.find(c.dataName);
+        if (opened == openedWith_.end()) continue;
+        const std::optional<FileLine> open = OpenLastRow(c, opened->second);
+        if (open && formatReports(ShortName(c.dataName)) == 0)
+            Finding(Oracle::OpenLastRow, ShortName(c.dataName) + " ends in a row lacking its line end after a number, and is not reported at the opening: " +
+                                             showBytes(open->bytes));
     }
 }
 

@@ -144,6 +144,12 @@ public:
     // file as the run gave it.
     void requireNoCaptionFromAPiece(const std::string& after);
 
+    // How the slots stand against the index the project was opened with and the copies its data files
+    // held whole: no caption from the mark of a row read damaged where the index gives the slot one, every
+    // copy of an element in a slot under a caption, and every caption the index gives over a row that
+    // holds anything still there, ticked.
+    void requirePlacementKept(const std::string& after);
+
     // Every window, the preview page and the project's files, for "inf", "nan" and runaway numbers.
     void inspectWindows(const std::string& after);
     void inspectSurface(const RecordingSurface& s, const std::string& what);
@@ -216,6 +222,44 @@ private:
     // The check's test of a row it cannot hold, where its window is loaded.
     std::function<bool(const std::vector<Value>&)> malformedTest(const CheckWindow& c);
 
+    // The files of the project (the index and every data file) before a write: present or not, and bytes.
+    struct FilesBefore {
+        std::map<std::string, std::optional<std::string>> bytes;  // by name; none where the file is not there
+        std::map<std::string, size_t> keptCopies;                  // data file -> its kept copies
+    };
+    FilesBefore filesBefore();
+    // After a write: what the write changed held to the oracles of writes. CHANGED is the check whose
+    // window wrote (none: the project's save), REPLACEDSLOT the slot it saved into or deleted (0: none).
+    void requireWriteKept(const FilesBefore& before, const std::vector<DataFileBefore>& rows, const CheckWindow* changed,
+                          int replacedSlot, const std::string& action);
+    // The user saves into slot K of check C, or deletes it: what it held is the user's to change.
+    void release(const CheckWindow& c, int k);
+
+    // What the index gives the slots as the project is opened, line for line.
+    struct IndexGives {
+        bool whole = false;                // every line read as written, flags and blocks where they belong
+        std::set<std::string> lines;       // every line that read as written
+        std::map<std::string, std::vector<std::optional<std::string>>> captions;  // tag -> slot's caption, where its line reads
+        std::map<std::string, std::vector<int>> ticks;  // tag -> slot's saved flag: 1, 0, or -1 where its line does not read
+    };
+    IndexGives indexGives_;
+    // Copies of one element (rows read whole, alike) in a data file as the project was opened, and how many
+    // of them must stand: per check, computed once its window is loaded.
+    struct Copies {
+        std::vector<Value> values;
+        int needed = 0;
+    };
+    std::map<std::string, std::vector<Copies>> copies_;
+    std::map<std::string, std::string> openedWith_;  // data file -> its bytes as the project was opened
+    std::map<std::string, std::set<int>> released_;  // tag -> the slots the user saved into or deleted since
+    int openings_ = 0;
+    std::vector<Copies>& copiesOf(const CheckWindow& c);
+    // Before the project is opened: what the index gives, and the data files as they stand.
+    void noteOpening();
+    // At an opening after the first: a data file whose last row lacks its line end after a number is
+    // reported.
+    void requireOpenLastRowsReported();
+
     int onMessage(const std::string& text, int style);
     void onModal(Form& f);
     void checkReports(const std::string& when);
@@ -227,6 +271,7 @@ private:
     std::vector<std::string> messages_;
     bool writeFailed_ = false;
     std::string action_;
+    bool givenQuestionMark_ = false;  // a file the run began with holds a "？"
     std::map<std::string, std::map<int, std::vector<Value>>> saved_;  // tag -> slot -> the stored row
     std::map<std::string, std::map<int, std::string>> savedFrom_;      // how the slot stood when it was chosen
     std::map<std::string, std::map<int, std::string>> shownInputs_;    // tag -> slot -> the boxes' texts when chosen
