@@ -126,8 +126,9 @@ std::vector<RowSpan> RowSpans(const std::vector<std::string>& texts, const std::
         // it as far as that reads as part of one row, never a line that begins a row of its own, and a quote
         // alone, which holds nothing, joins nothing. A line that reads whole may be the first piece of a row
         // broken after its last comma or inside its last field: the one piece after it then completes it.
-        // A row broken more than once starts with a piece of two fields or more: a line of one field before
-        // a row broken in two is no piece of it.
+        // A row broken more than once starts with a piece of two fields or more, or goes on with pieces whose
+        // first field is empty (a row broken just before and just after its mark): a line of one field before
+        // a row broken in two that begins a field of its own is no piece of it.
         const std::string& first = texts[i];
         const int firstCount = fieldCount(first);
         const bool firstWhole = readsWhole(first);
@@ -149,7 +150,7 @@ std::vector<RowSpan> RowSpans(const std::vector<std::string>& texts, const std::
                 break;
             }
             if (inText && !firstWhole) last = j;
-            if (firstCount < 2 && !inText) break;
+            if (firstCount < 2 && !inText && !headless(next)) break;
         }
         spans.push_back({i, last});
         i = last;
@@ -236,6 +237,39 @@ std::vector<ReadRow> ReadRows(const std::vector<RowLine>& lines, const RowShape&
 
 namespace {
 
+// Of the rows between two anchors, more than the slots between them, the lines that hold nothing give way:
+// those whose going leaves the most rows that hold something in front of a slot the index captions (a
+// row whose mark does not read stays under its caption, whether the empty line stands above or below it),
+// and, where that ties, those from the top.
+template <class Nothing, class Captioned>
+std::vector<size_t> KeptInFront(const std::vector<size_t>& between, size_t slots, int fromSlot, Nothing holdsNothing,
+                                 Captioned captionedAt) {
+    const size_t m = between.size();
+    size_t spare = 0;
+    for (size_t i : between) spare += holdsNothing(i) ? 1 : 0;
+    const size_t drops = std::min(spare, m - slots);
+    const int none = -1000000;
+    // best[j][d]: the most rows holding something under a caption among rows j.., d of them given way so far.
+    std::vector<std::vector<int>> best(m + 1, std::vector<int>(drops + 1, none));
+    best[m][drops] = 0;
+    for (size_t j = m; j-- > 0;)
+        for (size_t d = 0; d <= drops; ++d) {
+            const int k = fromSlot + static_cast<int>(j - d);
+            const bool inFront = j - d < slots;
+            if (best[j + 1][d] != none) best[j][d] = best[j + 1][d] + (inFront && captionedAt(between[j], k) ? 1 : 0);
+            if (d < drops && holdsNothing(between[j]) && best[j + 1][d + 1] != none) best[j][d] = std::max(best[j][d], best[j + 1][d + 1]);
+        }
+    std::vector<size_t> kept;
+    for (size_t j = 0, d = 0; j < m; ++j) {
+        if (d < drops && holdsNothing(between[j]) && best[j + 1][d + 1] != none && best[j + 1][d + 1] == best[j][d]) {
+            ++d;
+            continue;
+        }
+        kept.push_back(between[j]);
+    }
+    return kept;
+}
+
 // The slot each row stands in front of (1..N), or 0 where it stands in front of none. Rows read whole
 // whose mark is a caption are anchors: as many as can be, each in front of a slot of its mark's caption,
 // file order and slot order kept (where the count ties, each row in front of the earliest slot it can
@@ -260,10 +294,10 @@ std::vector<int> LineUp(const std::vector<ReadRow>& rows, const std::vector<std:
             pos[i] = static_cast<int>(k) + 1;
             kept.push_back(i);
             ++i, ++k;
-        } else if (most[i][k] == most[i][k + 1]) {
-            ++k;
+        } else if (most[i][k] == most[i + 1][k]) {
+            ++i;  // a row that anchors nothing here leaves the slot to the rows after it
         } else {
-            ++i;
+            ++k;
         }
     }
     auto holdsNothing = [&](size_t i) { return !rows[i].content && MarkOf(rows[i].values, markField).empty(); };
@@ -275,11 +309,9 @@ std::vector<int> LineUp(const std::vector<ReadRow>& rows, const std::vector<std:
         std::vector<size_t> between;
         for (size_t i = fromRow; i < toRow; ++i) between.push_back(i);
         const size_t slots = static_cast<size_t>(std::max(0, toSlot - fromSlot));
-        for (size_t i = 0; i < between.size() && between.size() > slots;)
-            if (holdsNothing(between[i]))
-                between.erase(between.begin() + static_cast<long>(i));
-            else
-                ++i;
+        if (between.size() > slots) between = KeptInFront(between, slots, fromSlot, holdsNothing, [&](size_t i, int k) {
+            return rows[i].content && !captions[static_cast<size_t>(k - 1)].empty();
+        });
         for (size_t t = 0; t < between.size() && t < slots; ++t) pos[between[t]] = fromSlot + static_cast<int>(t);
         if (g < kept.size()) {
             pos[kept[g]] = toSlot;
@@ -424,13 +456,21 @@ void ACaptionNoRowCarriesIsEmptied(Board& b) {
     }
 }
 
+// A row that repeats a placed one is a copy saved of it (not the line doubled) where it stands in front of a
+// slot the index captioned otherwise, which no row carries: the index was written with an element there.
+bool ACopyKeepsTheSlotItStandsIn(const Board& b, size_t i) {
+    const int k = b.standsAt[i];
+    return k && !b.holdsRow(k) && !b.given[static_cast<size_t>(k - 1)].empty() && b.emptied[static_cast<size_t>(k - 1)];
+}
+
 // An element read whole left over takes the first free slot; where there is none, the first slot still
 // waiting for a damaged row, or else one held by a row that names no element, which yields to it. A row left
 // over that repeats a placed one is the doubled line, and goes.
 void AWholeRowLeftOverTakesASlot(Board& b) {
     for (size_t i = 0; i < b.rows.size(); ++i) {
-        if (b.placed[i] || !b.rows[i].placedWhole() || b.mark(i).empty() || b.repeatsPlacedRow(i)) continue;
-        int slot = b.firstFreeSlot();
+        if (b.placed[i] || !b.rows[i].placedWhole() || b.mark(i).empty() || (b.repeatsPlacedRow(i) && !ACopyKeepsTheSlotItStandsIn(b, i)))
+            continue;
+        int slot = b.repeatsPlacedRow(i) ? b.standsAt[i] : b.firstFreeSlot();
         for (int k = 1; k <= b.slots() && !slot; ++k)
             if (!b.holdsRow(k)) slot = k;
         for (int k = 1; k <= b.slots() && !slot; ++k)
