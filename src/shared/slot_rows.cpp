@@ -391,13 +391,13 @@ int StandsAt(const Board& b, size_t i) {
 // caption's element whatever its mark says; under no caption, in a file that stands slot for slot as every
 // write leaves it, it stays so; elsewhere it counts where a caption of its mark is left over once the rows
 // read whole have theirs. Where the index is damaged, its readable captions are all it gives: a mark that is
-// none of them counts only in a slot whose own line gives no caption.
+// none of them does not count (CaptionOf shows it as read only where the slot's own line gives no caption).
 bool DamagedMarkCounts(const Board& b, size_t i) {
     const std::string mark = b.mark(i);
     if (mark.empty()) return false;
     const int at = StandsAt(b, i);
     const std::string standsUnder = at ? b.given[static_cast<size_t>(at - 1)] : std::string();
-    if (!b.indexWhole) return b.captionsOf(mark) > 0 || standsUnder.empty();
+    if (!b.indexWhole) return b.captionsOf(mark) > 0;
     if (mark == standsUnder) return true;
     if (!standsUnder.empty() && b.wholeRowsOf(standsUnder) == 0) return false;
     if (standsUnder.empty() && at && b.rows.size() == static_cast<size_t>(b.slots())) return false;
@@ -541,11 +541,6 @@ void EveryRowStaysWhereItsLineStands(Board& b) {
         }
 }
 
-// A row names an element: read whole under a mark, or carried as read holding anything.
-bool HoldsElement(const ReadRow* row, const std::string& mark) {
-    return row && (row->whole || row->carried()) && (!mark.empty() || (row->carried() && row->markUnread));
-}
-
 // The one place a slot's caption is decided: the mark of the element its row names; for a row carried as
 // read whose mark does not count, the caption its slot was given. No row, or a row that names no element:
 // none.
@@ -564,9 +559,9 @@ std::string CaptionOf(const Board& b, int k) {
 // The one place a slot's tick is decided: a caption over a row that names an element, saved as the index
 // says where it gave that caption, saved where the placement gave it.
 int TickOf(const Board& b, int k) {
+    // A caption stands only over a row that names an element (CaptionOf).
     const std::string caption = CaptionOf(b, k);
-    const ReadRow* row = b.row(k);
-    if (caption.empty() || !HoldsElement(row, MarkOf(row->values, b.markField))) return 0;
+    if (caption.empty()) return 0;
     const bool asGiven = caption == b.given[static_cast<size_t>(k - 1)];
     return !b.indexWhole || !asGiven || b.givenTicks[static_cast<size_t>(k - 1)] ? 1 : 0;
 }

@@ -79,6 +79,7 @@ TEST(PlacementRules, RowsReadWholeGoByTheirMarks) {
         {"whole: a caption no row carries is emptied, its slot free", {"A", "C", "0"}, {"A", "B", ""}, "110", {"A", "C", ""}, "110", {0, 1, 2}},
         {"whole: a copy stands under a caption no row carries", {"A", "A", "0"}, {"A", "X", ""}, "110", {"A", "A", ""}, "110", {0, 1, 2}},
         {"whole: where slots run short, a row whose mark does not read yields", {"A", "?", "C"}, {"A", "B", ""}, "110", {"A", "B", "C"}, "111", {0, 1, 2}},
+        {"whole: where no slot is free, a row that names no element yields", {"A", "?", "C"}, {"A", "B"}, "11", {"A", "C"}, "11", {0, 2}},
         {"whole: where none is free, a slot waiting for a damaged row", {"A", "C", "B~"}, {"A", "B", ""}, "110", {"A", "C", ""}, "110", {0, 1, 2}},
     });
 }
@@ -89,6 +90,8 @@ TEST(PlacementRules, ADamagedRowsMarkCountsOnlyAsACaption) {
     Expect({
         {"damaged: under its own caption", {"A", "A~", "A"}, {"A", "A", ""}, "110", {"A", "A", "A"}, "111", {0, 2, 1}},
         {"damaged: under a caption no whole row carries", {"A", "C~", "0"}, {"A", "B", ""}, "110", {"A", "B", ""}, "110", {0, 1, 2}},
+        {"damaged: a mark of another caption under a caption no whole row carries", {"A", "B~", "0"}, {"A", "C", "B"}, "111", {"A", "C", ""}, "110", {0, 1, 2}},
+        {"damaged: its mark a caption left over, the slot it stands in taken", {"B~", "A", "0"}, {"A", "", "B"}, "101", {"A", "", "B"}, "101", {1, 2, 0}},
         {"damaged: under no caption in a file slot for slot", {"A", "B~", "0"}, {"A", "", ""}, "100", {"A", "", ""}, "100", {0, 1, 2}},
         {"damaged: its mark a caption left over", {"B~", "-", "A", "0"}, {"A", "B", ""}, "110", {"A", "B", ""}, "110", {2, 0, -1}},
         {"damaged: a caption taken by a row read whole", {"A", "B~", "B", "-"}, {"A", "B", ""}, "110", {"A", "B", "B"}, "111", {0, 2, 1}},
