@@ -128,6 +128,36 @@ TEST_F(MeetingDamages, APieceNeverTakesACaptionOfItsOwn) {
              const size_t at = fieldStart(row, c.markField + 1);
              return row.substr(0, at) + '\n' + "0," + row.substr(at);
          }},
+        {"split after its mark, an empty line between the pieces",
+         [](const Check& c, const std::string& row) {
+             const size_t at = fieldStart(row, c.markField + 1);
+             return row.substr(0, at) + "\n\r\n" + row.substr(at);
+         }},
+        {"split after its mark, an empty line between the pieces, a comma lost",
+         [](const Check& c, const std::string& row) {
+             const size_t at = fieldStart(row, c.markField + 1), comma = fieldStart(row, c.markField + 3) - 1;
+             return row.substr(0, at) + "\n\r\n" + row.substr(at, comma - at) + row.substr(comma + 1);
+         }},
+        {"split just after the quote of its mark, a comma lost after it",
+         [](const Check& c, const std::string& row) {
+             const size_t at = fieldStart(row, c.markField + 1) - 1, comma = fieldStart(row, c.markField + 3) - 1;
+             return row.substr(0, at) + '\n' + row.substr(at, comma - at) + row.substr(comma + 1);
+         }},
+        {"split just after the quote of its mark, a field added after it",
+         [](const Check& c, const std::string& row) {
+             const size_t at = fieldStart(row, c.markField + 1) - 1;
+             return row.substr(0, at) + '\n' + ",0" + row.substr(at);
+         }},
+        {"split just after the quote of its mark, cut short",
+         [](const Check& c, const std::string& row) {
+             const size_t at = fieldStart(row, c.markField + 1) - 1;
+             return row.substr(0, at) + '\n' + row.substr(at, fieldStart(row, c.markField + 4) - at);
+         }},
+        {"split just after the quote of its mark, an empty line between the pieces",
+         [](const Check& c, const std::string& row) {
+             const size_t at = fieldStart(row, c.markField + 1) - 1;
+             return row.substr(0, at) + "\n\r\n" + row.substr(at);
+         }},
         {"split after its mark, cut short",
          [](const Check& c, const std::string& row) {
              const size_t at = fieldStart(row, c.markField + 1);
