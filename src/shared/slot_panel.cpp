@@ -14,17 +14,13 @@
 
 namespace mv {
 
-bool LineFile::LineInput(App& app, std::string& line) {
+bool LineFile::LineInput(App&, std::string& line) {
     if (pos_ >= lines_.size()) {
         pastEnd_ = true;
         line.clear();
-        app.state.LineInputBuffer.clear();
-        app.state.LineInputCopy.clear();
         return false;
     }
-    app.state.LineInputBuffer = lines_[pos_++];
-    app.state.LineInputCopy = app.state.LineInputBuffer;
-    line = app.state.LineInputCopy;
+    line = lines_[pos_++];
     return true;
 }
 
@@ -318,12 +314,19 @@ bool SlotPanel::Kakunou(bool fromWindow) {
 bool SlotPanel::writeTable(std::string& err) {
     std::string bytes;
     bool carried = false;
+    // The file as this instance last read or wrote it.
+    const auto known = app().state.KnownFiles.find((app().dataFolder() / std::filesystem::u8path(dataFileName())).string());
     for (int k = 1; k <= setup_.slots; ++k) {
         // A row that came through damaged goes back as it was read, until the user saves into its slot.
         if (const std::string* line = table_.asRead(k)) {
             bytes += *line;
-            bytes += "\r\n";
             carried = true;
+            // The file's last line without its line end may have been cut: while it stays last, it stays so,
+            // in doubt as it was read, rather than read whole once ended.
+            const bool unendedLast = k == setup_.slots && known != app().state.KnownFiles.end() && !line->empty() &&
+                                     known->second.bytes.size() >= line->size() &&
+                                     known->second.bytes.compare(known->second.bytes.size() - line->size(), line->size(), *line) == 0;
+            if (!unendedLast) bytes += "\r\n";
             continue;
         }
         auto row = table_.row(k);
@@ -347,7 +350,7 @@ bool SlotPanel::writeTable(std::string& err) {
     if (!(keeping_ ? keeping_->Write(path, bytes, err) : WriteFileAtomic(path, bytes, err))) return false;
     // The file holds the table as it stands, row for row; a row carried as read keeps it damaged.
     KnowFile(app(), path);
-    app().state.PlacedFiles[path.string()] = {carried, false};
+    app().state.PlacedFiles[path.string()] = {carried};
     return true;
 }
 
@@ -394,28 +397,10 @@ bool SlotPanel::holdsNothing(int k, const std::vector<Value>& cleared) const {
     return true;
 }
 
-void SlotPanel::WriteBackPlacedRows() {
-    const auto path = app().dataFolder() / std::filesystem::u8path(dataFileName());
-    const auto placed = app().state.PlacedFiles.find(path.string());
-    if (placed == app().state.PlacedFiles.end() || !placed->second.writeBack) return;
-    const auto known = app().state.KnownFiles.find(path.string());
-    if (known == app().state.KnownFiles.end() || !(onDisk(path) == known->second)) return;
-    std::string err;
-    if (!CanReplace(path, err)) return;
-    // A file read damaged is kept as read before its first rewrite; where it cannot be, it stays as it is.
-    const std::optional<std::string> asRead = keeping_ ? std::nullopt : bytesToKeep();
-    if (asRead && !KeepCopyAsRead(path, *asRead, {}, err)) return;
-    if (writeTable(err)) app().state.WrittenFiles.insert(path.string());
-}
-
 std::vector<bool> SlotPanel::JudgedSlots() {
     std::vector<bool> judged(static_cast<size_t>(setup_.slots) + 1, false);
     for (int k = 1; k <= setup_.slots; ++k) judged[static_cast<size_t>(k)] = holdsElement(k) && Vouches(k);
     return judged;
-}
-
-SharedState::PlacedFile SlotPanel::placedAfterRead(bool damaged, bool inPlace, bool wholeLeftOut) const {
-    return {damaged, (damaged || !inPlace) && !wholeLeftOut};
 }
 
 std::string SlotPanel::markOf(const std::vector<Value>& row) const { return RowField(row, setup_.markField).toText(); }
@@ -429,34 +414,30 @@ LineFile SlotPanel::dataLines(const std::filesystem::path& file, bool& clean) co
 
 std::vector<ReadRow> SlotPanel::readRows(LineFile& file) const {
     const std::vector<ReadRow> rows = ReadRows(file.Rest(), RowShape{table_.fields(), setup_.markField, rowMalformed});
-    for (const ReadRow& r : rows) {
-        app().state.LineInputBuffer = r.text;
-        app().state.LineInputCopy = r.text;
+    for (const ReadRow& r : rows)
         if (!r.whole) file.markDamaged();
-    }
     return rows;
 }
 
-bool SlotPanel::PlaceRows(const std::vector<ReadRow>& rows, bool* wholeLeftOut, bool captionsGiven) {
-    std::vector<std::string> captions;
+bool SlotPanel::PlaceRows(const std::vector<ReadRow>& rows, std::vector<std::string> captions, bool indexWhole) {
     std::vector<int> ticks;
-    for (int k = 1; k <= setup_.slots; ++k) {
-        captions.push_back(opt_h(k).Caption());
-        ticks.push_back(chk_h(k).Value());
-    }
-    const Placement placed = mv::PlaceRows(rows, std::move(captions), std::move(ticks), setup_.markField, captionsGiven);
+    for (int k = 1; k <= setup_.slots; ++k) ticks.push_back(indexWhole ? chk_h(k).Value() : 1);
+    const Placement placed = mv::PlaceRows(rows, std::move(captions), std::move(ticks), setup_.markField, indexWhole);
     for (int k = 1; k <= setup_.slots; ++k) {
         opt_h(k).setCaption(placed.captions[static_cast<size_t>(k - 1)]);
         chk_h(k).assign(placed.ticks[static_cast<size_t>(k - 1)]);
         table_.setRow(k, placed.record(k, setup_.markField));
         if (const ReadRow* row = placed.row(k); row && row->carried()) table_.keepAsRead(k, row->asRead);
     }
-    if (wholeLeftOut) *wholeLeftOut = placed.wholeLeftOut;
     return placed.inPlace;
 }
 
+// Every read of a data file against the captions the index gave comes here: the rows placed, and a file
+// whose rows do not stand in their slots marked damaged.
 void SlotPanel::Yomitori(LineFile& file) {
-    if (!PlaceRows(readRows(file))) file.markDamaged();
+    std::vector<std::string> captions;
+    for (int k = 1; k <= setup_.slots; ++k) captions.push_back(opt_h(k).Caption());
+    if (!PlaceRows(readRows(file), std::move(captions), true)) file.markDamaged();
     current_ = setup_.slots + 1;
 }
 
@@ -482,19 +463,17 @@ bool SlotPanel::TakeSlotsFromDataFile(const std::string& title) {
             if (!opt_h(k).Caption().empty()) return true;
         return false;
     }
+    // The index's own lines for the slots, where they read and this opening read the check's block: against
+    // them a damaged row's mark counts.
+    std::vector<std::string> captions(static_cast<size_t>(n));
+    for (int k = 1; k <= n && indexGave_; ++k)
+        if (indexGave_->captionReads[static_cast<size_t>(k - 1)]) captions[static_cast<size_t>(k - 1)] = indexGave_->captions[static_cast<size_t>(k - 1)];
     clear();
     const std::vector<ReadRow> rows = readRows(file);
-    // A whole file says it slot by slot; otherwise its elements are placed as they come.
-    if (rows.size() == static_cast<size_t>(n)) {
-        for (int k = 1; k <= n; ++k) {
-            const std::string mark = markOf(rows[static_cast<size_t>(k - 1)].values);
-            opt_h(k).setCaption(mark);
-            chk_h(k).assign(mark.empty() ? 0 : 1);
-        }
-    }
-    bool wholeLeftOut = false;
-    const bool inPlace = PlaceRows(rows, &wholeLeftOut, rows.size() == static_cast<size_t>(n));
-    app().state.PlacedFiles[path.string()] = placedAfterRead(!clean || file.shortRead() || !inPlace, inPlace, wholeLeftOut);
+    PlaceRows(rows, std::move(captions), false);
+    // Only the file's own bytes say it is damaged (a row not whole, a row more or fewer than the slots), never
+    // that its rows stand otherwise than a damaged index gives them.
+    app().state.PlacedFiles[path.string()] = {!clean || file.shortRead() || rows.size() != static_cast<size_t>(n)};
     for (int k = 1; k <= n; ++k)
         if (!opt_h(k).Caption().empty()) return true;
     return false;
@@ -535,10 +514,9 @@ bool SlotPanel::ReadDataFile() {
         ShowReadError(a, dataFileName(), unread->reason);
         return true;
     }
-    bool wholeLeftOut = false;
-    const bool inPlace = PlaceRows(readRows(file), &wholeLeftOut);
-    const bool damaged = !clean || file.shortRead() || !inPlace;
-    a.state.PlacedFiles[path.string()] = placedAfterRead(damaged, inPlace, wholeLeftOut);
+    Yomitori(file);
+    const bool damaged = !clean || file.shortRead();
+    a.state.PlacedFiles[path.string()] = {damaged};
     if (damaged) ShowFormatError(a, dataFileName());
     return true;
 }
@@ -551,7 +529,11 @@ void SlotPanel::ReadAsEmptyWhenMissing() {
     for (int k = 1; k <= setup_.slots; ++k)
         if (chk_h(k).Value() == 1) marked = true;
     const auto path = app().dataFolder() / std::filesystem::u8path(dataFileName());
-    if (!marked || FileExists(path) || FileHidden(path)) return;
+    if (FileExists(path) || FileHidden(path)) return;
+    // A check whose file is gone holds nothing: its mark on the column goes, so that no save writes it back
+    // and no sheet offers it.
+    mark().assign(0);
+    if (!marked) return;
     ShowMissingError(app(), dataFileName());
     for (int k = 1; k <= setup_.slots; ++k) {
         chk_h(k).assign(0);
@@ -567,9 +549,10 @@ void SlotPanel::Opn(LineFile& file) {
     IndexBlock block;
     for (int k = 1; k <= setup_.slots; ++k) {
         std::string line;
-        file.LineInput(app(), line);
+        const bool had = file.LineInput(app(), line);
         opt_h(k).setCaption(line);
         block.captions.push_back(line);
+        block.captionReads.push_back(had && file.lastReads());
     }
     for (int k = 1; k <= setup_.slots; ++k) {
         std::string line;
@@ -818,7 +801,7 @@ void SlotPanel::Select(int k) {
     // boxes as they read and nothing derived from them.
     const bool judged = captioned ? Vouches(k) : !table_.asRead(k);
     if (!judged && clearDerived) clearDerived();
-    if (judged && (recalcWhen == Recalc::BeforeTickAlways || (recalcWhen == Recalc::BeforeTickWhenTicked && chk_h(k).Value() == 1))) {
+    if (judged && recalcWhen == Recalc::BeforeTickAlways) {
         if (recalcOnSelect) recalcOnSelect();
     }
     if (captioned) {

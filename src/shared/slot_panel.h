@@ -43,9 +43,11 @@ public:
     explicit LineFile(std::vector<std::string> lines, std::vector<bool> damaged = {}, std::vector<std::string> asRead = {},
                       std::vector<char> lineEnds = {})
         : lines_(std::move(lines)), damaged_(std::move(damaged)), asRead_(std::move(asRead)), lineEnds_(std::move(lineEnds)) {}
-    // Reads the next line through LineInputBuffer and LineInputCopy; false (and "" given) past the end.
+    // Reads the next line; false (and "" given) past the end.
     bool LineInput(App& app, std::string& line);
     bool atEnd() const { return pos_ >= lines_.size(); }
+    // The line read last came as it was written.
+    bool lastReads() const { return pos_ == 0 || pos_ > damaged_.size() || !damaged_[pos_ - 1]; }
     // The lines not read yet, all at once (reaching the end of them is no short read).
     using Line = RowLine;
     std::vector<Line> Rest();
@@ -86,7 +88,7 @@ public:
     std::function<void()> Syoukyo;           // clear the window
     std::function<void()> Hensuu;            // read the (cleared) window into the variables before a delete
     std::function<void()> recalcOnSelect;    // the select's recalculation
-    enum class Recalc { AfterTickWhenTicked, BeforeTickAlways, BeforeTickWhenTicked };
+    enum class Recalc { AfterTickWhenTicked, BeforeTickAlways };
     Recalc recalcWhen = Recalc::AfterTickWhenTicked;
     std::function<void()> afterStore;        // window-specific step after storing (Form3 hides Form20)
     // A row read from the data file that the check cannot hold as it stands (a bar name of no list):
@@ -168,12 +170,6 @@ public:
     // saved. True when the file holds an element.
     bool TakeSlotsFromDataFile(const std::string& title);
 
-    // Where the rows of a damaged data file were placed otherwise than they stand in it, writes the file
-    // as the table holds them, unless a write could lose an element read whole or the file has changed
-    // since this instance read it; nothing is said. Run when the project index is written, so that index
-    // and data file agree when the project is opened again.
-    void WriteBackPlacedRows();
-
     // The check's block of the project index file.
     void Opn(LineFile& file);
     void Sav(std::vector<std::string>& out) const;
@@ -212,13 +208,11 @@ private:
     // The rows of the lines not read yet; a row not read whole marks the file damaged. Lines that are the
     // pieces of one row broken by a lone CR or LF are that one row, damaged.
     std::vector<ReadRow> readRows(LineFile& file) const;
-    // True where the rows stand in their slots; wholeLeftOut tells whether an element read whole found
-    // no slot (a repeat of a placed row aside).
-    // captionsGiven: the captions are the index's, against which a damaged row's mark counts.
-    bool PlaceRows(const std::vector<ReadRow>& rows, bool* wholeLeftOut = nullptr, bool captionsGiven = true);
+    // True where the rows stand in their slots. captions: those the index gives, or, where indexWhole is
+    // false, those of its lines that read.
+    bool PlaceRows(const std::vector<ReadRow>& rows, std::vector<std::string> captions, bool indexWhole);
     // The table into the check's data file, whole; false with the reason when it cannot be written.
     bool writeTable(std::string& err);
-    SharedState::PlacedFile placedAfterRead(bool damaged, bool inPlace, bool wholeLeftOut) const;
     Undo remember(int k) const;
     void restore(const Undo& undo);
     // After a failed save or delete: slot K chosen again and the window's own select run on it, without
@@ -251,6 +245,7 @@ private:
     struct IndexBlock {
         std::vector<std::string> captions;
         std::vector<int> flags;
+        std::vector<bool> captionReads;  // the caption's line came as it was written
     };
     std::optional<IndexBlock> indexGave_;
 };

@@ -126,8 +126,9 @@ std::vector<RowSpan> RowSpans(const std::vector<std::string>& texts, const std::
         // it as far as that reads as part of one row, never a line that begins a row of its own, and a quote
         // alone, which holds nothing, joins nothing. A line that reads whole may be the first piece of a row
         // broken after its last comma or inside its last field: the one piece after it then completes it.
-        // A row broken more than once starts with a piece of two fields or more: a line of one field before
-        // a row broken in two is no piece of it.
+        // A row broken more than once starts with a piece of two fields or more, or goes on with pieces whose
+        // first field is empty (a row broken just before and just after its mark): a line of one field before
+        // a row broken in two that begins a field of its own is no piece of it.
         const std::string& first = texts[i];
         const int firstCount = fieldCount(first);
         const bool firstWhole = readsWhole(first);
@@ -149,7 +150,7 @@ std::vector<RowSpan> RowSpans(const std::vector<std::string>& texts, const std::
                 break;
             }
             if (inText && !firstWhole) last = j;
-            if (firstCount < 2 && !inText) break;
+            if (firstCount < 2 && !inText && !headless(next)) break;
         }
         spans.push_back({i, last});
         i = last;
@@ -222,6 +223,7 @@ std::vector<ReadRow> ReadRows(const std::vector<RowLine>& lines, const RowShape&
                 Value& mark = r.values[static_cast<size_t>(shape.markField - 1)];
                 if (mark.kind != Value::Kind::Text || !FieldReads(r.asRead, shape.markField)) {
                     r.markUnread = r.content;
+                    r.markAsRead = mark.toText();
                     mark = Value();
                 }
             }
@@ -234,6 +236,39 @@ std::vector<ReadRow> ReadRows(const std::vector<RowLine>& lines, const RowShape&
 }
 
 namespace {
+
+// Of the rows between two anchors, more than the slots between them, the lines that hold nothing give way:
+// those whose going leaves the most rows that hold something in front of a slot the index captions (a
+// row whose mark does not read stays under its caption, whether the empty line stands above or below it),
+// and, where that ties, those from the top.
+template <class Nothing, class Captioned>
+std::vector<size_t> KeptInFront(const std::vector<size_t>& between, size_t slots, int fromSlot, Nothing holdsNothing,
+                                 Captioned captionedAt) {
+    const size_t m = between.size();
+    size_t spare = 0;
+    for (size_t i : between) spare += holdsNothing(i) ? 1 : 0;
+    const size_t drops = std::min(spare, m - slots);
+    const int none = -1000000;
+    // best[j][d]: the most rows holding something under a caption among rows j.., d of them given way so far.
+    std::vector<std::vector<int>> best(m + 1, std::vector<int>(drops + 1, none));
+    best[m][drops] = 0;
+    for (size_t j = m; j-- > 0;)
+        for (size_t d = 0; d <= drops; ++d) {
+            const int k = fromSlot + static_cast<int>(j - d);
+            const bool inFront = j - d < slots;
+            if (best[j + 1][d] != none) best[j][d] = best[j + 1][d] + (inFront && captionedAt(between[j], k) ? 1 : 0);
+            if (d < drops && holdsNothing(between[j]) && best[j + 1][d + 1] != none) best[j][d] = std::max(best[j][d], best[j + 1][d + 1]);
+        }
+    std::vector<size_t> kept;
+    for (size_t j = 0, d = 0; j < m; ++j) {
+        if (d < drops && holdsNothing(between[j]) && best[j + 1][d + 1] != none && best[j + 1][d + 1] == best[j][d]) {
+            ++d;
+            continue;
+        }
+        kept.push_back(between[j]);
+    }
+    return kept;
+}
 
 // The slot each row stands in front of (1..N), or 0 where it stands in front of none. Rows read whole
 // whose mark is a caption are anchors: as many as can be, each in front of a slot of its mark's caption,
@@ -259,10 +294,10 @@ std::vector<int> LineUp(const std::vector<ReadRow>& rows, const std::vector<std:
             pos[i] = static_cast<int>(k) + 1;
             kept.push_back(i);
             ++i, ++k;
-        } else if (most[i][k] == most[i][k + 1]) {
-            ++k;
+        } else if (most[i][k] == most[i + 1][k]) {
+            ++i;  // a row that anchors nothing here leaves the slot to the rows after it
         } else {
-            ++i;
+            ++k;
         }
     }
     auto holdsNothing = [&](size_t i) { return !rows[i].content && MarkOf(rows[i].values, markField).empty(); };
@@ -274,11 +309,9 @@ std::vector<int> LineUp(const std::vector<ReadRow>& rows, const std::vector<std:
         std::vector<size_t> between;
         for (size_t i = fromRow; i < toRow; ++i) between.push_back(i);
         const size_t slots = static_cast<size_t>(std::max(0, toSlot - fromSlot));
-        for (size_t i = 0; i < between.size() && between.size() > slots;)
-            if (holdsNothing(between[i]))
-                between.erase(between.begin() + static_cast<long>(i));
-            else
-                ++i;
+        if (between.size() > slots) between = KeptInFront(between, slots, fromSlot, holdsNothing, [&](size_t i, int k) {
+            return rows[i].content && !captions[static_cast<size_t>(k - 1)].empty();
+        });
         for (size_t t = 0; t < between.size() && t < slots; ++t) pos[between[t]] = fromSlot + static_cast<int>(t);
         if (g < kept.size()) {
             pos[kept[g]] = toSlot;
@@ -289,203 +322,295 @@ std::vector<int> LineUp(const std::vector<ReadRow>& rows, const std::vector<std:
     return pos;
 }
 
-}  // namespace
 
-// A row stands in its slot when it holds no element (no mark) or the element of the slot's caption, which
-// is how every save and delete leaves them. Otherwise a line was lost, doubled or cut on the way, and the rows
-// go by their marks, so that no element is shown under another's caption or written over as if its slot
-// were free: each caption takes the first row not yet placed that carries it (copies of one element keep
-// a row each); a row left over that repeats a placed one is the doubled line and goes; any other element
-// left over takes the first slot with neither caption nor element; a caption no row carries is emptied.
-// Rows read whole go before damaged ones, whatever their marks: where slots run short, a caption that only
-// a damaged row carries gives its slot up to an element read whole, and it is a damaged row that is left out.
-// A damaged row's mark counts only where it is one of the captions: a mark shifted, cut or emptied by the
-// damage would put the row under a caption nobody gave it. A damaged row whose mark does not read or counts
-// not, but which holds something, keeps the slot where it stands, under that slot's caption: nothing tells
-// whose it is, so no element is placed over it, and it is the element of that caption, carried as read.
-// Where a row stands is where it lines up with the slots (LineUp), not the number of its line: an empty
-// line, a split or a piece above it does not move it.
-Placement PlaceRows(const std::vector<ReadRow>& read, std::vector<std::string> captions, std::vector<int> ticks, int markField,
-                    bool captionsGiven) {
-    Placement out;
-    const int n = static_cast<int>(captions.size());
-    auto caption = [&](int k) -> std::string& { return captions[static_cast<size_t>(k - 1)]; };
-    auto tick = [&](int k) -> int& { return ticks[static_cast<size_t>(k - 1)]; };
-    auto markOf = [markField](const std::vector<Value>& values) { return MarkOf(values, markField); };
-    std::vector<ReadRow> rows = read;
-    const std::vector<int> standsAt = LineUp(read, captions, markField);
-    // What goes to a slot as a row read whole; which rows are carried as read is told by whole alone.
-    auto placedWhole = [](const ReadRow& row) { return row.placedWhole(); };
-    auto carriedWhole = [&](const std::string& mark) {
-        int count = 0;
-        for (const ReadRow& other : read) count += placedWhole(other) && markOf(other.values) == mark ? 1 : 0;
-        return count;
-    };
-    for (size_t i = 0; i < rows.size(); ++i) {
-        ReadRow& row = rows[i];
-        const std::string mark = markOf(row.values);
-        if (placedWhole(row)) continue;
-        int captionsOfMark = 0;
-        for (int k = 1; k <= n && !mark.empty(); ++k) captionsOfMark += caption(k) == mark ? 1 : 0;
-        // A damaged row under a caption that no row read whole carries is that caption's element, whatever
-        // its mark says: it stays, as it was shown when the file was last written. Elsewhere its mark
-        // counts where a caption of it is left over once the rows read whole have theirs.
-        // Where the rows line up with no slot for it, it stands where its line does.
-        const int at = standsAt[i] ? standsAt[i] : i < static_cast<size_t>(n) ? static_cast<int>(i) + 1 : 0;
-        const std::string standsUnder = at ? caption(at) : std::string();
-        bool caption = false;
-        if (mark.empty())
-            caption = false;
-        else if (!captionsGiven || mark == standsUnder)
-            caption = true;
-        else if (!standsUnder.empty() && carriedWhole(standsUnder) == 0)
-            caption = false;
-        // In a file that stands slot for slot, as every write leaves it, one under no caption stays so.
-        else if (standsUnder.empty() && at && read.size() == static_cast<size_t>(n))
-            caption = false;
-        else
-            caption = captionsOfMark > carriedWhole(mark);
-        if (caption) continue;
-        if (markField >= 1 && markField <= static_cast<int>(row.values.size()))
-            row.values[static_cast<size_t>(markField - 1)] = Value();
-        row.markUnread = row.content;
-    }
-    auto empty = [&](int k) {
-        caption(k).clear();
-        tick(k) = 0;
-    };
-    bool inPlace = rows.size() == static_cast<size_t>(n);
-    for (int k = 1; k <= n && inPlace; ++k) {
-        const std::string mark = markOf(rows[static_cast<size_t>(k - 1)].values);
-        inPlace = mark.empty() || mark == caption(k);
-    }
-    auto kept = [](const ReadRow& row) { return row.carried(); };
-    auto finish = [&](std::vector<int> rowOf) {
-        out.captions = std::move(captions);
-        out.ticks = std::move(ticks);
-        out.rows = std::move(rows);
-        out.rowOf = std::move(rowOf);
-        return out;
-    };
-    if (inPlace) {
-        bool sound = true;
-        for (int k = 1; k <= n; ++k) {
-            const ReadRow& row = rows[static_cast<size_t>(k - 1)];
-            if (!markOf(row.values).empty() || (tick(k) == 0 && caption(k).empty())) continue;
-            sound = false;
-            // A caption or a saved mark over a row that holds no element: there is nothing to show or
-            // keep under it. A row carried as read whose mark does not read keeps the slot's caption.
-            if (!(kept(row) && row.markUnread && !caption(k).empty())) empty(k);
-        }
-        out.inPlace = sound;
-        std::vector<int> rowOf;
-        for (int k = 0; k < n; ++k) rowOf.push_back(k);
-        return finish(std::move(rowOf));
-    }
-    std::vector<const ReadRow*> at(static_cast<size_t>(n) + 1, nullptr);
-    std::vector<bool> placed(rows.size(), false);
-    auto put = [&](int k, size_t i) {
+// The rules of a placement, each on its own, in the order they run. The board holds the rows, the captions
+// and ticks the index gave, and which row each slot holds so far.
+struct Board {
+    std::vector<ReadRow> rows;
+    std::vector<std::string> given;  // slot K-1: the caption the index gave it ("" for none, or a line that did not read)
+    std::vector<int> givenTicks;
+    int markField = 1;
+    bool indexWhole = true;
+    std::vector<int> standsAt;  // row: the slot (1..N) it stands in front of, or 0
+    std::vector<int> at;        // slot K-1: the row it holds, or -1
+    std::vector<bool> placed;   // row: it holds a slot
+    std::vector<bool> emptied;  // slot K-1: its caption has no row that carries it
+
+    int slots() const { return static_cast<int>(given.size()); }
+    std::string mark(size_t i) const { return MarkOf(rows[i].values, markField); }
+    const ReadRow* row(int k) const { return at[static_cast<size_t>(k - 1)] < 0 ? nullptr : &rows[static_cast<size_t>(at[static_cast<size_t>(k - 1)])]; }
+    bool holdsRow(int k) const { return at[static_cast<size_t>(k - 1)] >= 0; }
+    void put(int k, size_t i) {
+        at[static_cast<size_t>(k - 1)] = static_cast<int>(i);
         placed[i] = true;
-        at[static_cast<size_t>(k)] = &rows[i];
-    };
-    auto repeatsPlaced = [&](size_t i) {
+    }
+    void unput(int k) {
+        placed[static_cast<size_t>(at[static_cast<size_t>(k - 1)])] = false;
+        at[static_cast<size_t>(k - 1)] = -1;
+    }
+    // Neither a caption that waits for its row nor a row.
+    bool free(int k) const { return !holdsRow(k) && (given[static_cast<size_t>(k - 1)].empty() || emptied[static_cast<size_t>(k - 1)]); }
+    int captionsOf(const std::string& mark) const {
+        return mark.empty() ? 0 : static_cast<int>(std::count(given.begin(), given.end(), mark));
+    }
+    int wholeRowsOf(const std::string& mark) const {
+        int count = 0;
+        for (size_t i = 0; i < rows.size(); ++i) count += rows[i].placedWhole() && mark == this->mark(i) ? 1 : 0;
+        return count;
+    }
+    // Holds something but names no element: a row carried as read whose mark does not read or count, or a
+    // row read whole that holds something beyond an empty mark.
+    bool unmarked(size_t i) const { return rows[i].content && mark(i).empty(); }
+    // The same element's row, or the same line, already holds a slot: the line doubled.
+    bool repeatsPlacedRow(size_t i) const {
         for (size_t j = 0; j < rows.size(); ++j)
             if (placed[j] && rows[j].values == rows[i].values) return true;
         return false;
-    };
-    // A row carried as read whose mark does not read, or a row read whole that names no element but holds
-    // something; a repeat of one is the same line doubled.
-    auto unmarked = [&](size_t i) { return rows[i].content && markOf(rows[i].values).empty(); };
-    auto repeatsPlacedLine = [&](size_t i) {
+    }
+    bool repeatsPlacedLine(size_t i) const {
         for (size_t j = 0; j < rows.size(); ++j)
             if (placed[j] && rows[j].asRead == rows[i].asRead) return true;
         return false;
-    };
-    // Each caption takes the first row read whole that carries its mark; a caption that no row carries
-    // reads as empty, and its slot is free.
-    for (int k = 1; k <= n; ++k) {
-        const std::string given = caption(k);
-        if (given.empty()) continue;
-        for (size_t i = 0; i < rows.size() && !at[static_cast<size_t>(k)]; ++i)
-            if (!placed[i] && placedWhole(rows[i]) && markOf(rows[i].values) == given) put(k, i);
     }
-    // A row without a mark that holds something stays where it stands, where no element read whole took
-    // that slot: where slots run short, a damaged element yields to it.
-    for (size_t i = 0; i < rows.size(); ++i)
-        if (unmarked(i) && standsAt[i] && !at[static_cast<size_t>(standsAt[i])] && !repeatsPlacedLine(i)) put(standsAt[i], i);
-    for (int k = 1; k <= n; ++k) {
-        const std::string given = caption(k);
-        if (given.empty() || at[static_cast<size_t>(k)]) continue;
+    int firstFreeSlot() const {
+        for (int k = 1; k <= slots(); ++k)
+            if (free(k)) return k;
+        return 0;
+    }
+};
+
+// The slot a row stands in front of: where it lines up, else where its line does.
+int StandsAt(const Board& b, size_t i) {
+    if (b.standsAt[i]) return b.standsAt[i];
+    return i < static_cast<size_t>(b.slots()) ? static_cast<int>(i) + 1 : 0;
+}
+
+// A damaged row's mark names its element only where the index gives that caption: a mark shifted, cut or
+// emptied by the damage would put the row under a caption nobody gave it. Where the index reads whole:
+// under its own slot's caption it counts; under a caption that no row read whole carries, it is that
+// caption's element whatever its mark says; under no caption, in a file that stands slot for slot as every
+// write leaves it, it stays so; elsewhere it counts where a caption of its mark is left over once the rows
+// read whole have theirs. Where the index is damaged, its readable captions are all it gives: a mark that is
+// none of them does not count (CaptionOf shows it as read only where the slot's own line gives no caption).
+bool DamagedMarkCounts(const Board& b, size_t i) {
+    const std::string mark = b.mark(i);
+    if (mark.empty()) return false;
+    const int at = StandsAt(b, i);
+    const std::string standsUnder = at ? b.given[static_cast<size_t>(at - 1)] : std::string();
+    if (!b.indexWhole) return b.captionsOf(mark) > 0;
+    if (mark == standsUnder) return true;
+    if (!standsUnder.empty() && b.wholeRowsOf(standsUnder) == 0) return false;
+    if (standsUnder.empty() && at && b.rows.size() == static_cast<size_t>(b.slots())) return false;
+    return b.captionsOf(mark) > b.wholeRowsOf(mark);
+}
+
+// A damaged row whose mark does not count names no element: it is carried as read under the caption of the
+// slot it takes.
+void ClearMarksThatDoNotCount(Board& b) {
+    for (size_t i = 0; i < b.rows.size(); ++i) {
+        ReadRow& row = b.rows[i];
+        if (row.placedWhole() || DamagedMarkCounts(b, i)) continue;
+        if (!row.markUnread) row.markAsRead = b.mark(i);
+        if (b.markField >= 1 && b.markField <= static_cast<int>(row.values.size())) row.values[static_cast<size_t>(b.markField - 1)] = Value();
+        row.markUnread = row.content;
+    }
+}
+
+// As every save and delete leaves them: a row for each slot, each holding no element or its slot's caption's.
+bool StandInTheirSlots(const Board& b) {
+    if (b.rows.size() != static_cast<size_t>(b.slots())) return false;
+    for (int k = 1; k <= b.slots(); ++k) {
+        const std::string mark = b.mark(static_cast<size_t>(k - 1));
+        if (!mark.empty() && mark != b.given[static_cast<size_t>(k - 1)]) return false;
+    }
+    return true;
+}
+
+// Each caption takes the first row read whole, not yet placed, that carries its mark: copies of one element
+// keep a row each.
+void EachCaptionTakesItsFirstWholeRow(Board& b) {
+    for (int k = 1; k <= b.slots(); ++k) {
+        const std::string& given = b.given[static_cast<size_t>(k - 1)];
+        for (size_t i = 0; i < b.rows.size() && !given.empty() && !b.holdsRow(k); ++i)
+            if (!b.placed[i] && b.rows[i].placedWhole() && b.mark(i) == given) b.put(k, i);
+    }
+}
+
+// A row that holds something but names no element stays where it stands, where no element read whole took
+// that slot: nothing tells whose it is, so no element goes over it.
+void AnUnmarkedRowKeepsTheSlotWhereItStands(Board& b) {
+    for (size_t i = 0; i < b.rows.size(); ++i) {
+        const int k = b.standsAt[i];
+        if (b.unmarked(i) && k && !b.holdsRow(k) && !b.repeatsPlacedLine(i)) b.put(k, i);
+    }
+}
+
+// A caption that no row left carries reads as empty: its slot is free.
+void ACaptionNoRowCarriesIsEmptied(Board& b) {
+    for (int k = 1; k <= b.slots(); ++k) {
+        const std::string& given = b.given[static_cast<size_t>(k - 1)];
+        if (given.empty() || b.holdsRow(k)) continue;
         bool carried = false;
-        for (size_t i = 0; i < rows.size() && !carried; ++i) carried = !placed[i] && markOf(rows[i].values) == given;
-        if (!carried) empty(k);
+        for (size_t i = 0; i < b.rows.size() && !carried; ++i) carried = !b.placed[i] && b.mark(i) == given;
+        b.emptied[static_cast<size_t>(k - 1)] = !carried;
     }
-    // The elements left over, those read whole first: each takes the first slot with neither caption nor
-    // row; an element read whole, where there is none, the first slot still waiting for a damaged row, or
-    // else the first held by a row whose mark does not read, which yields.
-    auto placeLeftOver = [&](bool whole) {
-        for (size_t i = 0; i < rows.size(); ++i) {
-            if (placed[i] || placedWhole(rows[i]) != whole || markOf(rows[i].values).empty() || repeatsPlaced(i)) continue;
+}
+
+// A row that repeats a placed one is a copy saved of it (not the line doubled) where it stands in front of a
+// slot the index captioned otherwise, which no row carries: the index was written with an element there.
+bool ACopyKeepsTheSlotItStandsIn(const Board& b, size_t i) {
+    const int k = b.standsAt[i];
+    return k && !b.holdsRow(k) && !b.given[static_cast<size_t>(k - 1)].empty() && b.emptied[static_cast<size_t>(k - 1)];
+}
+
+// An element read whole left over takes the first free slot; where there is none, the first slot still
+// waiting for a damaged row, or else one held by a row that names no element, which yields to it. A row left
+// over that repeats a placed one is the doubled line, and goes.
+void AWholeRowLeftOverTakesASlot(Board& b) {
+    for (size_t i = 0; i < b.rows.size(); ++i) {
+        if (b.placed[i] || !b.rows[i].placedWhole() || b.mark(i).empty() || (b.repeatsPlacedRow(i) && !ACopyKeepsTheSlotItStandsIn(b, i)))
+            continue;
+        int slot = b.repeatsPlacedRow(i) ? b.standsAt[i] : b.firstFreeSlot();
+        for (int k = 1; k <= b.slots() && !slot; ++k)
+            if (!b.holdsRow(k)) slot = k;
+        for (int k = 1; k <= b.slots() && !slot; ++k)
+            if (b.holdsRow(k) && b.unmarked(static_cast<size_t>(b.at[static_cast<size_t>(k - 1)]))) {
+                b.unput(k);
+                slot = k;
+            }
+        if (slot) b.put(slot, i);
+    }
+}
+
+// Each caption still without a row takes the first damaged row that carries its mark, or reads as empty.
+void EachCaptionTakesItsFirstDamagedRow(Board& b) {
+    for (int k = 1; k <= b.slots(); ++k) {
+        const std::string& given = b.given[static_cast<size_t>(k - 1)];
+        if (given.empty() || b.holdsRow(k)) continue;
+        for (size_t i = 0; i < b.rows.size() && !b.holdsRow(k); ++i)
+            if (!b.placed[i] && b.mark(i) == given) b.put(k, i);
+        if (!b.holdsRow(k)) b.emptied[static_cast<size_t>(k - 1)] = true;
+    }
+}
+
+// A damaged element left over takes the first free slot; where there is none, it yields.
+void ADamagedRowLeftOverTakesAFreeSlot(Board& b) {
+    for (size_t i = 0; i < b.rows.size(); ++i) {
+        if (b.placed[i] || b.rows[i].placedWhole() || b.mark(i).empty() || b.repeatsPlacedRow(i)) continue;
+        if (const int slot = b.firstFreeSlot()) b.put(slot, i);
+    }
+}
+
+// A row that names no element, left without a slot (it yielded, or stands past the last slot), takes the
+// first free slot; where there is none, it yields.
+void AnUnmarkedRowLeftOverTakesAFreeSlot(Board& b) {
+    for (size_t i = 0; i < b.rows.size(); ++i) {
+        if (b.placed[i] || !b.unmarked(i) || b.repeatsPlacedLine(i)) continue;
+        if (const int slot = b.firstFreeSlot()) b.put(slot, i);
+    }
+}
+
+// A row that holds no element stays on its own line where that slot is left free: the file then reads the
+// same whichever captions it is read against.
+void ARowHoldingNothingStaysOnItsLine(Board& b) {
+    for (size_t i = 0; i < b.rows.size(); ++i) {
+        const int k = b.standsAt[i];
+        if (k && !b.placed[i] && b.free(k) && b.mark(i).empty()) b.put(k, i);
+    }
+}
+
+// Where the index is damaged, the data file says which slots hold elements: each row that holds something
+// stays in the slot where its line stands, and one left over takes the first slot without a row, a row read
+// whole before a damaged one, which yields to it where slots run short. Copies of one element keep a row each.
+void EveryRowStaysWhereItsLineStands(Board& b) {
+    auto holdsSomething = [&](size_t i) { return (b.rows[i].placedWhole() && !b.mark(i).empty()) || b.rows[i].carried(); };
+    for (size_t i = 0; i < b.rows.size(); ++i)
+        if (holdsSomething(i) && b.standsAt[i] && !b.holdsRow(b.standsAt[i])) b.put(b.standsAt[i], i);
+    for (bool whole : {true, false})
+        for (size_t i = 0; i < b.rows.size(); ++i) {
+            if (b.placed[i] || !holdsSomething(i) || b.rows[i].placedWhole() != whole) continue;
             int slot = 0;
-            for (int k = 1; k <= n && !slot; ++k)
-                if (!at[static_cast<size_t>(k)] && caption(k).empty()) slot = k;
-            for (int k = 1; k <= n && !slot && whole; ++k)
-                if (!at[static_cast<size_t>(k)]) slot = k;
-            for (int k = 1; k <= n && !slot && whole; ++k) {
-                const ReadRow* held = at[static_cast<size_t>(k)];
-                if (held && held->content && markOf(held->values).empty()) {
-                    placed[static_cast<size_t>(held - rows.data())] = false;
-                    at[static_cast<size_t>(k)] = nullptr;
+            for (int k = 1; k <= b.slots() && !slot; ++k)
+                if (!b.holdsRow(k)) slot = k;
+            for (int k = 1; k <= b.slots() && !slot && whole; ++k)
+                if (!b.row(k)->placedWhole()) {
+                    b.unput(k);
                     slot = k;
                 }
-            }
-            if (!slot) continue;
-            put(slot, i);
-            caption(slot) = markOf(rows[i].values);
-            tick(slot) = 1;
+            if (slot) b.put(slot, i);
         }
-    };
-    placeLeftOver(true);
-    // Then each caption without a row takes the first damaged row that carries its mark, or reads as empty.
+}
+
+// The one place a slot's caption is decided: the mark of the element its row names; for a row carried as
+// read whose mark does not count, the caption its slot was given. No row, or a row that names no element:
+// none.
+std::string CaptionOf(const Board& b, int k) {
+    const ReadRow* row = b.row(k);
+    if (!row) return {};
+    const std::string mark = MarkOf(row->values, b.markField);
+    if (!mark.empty()) return mark;
+    if (!row->carried() || !row->markUnread) return {};
+    // Where the index is damaged and its own line for the slot gives no caption, the row's mark as it reads,
+    // so that the user can always choose it and clear it.
+    const std::string& given = b.given[static_cast<size_t>(k - 1)];
+    return given.empty() && !b.indexWhole ? row->markAsRead : given;
+}
+
+// The one place a slot's tick is decided: a caption over a row that names an element, saved as the index
+// says where it gave that caption, saved where the placement gave it.
+int TickOf(const Board& b, int k) {
+    // A caption stands only over a row that names an element (CaptionOf).
+    const std::string caption = CaptionOf(b, k);
+    if (caption.empty()) return 0;
+    const bool asGiven = caption == b.given[static_cast<size_t>(k - 1)];
+    return !b.indexWhole || !asGiven || b.givenTicks[static_cast<size_t>(k - 1)] ? 1 : 0;
+}
+
+}  // namespace
+
+// Rows go to slots by the rules above. Where the index reads whole, rows that stand in their slots stay
+// there; otherwise a line was lost, doubled or cut on the way, and the rows go by their marks, so that no
+// element is shown under another's caption or written over as if its slot were free. Rows read whole go
+// before damaged ones: where slots run short, a damaged row yields. Where a row stands is where it lines up
+// with the slots (LineUp), not the number of its line: an empty line, a split or a piece above it does not
+// move it. Where the index is damaged, the rows stay where their lines stand, and the captions come from them.
+Placement PlaceRows(const std::vector<ReadRow>& read, std::vector<std::string> captions, std::vector<int> ticks, int markField,
+                    bool indexWhole) {
+    const int n = static_cast<int>(captions.size());
+    ticks.resize(captions.size(), 0);
+    Board b{read, std::move(captions), std::move(ticks), markField, indexWhole, {}, std::vector<int>(static_cast<size_t>(n), -1),
+            std::vector<bool>(read.size(), false), std::vector<bool>(static_cast<size_t>(n), false)};
+    // Where the index is damaged, its captions say nothing of where a line stands.
+    b.standsAt = LineUp(read, indexWhole ? b.given : std::vector<std::string>(static_cast<size_t>(n)), markField);
+    ClearMarksThatDoNotCount(b);
+    const bool stand = indexWhole && StandInTheirSlots(b);
+    if (stand) {
+        for (int k = 1; k <= n; ++k) b.put(k, static_cast<size_t>(k - 1));
+    } else if (!indexWhole) {
+        EveryRowStaysWhereItsLineStands(b);
+        ARowHoldingNothingStaysOnItsLine(b);
+    } else {
+        EachCaptionTakesItsFirstWholeRow(b);
+        AnUnmarkedRowKeepsTheSlotWhereItStands(b);
+        ACaptionNoRowCarriesIsEmptied(b);
+        AWholeRowLeftOverTakesASlot(b);
+        EachCaptionTakesItsFirstDamagedRow(b);
+        ADamagedRowLeftOverTakesAFreeSlot(b);
+        AnUnmarkedRowLeftOverTakesAFreeSlot(b);
+        ARowHoldingNothingStaysOnItsLine(b);
+    }
+    Placement out;
+    bool asGiven = true;
     for (int k = 1; k <= n; ++k) {
-        const std::string given = caption(k);
-        if (given.empty() || at[static_cast<size_t>(k)]) continue;
-        for (size_t i = 0; i < rows.size() && !at[static_cast<size_t>(k)]; ++i)
-            if (!placed[i] && markOf(rows[i].values) == given) put(k, i);
-        if (!at[static_cast<size_t>(k)]) empty(k);
+        out.captions.push_back(CaptionOf(b, k));
+        out.ticks.push_back(TickOf(b, k));
+        out.rowOf.push_back(b.at[static_cast<size_t>(k - 1)]);
+        asGiven = asGiven && out.captions.back() == b.given[static_cast<size_t>(k - 1)] &&
+                  out.ticks.back() == (b.givenTicks[static_cast<size_t>(k - 1)] ? 1 : 0);
     }
-    placeLeftOver(false);
-    // A row without a mark that lost its own slot, or that stands past the last slot (a line lost or
-    // added before it), takes the first slot with neither caption nor row; where there is none, it yields.
-    for (size_t i = 0; i < rows.size(); ++i) {
-        if (placed[i] || !unmarked(i) || repeatsPlacedLine(i)) continue;
-        for (int k = 1; k <= n; ++k)
-            if (!at[static_cast<size_t>(k)] && caption(k).empty()) {
-                put(k, i);
-                break;
-            }
-    }
-    // A row that holds no element stays on its own line where that slot is left free, as it does where
-    // the rows stand in their slots: the file then reads the same whichever captions it is read against.
-    for (size_t i = 0; i < rows.size(); ++i) {
-        const int k = standsAt[i];
-        if (k && !placed[i] && !at[static_cast<size_t>(k)] && caption(k).empty() && markOf(rows[i].values).empty()) put(k, i);
-    }
-    std::vector<int> rowOf;
-    for (int k = 1; k <= n; ++k) {
-        const ReadRow* row = at[static_cast<size_t>(k)];
-        rowOf.push_back(row ? static_cast<int>(row - rows.data()) : -1);
-        // A caption over a row that names no element has nothing under it; one over a row carried as read
-        // whose mark does not read stays, as the index gave it.
-        const bool unreadUnderCaption = row && kept(*row) && row->markUnread && !caption(k).empty();
-        const bool element = row && (row->whole || kept(*row)) && (!markOf(row->values).empty() || unreadUnderCaption);
-        if (row && markOf(row->values).empty() && !(kept(*row) && row->markUnread)) empty(k);
-        // A slot left without a caption, or over a row that names no element, holds nothing saved.
-        if (caption(k).empty() || !element) tick(k) = 0;
-    }
-    for (size_t i = 0; i < rows.size() && !out.wholeLeftOut; ++i)
-        out.wholeLeftOut = !placed[i] && placedWhole(rows[i]) && !markOf(rows[i].values).empty() && !repeatsPlaced(i);
-    return finish(std::move(rowOf));
+    out.inPlace = stand && asGiven;
+    out.rows = std::move(b.rows);
+    return out;
 }
 
 std::vector<Value> Placement::record(int k, int markField) const {

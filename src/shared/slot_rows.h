@@ -28,7 +28,8 @@ struct ReadRow {
     std::string asRead;  // the line as it stood in the file (a row broken in two: both, the break between)
     bool broken = false;   // joined from pieces broken by a lone line end
     bool content = false;  // holds anything beyond empty fields
-    bool markUnread = false;  // its mark field holds something that does not read as a mark
+    bool markUnread = false;  // its mark field holds something that does not read as a mark, or does not count
+    std::string markAsRead;   // then: that field as it reads
     // Damaged only in that the file ends inside it without its line end: written back, its line ended,
     // it reads whole, so it goes to a slot as a row read whole does.
     bool wholeOnceEnded = false;
@@ -67,8 +68,7 @@ struct Placement {
     std::vector<int> ticks;
     std::vector<ReadRow> rows;  // the rows as placed: a mark that does not count is cleared
     std::vector<int> rowOf;     // slot K-1: the index of its row in `rows`, or -1
-    bool inPlace = false;       // the rows stood in their slots, and every caption over an element
-    bool wholeLeftOut = false;  // an element read whole found no slot (a repeat of a placed row aside)
+    bool inPlace = false;       // the rows stood in their slots, each under the caption and tick the index gave
 
     const ReadRow* row(int k) const { return rowOf[static_cast<size_t>(k - 1)] < 0 ? nullptr : &rows[static_cast<size_t>(rowOf[static_cast<size_t>(k - 1)])]; }
     // What slot K's record takes: the row's values where it is read whole or carried, else an empty row;
@@ -76,8 +76,9 @@ struct Placement {
     std::vector<Value> record(int k, int markField) const;
 };
 
-// captionsGiven: the captions are the index's, against which a damaged row's mark counts.
+// captions, ticks: as the index gives them. indexWhole false: the index is damaged, and the captions are
+// those of its lines that read ("" for one that does not), against which a damaged row's mark counts.
 Placement PlaceRows(const std::vector<ReadRow>& rows, std::vector<std::string> captions, std::vector<int> ticks, int markField,
-                    bool captionsGiven = true);
+                    bool indexWhole = true);
 
 }  // namespace mv

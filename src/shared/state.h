@@ -28,7 +28,6 @@ struct TargetRef {
 struct SharedState : BarTables, StressTables {
     std::string ProjectTitle;
     int FoundationKind = 0;
-    std::string LineInputBuffer, LineInputCopy;
     std::string ProjectIndexPath;
     TargetRef TargetObject;
     // The damaged files of the open project already reported: each is reported once per opening.
@@ -47,10 +46,7 @@ struct SharedState : BarTables, StressTables {
     // knows it (by path). Read again unchanged, a file is not placed again: a second placement could put
     // a row elsewhere than the window showed it.
     struct PlacedFile {
-        bool damaged = false;    // the read found the file damaged (reported)
-        bool writeBack = false;  // the table holds the rows otherwise than the file, and every element read
-                                 // whole has its slot: the file is written as the table holds it together
-                                 // with the index, so that the two agree when the project is opened again
+        bool damaged = false;  // the read found the file damaged (reported)
         bool operator==(const PlacedFile&) const = default;
     };
     std::map<std::string, PlacedFile> PlacedFiles;

@@ -372,7 +372,7 @@ void Form19::readIndex(const std::string& name) {
     }
     for (const char* suffix : kDataSuffixes) KnowFile(a, under(a.dataFolder(), name + suffix));
     const size_t lineCount = lines.size();
-    LineFile file(std::move(lines));
+    LineFile file(std::move(lines), std::move(damage.damaged));
 
     Form2& col = a.form2();
     int flags[8];
@@ -394,11 +394,11 @@ void Form19::readIndex(const std::string& name) {
     }
     // A saved-slot flag that is no flag: the block stands where its captions and flags do not.
     const bool slotFlagDamaged = file.damagedLines() > damagedFlags;
-    // Where a line of the index was lost, doubled, cut or broken, its blocks may stand a line off, and a
-    // caption or flag read from them may belong to another slot: the data files, each row carrying its
+    // Where a line of the index was lost, doubled, cut, broken or holds a byte no text holds, its blocks may
+    // stand a line off, and a caption or flag read from them may belong to another slot: the data files, each row carrying its
     // element's mark, say which slots hold elements. A data file holding elements of a check the index
     // does not list (the index was not written after them) says so too.
-    const bool doubtful = damage.linesBroken || readable < checkBlocks().size() || file.readPastEnd() || !file.atEnd() ||
+    const bool doubtful = !clean || damage.linesBroken || readable < checkBlocks().size() || file.readPastEnd() || !file.atEnd() ||
                           flagOfNoBlock || slotFlagDamaged;
     bool unlisted = false;
     // The checks that keep no block have no data file either: nothing says they hold anything.
@@ -547,8 +547,6 @@ bool Form19::FileSave() {
     }
     a.state.WrittenFiles.insert(path.string());
     KnowFile(a, path);
-    for (const CheckBlock& b : checkBlocks())
-        if (col.mark(b.mark).Value() == 1) b.panel(a).WriteBackPlacedRows();
     File1.Refresh();
     return true;
 }

@@ -109,13 +109,6 @@ const std::vector<Write>& Writes() {
              Click(a, c.panel(a).opt_h(4));
              Click(a, c.panel(a).cmd_E);
          }},
-        {"a save of another check, which writes the damaged file back",
-         [](App& a, const Check& c) {
-             const Check& other = &c == &Checks().front() ? Checks().back() : Checks().front();
-             other.choose(a);
-             Click(a, other.panel(a).opt_h(1));
-             Click(a, other.panel(a).cmd_H);
-         }},
     };
     return writes;
 }

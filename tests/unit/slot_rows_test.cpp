@@ -33,6 +33,7 @@ TEST(RowSpans, PiecesJoinAndRowsOfTheirOwnStayApart) {
         {"a quote alone before a row with a comma lost", {"\"", "\"A2\",1 2,\"y\""}, {true, false}, {{0, 0}, {1, 1}}},
         {"a quote alone before a whole row", {"\"", "\"A2\",1,2,\"y\""}, {true, false}, {{0, 0}, {1, 1}}},
         {"a row broken just after its mark", {"\"A1\"", ",1,2,\"x\""}, {true, false}, {{0, 1}}},
+        {"a row broken just before and just after its second field", {"\"A1\"", ",\"S\"", ",2,\"x\""}, {true, true, false}, {{0, 2}}},
         {"a row broken after its first field, a whole line after it", {"\"A1\"", ",1,2,\"x\"", "\"A3\",1,2,\"z\""},
          {true, false, false}, {{0, 1}, {2, 2}}},
         {"a whole row before a line whose first field is empty", {"\"A1\",1,2,\"x\"", ",1,2,\"x\""}, {true, false}, {{0, 0}, {1, 1}}},
