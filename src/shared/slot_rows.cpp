@@ -270,6 +270,12 @@ std::vector<size_t> KeptInFront(const std::vector<size_t>& between, size_t slots
     return kept;
 }
 
+// A row read whole names its element by its mark. A last row whole but for the line end the file lacks may
+// have been cut inside its last number: it goes to a slot as a row read whole does, but its mark names its
+// element only as a damaged row's does, so it neither holds the rows around it in place nor takes a caption
+// the index does not give.
+bool ItsMarkIsSure(const ReadRow& row) { return row.whole; }
+
 // The slot each row stands in front of (1..N), or 0 where it stands in front of none. Rows read whole
 // whose mark is a caption are anchors: as many as can be, each in front of a slot of its mark's caption,
 // file order and slot order kept (where the count ties, each row in front of the earliest slot it can
@@ -281,7 +287,7 @@ std::vector<int> LineUp(const std::vector<ReadRow>& rows, const std::vector<std:
     const size_t n = captions.size(), m = rows.size();
     std::vector<int> pos(m, 0);
     auto matches = [&](size_t i, size_t k) {
-        return rows[i].placedWhole() && !captions[k].empty() && MarkOf(rows[i].values, markField) == captions[k];
+        return ItsMarkIsSure(rows[i]) && !captions[k].empty() && MarkOf(rows[i].values, markField) == captions[k];
     };
     // most[i][k]: the most anchors among rows i.. and slots k..
     std::vector<std::vector<int>> most(m + 1, std::vector<int>(n + 1, 0));
@@ -404,12 +410,15 @@ bool DamagedMarkCounts(const Board& b, size_t i) {
     return b.captionsOf(mark) > b.wholeRowsOf(mark);
 }
 
+// A mark counts as read where the row reads whole, else only as a damaged row's does.
+bool MarkCounts(const Board& b, size_t i) { return ItsMarkIsSure(b.rows[i]) || DamagedMarkCounts(b, i); }
+
 // A damaged row whose mark does not count names no element: it is carried as read under the caption of the
 // slot it takes.
 void ClearMarksThatDoNotCount(Board& b) {
     for (size_t i = 0; i < b.rows.size(); ++i) {
         ReadRow& row = b.rows[i];
-        if (row.placedWhole() || DamagedMarkCounts(b, i)) continue;
+        if (MarkCounts(b, i)) continue;
         if (!row.markUnread) row.markAsRead = b.mark(i);
         if (b.markField >= 1 && b.markField <= static_cast<int>(row.values.size())) row.values[static_cast<size_t>(b.markField - 1)] = Value();
         row.markUnread = row.content;

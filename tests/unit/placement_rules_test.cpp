@@ -1,7 +1,8 @@
 // The rules that place the rows of a data file in the slots, each with a table of its own. Rows are written
 // short: "A" a row read whole under the mark A, "A'" another row read whole under A, "A~" a row cut short
 // under A, "?" a row whose mark does not read, "#" a number where the mark belongs, "-" an empty line, "0" a
-// row of empty fields, "_" a row read whole whose mark is an empty text (what a delete wrote).
+// row of empty fields, "_" a row read whole whose mark is an empty text (what a delete wrote); a code ending
+// in "$" is that row with a number for its last field, the file's last line, lacking its line end.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,6 +14,10 @@ namespace mv {
 namespace {
 
 std::string RowText(const std::string& code) {
+    if (code.size() > 1 && code.back() == '$') {
+        const std::string text = RowText(code.substr(0, code.size() - 1));
+        return text.substr(0, text.rfind(',') + 1) + "3";
+    }
     if (code == "-") return "";
     if (code == "0") return ",,,";
     if (code == "_") return "\"\",1,2,\"x\"";
@@ -39,8 +44,8 @@ Placement Place(const Case& c) {
     std::vector<RowLine> lines;
     for (const std::string& code : c.rows) {
         const std::string text = RowText(code);
-        // The reader marks a line holding a byte no cp932 text holds as damaged.
-        lines.push_back(RowLine{text, text.find('\x80') != std::string::npos, text, '\0'});
+        // The reader marks a line holding a byte no cp932 text holds as damaged, and a last line lacking its end.
+        lines.push_back(RowLine{text, text.find('\x80') != std::string::npos || code.back() == '$', text, '\0'});
     }
     std::vector<int> ticks;
     for (char t : c.ticks) ticks.push_back(t == '1' ? 1 : 0);
@@ -96,6 +101,18 @@ TEST(PlacementRules, ADamagedRowsMarkCountsOnlyAsACaption) {
         {"damaged: its mark a caption left over", {"B~", "-", "A", "0"}, {"A", "B", ""}, "110", {"A", "B", ""}, "110", {2, 0, -1}},
         {"damaged: a caption taken by a row read whole", {"A", "B~", "B", "-"}, {"A", "B", ""}, "110", {"A", "B", "B"}, "111", {0, 2, 1}},
         {"damaged: left over takes a free slot", {"A", "A", "A~", "-"}, {"A", "A", "A"}, "111", {"A", "A", "A"}, "111", {0, 1, 2}},
+    });
+}
+
+// A last row lacking its line end after a number may have been cut: it goes to a slot as a row read whole
+// does, but its mark counts only as a damaged row's, and it holds no row around it in place.
+TEST(PlacementRules, ALastRowThatMayBeCutNamesItsElementAsADamagedRowDoes) {
+    Expect({
+        {"open end: under its own caption", {"A", "B$"}, {"A", "B"}, "11", {"A", "B"}, "11", {0, 1}},
+        {"open end: its mark no caption of the index", {"A", "0", "C$"}, {"A", "B", "X"}, "111", {"A", "", "X"}, "101", {0, 1, 2}},
+        {"open end: its mark a caption taken by a row read whole", {"?", "B", "?", "B'$"}, {"X", "B", "", "Y"}, "1101",
+         {"X", "B", "", "Y"}, "1101", {0, 1, 2, 3}},
+        {"open end: an empty mark names nothing", {"A", "_$"}, {"A", "B"}, "11", {"A", ""}, "10", {0, 1}},
     });
 }
 
