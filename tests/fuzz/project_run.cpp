@@ -837,12 +837,21 @@ void ProjectRun::requireOwnFilesUnreported() {
         const std::vector<FileLine> now = FileLines(bytes);
         const auto given = given_.find(c.dataName);
         if (given != given_.end() && given->second == bytes) {
-            // As the run gave it: its own damage is reported again, but a file that reads clean and whole
-            // only where the index the program wrote disagrees with it.
+            // As the run gave it (no write of its check touched it): its own damage is reported again, and so
+            // is a file whose rows do not stand where the index gives them, at every opening until a write in
+            // its check. A file that reads clean and whole, each row under the caption the index gives its slot,
+            // is not.
             std::vector<std::string> texts;
             bool whole = DecodeCp932Lines(bytes, texts) && now.size() == static_cast<size_t>(c.slots);
-            for (const FileLine& l : now) whole = whole && ReadsWhole(c, l, malformed);
-            Require(!whole, Oracle::OwnFileReported, name + " reads clean and whole as the run gave it, but is reported at the opening after the index was saved");
+            const auto captions = indexGives_.captions.find(c.tag);
+            whole = whole && captions != indexGives_.captions.end() && captions->second.size() == now.size();
+            for (size_t k = 0; whole && k < now.size(); ++k) {
+                std::vector<Value> values;
+                whole = ReadsWhole(c, now[k], malformed, &values) && captions->second[k] &&
+                        RowField(values, c.markField).toText() == *captions->second[k];
+            }
+            Require(!whole, Oracle::OwnFileReported,
+                    name + " reads clean and whole as the run gave it, each row under the caption the index gives its slot, but is reported at the opening after the index was saved");
             continue;
         }
         std::set<std::string> readLines;
@@ -1381,6 +1390,17 @@ bool OpenAfterANumber(const CheckWindow& c, const FileLine& line) {
     return mark.kind == Value::Kind::Text && !withoutBlanks(mark.text).empty() && HoldsAnything(line);
 }
 
+// A file's last line that lacks its line end and, ended, reads whole with an empty mark: whatever else it
+// holds, it names no element, as a row read whole with an empty mark names none.
+bool OpenWithoutAMark(const CheckWindow& c, const std::string& bytes, const std::string& line,
+                      const std::function<bool(const std::vector<Value>&)>& malformed) {
+    const std::vector<FileLine> lines = FileLines(bytes);
+    if (lines.empty() || !lines.back().end.empty() || lines.back().bytes != line) return false;
+    const std::vector<FileLine> ended = FileLines(line + "\r\n");
+    std::vector<Value> values;
+    return ended.size() == 1 && ReadsWhole(c, ended.front(), malformed, &values) && withoutBlanks(RowField(values, c.markField).toText()).empty();
+}
+
 // The last line of a data file where it is such a row and the slots hold every row of the file.
 std::optional<FileLine> OpenLastRow(const CheckWindow& c, const std::string& bytes) {
     const std::vector<FileLine> lines = FileLines(bytes);
@@ -1493,8 +1513,11 @@ void ProjectRun::requirePlacementKept(const std::string& after) {
             if (line && !caption.empty() && caption != *given && !indexGives_.lines.count(caption))
                 fromMark += "; " + slot + " shows \"" + caption + "\" over " + showBytes(*line);
             if (released.count(k)) continue;
-            // A row carried as read is one the program found holding something.
-            const bool holds = line || MarkOf(t.row(k), c.markField) == *given;
+            // A row carried as read is one the program found holding something, but for a last row whole but
+            // for its line end whose mark is empty.
+            const auto opened = openedWith_.find(c.dataName);
+            const bool markless = line && opened != openedWith_.end() && OpenWithoutAMark(c, opened->second, *line, malformedTest(c));
+            const bool holds = (line && !markless) || MarkOf(t.row(k), c.markField) == *given;
             const bool ticked = indexGives_.ticks.at(c.tag)[at] != 1 || p.chk_h(k).Value() == 1;
             if (holds && (caption.empty() || !ticked))
                 cleared += "; " + slot + (caption.empty() ? " shows no caption" : " stands unticked under \"" + caption + "\"") +
