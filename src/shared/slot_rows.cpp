@@ -289,18 +289,29 @@ std::vector<int> LineUp(const std::vector<ReadRow>& rows, const std::vector<std:
     auto matches = [&](size_t i, size_t k) {
         return ItsMarkIsSure(rows[i]) && !captions[k].empty() && MarkOf(rows[i].values, markField) == captions[k];
     };
-    // most[i][k]: the most anchors among rows i.. and slots k..
-    std::vector<std::vector<int>> most(m + 1, std::vector<int>(n + 1, 0));
+    // best[i][k]: the most anchors among rows i.. and slots k.., and where that ties, the least sum of the
+    // anchors' rows and slots: the earliest rows, each in front of the earliest slot it can take (a line
+    // doubled further down never anchors in place of the first).
+    struct Best {
+        int anchors = 0;
+        size_t cost = 0;
+        bool operator<(const Best& o) const { return anchors != o.anchors ? anchors < o.anchors : cost > o.cost; }
+    };
+    std::vector<std::vector<Best>> best(m + 1, std::vector<Best>(n + 1));
+    auto anchored = [&](size_t i, size_t k) { return Best{1 + best[i + 1][k + 1].anchors, i + k + best[i + 1][k + 1].cost}; };
     for (size_t i = m; i-- > 0;)
-        for (size_t k = n; k-- > 0;)
-            most[i][k] = std::max({most[i + 1][k], most[i][k + 1], matches(i, k) ? 1 + most[i + 1][k + 1] : 0});
+        for (size_t k = n; k-- > 0;) {
+            best[i][k] = std::max(best[i + 1][k], best[i][k + 1]);
+            if (matches(i, k)) best[i][k] = std::max(best[i][k], anchored(i, k));
+        }
+    auto same = [](const Best& a, const Best& b) { return !(a < b) && !(b < a); };
     std::vector<size_t> kept;  // the anchor rows, in order
     for (size_t i = 0, k = 0; i < m && k < n;) {
-        if (matches(i, k) && most[i][k] == 1 + most[i + 1][k + 1]) {
+        if (matches(i, k) && same(best[i][k], anchored(i, k))) {
             pos[i] = static_cast<int>(k) + 1;
             kept.push_back(i);
             ++i, ++k;
-        } else if (most[i][k] == most[i + 1][k]) {
+        } else if (same(best[i][k], best[i + 1][k])) {
             ++i;  // a row that anchors nothing here leaves the slot to the rows after it
         } else {
             ++k;

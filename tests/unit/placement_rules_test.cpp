@@ -120,6 +120,8 @@ TEST(PlacementRules, ALastRowThatMayBeCutNamesItsElementAsADamagedRowDoes) {
 // slot's caption, whatever empty line shifts it.
 TEST(PlacementRules, ARowThatNamesNoElementKeepsWhereItStands) {
     Expect({
+        {"unread: a line doubled further down does not shift the rows after the first",
+         {"?", "A", "C~", "D~", "A", "#"}, {"X", "A", "Y", "Z"}, "1111", {"X", "A", "Y", "Z"}, "1111", {0, 1, 2, 3}},
         {"unread: keeps the slot where it stands", {"A", "?", "B"}, {"A", "X", "B"}, "111", {"A", "X", "B"}, "111", {0, 1, 2}},
         {"unread: an empty line above", {"-", "A", "?", "B"}, {"A", "X", "B"}, "111", {"A", "X", "B"}, "111", {1, 2, 3}},
         {"unread: an empty line below", {"A", "?", "-", "B"}, {"A", "X", "", "B"}, "1101", {"A", "X", "", "B"}, "1101", {0, 1, 2, 3}},
