@@ -66,7 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string saved;
     ReadFile(run.program().file(name), saved);
     const bool rewritten = saved != input;
-    const ProjectState before = run.state();
+    ProjectState before = run.state();
     run.open();
     // A row kept as the input held it keeps its damage (a bar name of no list, or the line as it was
     // read), reported at every opening until the user mends it; that is the one report a saved file may
@@ -91,7 +91,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         Require(explained, Oracle::ReadBack, "the saved " + shortName + " is reported damaged");
     }
     run.requireOwnFilesUnreported();
-    const ProjectState after = run.state();
+    ProjectState after = run.state();
+    if (run.asGiven(check)) before = before.withoutCarriedRows(check.tag), after = after.withoutCarriedRows(check.tag);
     Require(after == before, Oracle::ReadBack, "the saved project reads back otherwise: " + before.difference(after));
     run.inspectFiles();
     run.recheckSaved();

@@ -36,10 +36,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     run.walkChecks();
     if (!run.saveIndex()) return 0;
     run.inspectFiles();
-    const ProjectState before = run.state();
+    ProjectState before = run.state();
     run.open();
     run.requireOwnFilesUnreported();
-    const ProjectState after = run.state();
+    ProjectState after = run.state();
+    for (const CheckWindow& c : Checks())
+        if (run.asGiven(c)) before = before.withoutCarriedRows(c.tag), after = after.withoutCarriedRows(c.tag);
     Require(after == before, Oracle::ReadBack, "the saved project reads back otherwise: " + before.difference(after));
     run.inspectWindows("the saved project was reopened");
     run.recheckSaved();

@@ -257,9 +257,28 @@ ProjectState ProjectRun::state() {
         if (s.marks[static_cast<size_t>(w.mark)] != 1) continue;
         const RecordTable& t = table(w);
         auto& rows = s.rows[w.tag];
-        for (int k = 1; k <= t.slots(); ++k) rows.push_back(t.row(k));
+        for (int k = 1; k <= t.slots(); ++k) {
+            rows.push_back(t.row(k));
+            s.carried[w.tag].push_back(t.asRead(k) != nullptr);
+        }
     }
     return s;
+}
+
+ProjectState ProjectState::withoutCarriedRows(const std::string& tag) const {
+    ProjectState s = *this;
+    const auto carriedRows = s.carried.find(tag);
+    const auto rowsOf = s.rows.find(tag);
+    if (carriedRows == s.carried.end() || rowsOf == s.rows.end()) return s;
+    for (size_t k = 0; k < carriedRows->second.size() && k < rowsOf->second.size(); ++k)
+        if (carriedRows->second[k]) rowsOf->second[k].clear();
+    return s;
+}
+
+bool ProjectRun::asGiven(const CheckWindow& c) {
+    const auto given = given_.find(c.dataName);
+    std::string bytes;
+    return given != given_.end() && ReadFile(program_.file(c.dataName), bytes) && bytes == given->second;
 }
 
 const RecordTable& ProjectRun::table(const CheckWindow& c) {

@@ -45,7 +45,13 @@ struct ProjectState {
     std::array<int, 8> marks{};
     std::map<std::string, std::vector<std::pair<std::string, int>>> slots;  // window -> (caption, flag)
     std::map<std::string, std::vector<std::vector<Value>>> rows;            // "b1" .. "d1" -> rows
-    bool operator==(const ProjectState&) const = default;
+    std::map<std::string, std::vector<bool>> carried;                       // "b1" .. "d1" -> rows carried as read
+    // What the windows show: which rows are carried as read is no part of it.
+    bool operator==(const ProjectState& o) const { return marks == o.marks && slots == o.slots && rows == o.rows; }
+    // The rows carried as read of a check left out: which of them stands under a caption that no mark of theirs
+    // names cannot be told again from a data file that no write changed, read against the index a write of
+    // another check left (the captions, the ticks and every row read whole still can).
+    ProjectState withoutCarriedRows(const std::string& tag) const;
     std::string difference(const ProjectState& other) const;
 };
 
@@ -122,6 +128,8 @@ public:
     SlotPanel& panel(const CheckWindow& c);
     const RecordTable& table(const CheckWindow& c);
     // Whether this run stored an element of check TAG in SLOT.
+    // The check's data file holds what the run gave it: no write touched it.
+    bool asGiven(const CheckWindow& c);
     bool stored(const std::string& tag, int slot) const {
         auto it = saved_.find(tag);
         return it != saved_.end() && it->second.count(slot) != 0;
