@@ -276,6 +276,29 @@ std::vector<size_t> KeptInFront(const std::vector<size_t>& between, size_t slots
 // the index does not give.
 bool ItsMarkIsSure(const ReadRow& row) { return row.whole; }
 
+// Of the rows between two anchors, fewer than the slots between them, the slot each stands in front of, in
+// order: a line lost above a row that holds something leaves it in front of the slot the index captions for
+// it, so that most of them do; where that ties, each in front of the earliest slot it can take.
+template <class Captioned>
+std::vector<int> SpreadInFront(const std::vector<size_t>& between, size_t slots, int fromSlot, Captioned captionedAt) {
+    const size_t m = std::min(between.size(), slots);
+    std::vector<int> at;
+    for (size_t t = 0; t < m; ++t) at.push_back(fromSlot + static_cast<int>(t));
+    if (m == slots) return at;
+    // best[j][t]: the most rows holding something in front of a captioned slot among rows j.. and slots t..
+    std::vector<std::vector<int>> best(m + 1, std::vector<int>(slots + 1, 0));
+    for (size_t j = m; j-- > 0;)
+        for (size_t t = slots - (m - j) + 1; t-- > 0;) {
+            best[j][t] = (captionedAt(between[j], fromSlot + static_cast<int>(t)) ? 1 : 0) + best[j + 1][t + 1];
+            if (slots - t > m - j) best[j][t] = std::max(best[j][t], best[j][t + 1]);
+        }
+    for (size_t j = 0, t = 0; j < m; ++t) {
+        const int here = (captionedAt(between[j], fromSlot + static_cast<int>(t)) ? 1 : 0) + best[j + 1][t + 1];
+        if (here == best[j][t]) at[j++] = fromSlot + static_cast<int>(t);
+    }
+    return at;
+}
+
 // The slot each row stands in front of (1..N), or 0 where it stands in front of none. Rows read whole
 // whose mark is a caption are anchors: as many as can be, each in front of a slot of its mark's caption,
 // file order and slot order kept (where the count ties, each row in front of the earliest slot it can
@@ -326,10 +349,10 @@ std::vector<int> LineUp(const std::vector<ReadRow>& rows, const std::vector<std:
         std::vector<size_t> between;
         for (size_t i = fromRow; i < toRow; ++i) between.push_back(i);
         const size_t slots = static_cast<size_t>(std::max(0, toSlot - fromSlot));
-        if (between.size() > slots) between = KeptInFront(between, slots, fromSlot, holdsNothing, [&](size_t i, int k) {
-            return rows[i].content && !captions[static_cast<size_t>(k - 1)].empty();
-        });
-        for (size_t t = 0; t < between.size() && t < slots; ++t) pos[between[t]] = fromSlot + static_cast<int>(t);
+        auto captionedAt = [&](size_t i, int k) { return rows[i].content && !captions[static_cast<size_t>(k - 1)].empty(); };
+        if (between.size() > slots) between = KeptInFront(between, slots, fromSlot, holdsNothing, captionedAt);
+        const std::vector<int> at = SpreadInFront(between, slots, fromSlot, captionedAt);
+        for (size_t t = 0; t < between.size() && t < slots; ++t) pos[between[t]] = at[t];
         if (g < kept.size()) {
             pos[kept[g]] = toSlot;
             fromRow = kept[g] + 1;
@@ -436,15 +459,20 @@ void ClearMarksThatDoNotCount(Board& b) {
     }
 }
 
-// As every save and delete leaves them: a row for each slot, each holding no element or its slot's caption's.
-bool StandInTheirSlots(const Board& b) {
-    if (b.rows.size() != static_cast<size_t>(b.slots())) return false;
-    for (int k = 1; k <= b.slots(); ++k) {
-        const std::string mark = b.mark(static_cast<size_t>(k - 1));
-        if (!mark.empty() && mark != b.given[static_cast<size_t>(k - 1)]) return false;
+// A file that ends before its last slots, or holds a row for each: each row in the slot of its line holds no
+// element or its slot's caption's. Nothing was lost, doubled or moved above its end, so the rows stay where they
+// stand, and the slots past it hold nothing; only a row for each slot is as every write leaves the file.
+bool AsFarAsTheyGoRowsStandInTheirSlots(const Board& b) {
+    if (b.rows.size() > static_cast<size_t>(b.slots())) return false;
+    for (size_t i = 0; i < b.rows.size(); ++i) {
+        const std::string mark = b.mark(i);
+        if (!mark.empty() && mark != b.given[i]) return false;
     }
     return true;
 }
+
+// As every save and delete leaves them: a row for each slot, each holding no element or its slot's caption's.
+bool StandInTheirSlots(const Board& b) { return b.rows.size() == static_cast<size_t>(b.slots()) && AsFarAsTheyGoRowsStandInTheirSlots(b); }
 
 // Each caption takes the first row read whole, not yet placed, that carries its mark: copies of one element
 // keep a row each.
@@ -604,8 +632,8 @@ Placement PlaceRows(const std::vector<ReadRow>& read, std::vector<std::string> c
     b.standsAt = LineUp(read, indexWhole ? b.given : std::vector<std::string>(static_cast<size_t>(n)), markField);
     ClearMarksThatDoNotCount(b);
     const bool stand = indexWhole && StandInTheirSlots(b);
-    if (stand) {
-        for (int k = 1; k <= n; ++k) b.put(k, static_cast<size_t>(k - 1));
+    if (indexWhole && AsFarAsTheyGoRowsStandInTheirSlots(b)) {
+        for (int k = 1; k <= n && static_cast<size_t>(k) <= read.size(); ++k) b.put(k, static_cast<size_t>(k - 1));
     } else if (!indexWhole) {
         EveryRowStaysWhereItsLineStands(b);
         ARowHoldingNothingStaysOnItsLine(b);

@@ -71,6 +71,8 @@ TEST(PlacementRules, RowsThatStandInTheirSlotsStay) {
     Expect({
         {"stand: in their slots", {"A", "0", "B"}, {"A", "", "B"}, "101", {"A", "", "B"}, "101", {0, 1, 2}, true, 1},
         {"stand: two rows swapped", {"B", "A"}, {"A", "B"}, "11", {"A", "B"}, "11", {1, 0}, true, 0},
+        {"stand: a file that ends before its last slots", {"A~", "A", "0"}, {"A", "A", "", ""}, "1100", {"A", "A", "", ""}, "1100",
+         {0, 1, 2, -1}, true, 0},
     });
 }
 
@@ -120,6 +122,8 @@ TEST(PlacementRules, ALastRowThatMayBeCutNamesItsElementAsADamagedRowDoes) {
 // slot's caption, whatever empty line shifts it.
 TEST(PlacementRules, ARowThatNamesNoElementKeepsWhereItStands) {
     Expect({
+        {"unread: a line lost above keeps it under its slot's caption", {"?", "0", "A", "0", "C~"}, {"X", "A", "", "", "Y", ""}, "110010",
+         {"X", "A", "", "", "Y", ""}, "110010", {0, 2, 3, -1, 4, -1}},
         {"unread: a line doubled further down does not shift the rows after the first",
          {"?", "A", "C~", "D~", "A", "#"}, {"X", "A", "Y", "Z"}, "1111", {"X", "A", "Y", "Z"}, "1111", {0, 1, 2, 3}},
         {"unread: keeps the slot where it stands", {"A", "?", "B"}, {"A", "X", "B"}, "111", {"A", "X", "B"}, "111", {0, 1, 2}},
