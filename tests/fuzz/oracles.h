@@ -56,9 +56,7 @@ const char* OracleName(Oracle o);
 // lands, so the fuzz tests hold the program to it from then on. MORVANE_FUZZ_STRICT=1 in the
 // environment enforces every oracle, listed or not, to reproduce and minimise their findings;
 // MORVANE_FUZZ_STRICT=report-once,runaway-number (names as OracleName gives them) enforces those.
-inline constexpr std::array<Oracle, 6> kOraclesAwaitingTheirMend{Oracle::DamagedMarkCaption, Oracle::CopiesStanding,
-                                                                  Oracle::GivenCaptionKept,   Oracle::OtherFilesUntouched,
-                                                                  Oracle::NoQuestionMark,     Oracle::OpenLastRow};
+inline constexpr std::array<Oracle, 0> kOraclesAwaitingTheirMend{};
 
 // A finding: the run stops with a report (libFuzzer keeps the input) unless the oracle awaits its mend.
 void Finding(Oracle o, const std::string& what);
