@@ -92,7 +92,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     run.requireOwnFilesUnreported();
     ProjectState after = run.state();
-    if (run.asGiven(check)) before = before.withoutCarriedRows(check.tag), after = after.withoutCarriedRows(check.tag);
+    if (run.asGiven(check)) before = before.withoutRowsNamingNoElement(check.tag, check.markField), after = after.withoutRowsNamingNoElement(check.tag, check.markField);
     Require(after == before, Oracle::ReadBack, "the saved project reads back otherwise: " + before.difference(after));
     run.inspectFiles();
     run.recheckSaved();

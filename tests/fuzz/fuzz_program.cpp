@@ -41,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     run.requireOwnFilesUnreported();
     ProjectState after = run.state();
     for (const CheckWindow& c : Checks())
-        if (run.asGiven(c)) before = before.withoutCarriedRows(c.tag), after = after.withoutCarriedRows(c.tag);
+        if (run.asGiven(c)) before = before.withoutRowsNamingNoElement(c.tag, c.markField), after = after.withoutRowsNamingNoElement(c.tag, c.markField);
     Require(after == before, Oracle::ReadBack, "the saved project reads back otherwise: " + before.difference(after));
     run.inspectWindows("the saved project was reopened");
     run.recheckSaved();

@@ -265,13 +265,13 @@ ProjectState ProjectRun::state() {
     return s;
 }
 
-ProjectState ProjectState::withoutCarriedRows(const std::string& tag) const {
+ProjectState ProjectState::withoutRowsNamingNoElement(const std::string& tag, int markField) const {
     ProjectState s = *this;
     const auto carriedRows = s.carried.find(tag);
     const auto rowsOf = s.rows.find(tag);
     if (carriedRows == s.carried.end() || rowsOf == s.rows.end()) return s;
     for (size_t k = 0; k < carriedRows->second.size() && k < rowsOf->second.size(); ++k)
-        if (carriedRows->second[k]) rowsOf->second[k].clear();
+        if (carriedRows->second[k] || RowField(rowsOf->second[k], markField).toText().empty()) rowsOf->second[k].clear();
     return s;
 }
 

@@ -48,10 +48,10 @@ struct ProjectState {
     std::map<std::string, std::vector<bool>> carried;                       // "b1" .. "d1" -> rows carried as read
     // What the windows show: which rows are carried as read is no part of it.
     bool operator==(const ProjectState& o) const { return marks == o.marks && slots == o.slots && rows == o.rows; }
-    // The rows carried as read of a check left out: which of them stands under a caption that no mark of theirs
-    // names cannot be told again from a data file that no write changed, read against the index a write of
-    // another check left (the captions, the ticks and every row read whole still can).
-    ProjectState withoutCarriedRows(const std::string& tag) const;
+    // The rows of a check that name no element left out, those carried as read and those whose mark is empty:
+    // which of them stands in which slot cannot be told again from a data file that no write changed, read
+    // against the index a write left (the captions, the ticks and every element read whole still can).
+    ProjectState withoutRowsNamingNoElement(const std::string& tag, int markField) const;
     std::string difference(const ProjectState& other) const;
 };
 
