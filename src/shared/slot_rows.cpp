@@ -1,6 +1,7 @@
 #include "shared/slot_rows.h"
 
 #include <algorithm>
+#include <map>
 #include <string_view>
 
 #include "platform/cp932.h"
@@ -541,10 +542,12 @@ void EachCaptionTakesItsFirstDamagedRow(Board& b) {
     }
 }
 
-// A damaged element left over takes the first free slot; where there is none, it yields.
+// A damaged element left over takes the first free slot; where there is none, it yields. One that repeats a
+// placed row, or the very line of one (whose mark may have counted there and not here), is the line doubled,
+// and goes.
 void ADamagedRowLeftOverTakesAFreeSlot(Board& b) {
     for (size_t i = 0; i < b.rows.size(); ++i) {
-        if (b.placed[i] || b.rows[i].placedWhole() || b.mark(i).empty() || b.repeatsPlacedRow(i)) continue;
+        if (b.placed[i] || b.rows[i].placedWhole() || b.mark(i).empty() || b.repeatsPlacedRow(i) || b.repeatsPlacedLine(i)) continue;
         if (const int slot = b.firstFreeSlot()) b.put(slot, i);
     }
 }
@@ -587,6 +590,22 @@ void EveryRowStaysWhereItsLineStands(Board& b) {
                 }
             if (slot) b.put(slot, i);
         }
+}
+
+// Rows under one caption (copies of one element, or an element and a damaged row of its mark) stand in the
+// order of their lines: the index can tell its slots apart only by their captions, so the rows go back under
+// the same slots when the file, unchanged, is placed again against the index this placement leads to.
+void RowsUnderOneCaptionKeepTheirLinesOrder(Board& b) {
+    std::map<std::string, std::vector<int>> slotsOf;
+    for (int k = 1; k <= b.slots(); ++k)
+        if (const int i = b.at[static_cast<size_t>(k - 1)]; i >= 0 && !b.mark(static_cast<size_t>(i)).empty())
+            slotsOf[b.mark(static_cast<size_t>(i))].push_back(k);
+    for (const auto& [mark, slots] : slotsOf) {
+        std::vector<int> rows;
+        for (int k : slots) rows.push_back(b.at[static_cast<size_t>(k - 1)]);
+        std::sort(rows.begin(), rows.end());
+        for (size_t j = 0; j < slots.size(); ++j) b.at[static_cast<size_t>(slots[j] - 1)] = rows[j];
+    }
 }
 
 // The one place a slot's caption is decided: the mark of the element its row names; for a row carried as
@@ -646,6 +665,7 @@ Placement PlaceRows(const std::vector<ReadRow>& read, std::vector<std::string> c
         ADamagedRowLeftOverTakesAFreeSlot(b);
         AnUnmarkedRowLeftOverTakesAFreeSlot(b);
         ARowHoldingNothingStaysOnItsLine(b);
+        RowsUnderOneCaptionKeepTheirLinesOrder(b);
     }
     Placement out;
     bool asGiven = true;

@@ -1498,7 +1498,15 @@ std::vector<ProjectRun::Copies>& ProjectRun::copiesOf(const CheckWindow& c) {
             int given = 0;
             if (captions != indexGives_.captions.end())
                 for (const auto& caption : captions->second) given += caption && *caption == mark ? 1 : 0;
-            const int needed = fromDataFile ? n : std::min(n, std::max(1, given));
+            // Each caption takes the first row read whole that carries its mark: copies beyond the captions the
+            // index gives, after other rows of that mark, may go.
+            int firstTaken = 0, taken = 0;
+            for (const auto& row : rows)
+                if (RowField(row, c.markField).text == mark && taken < std::max(1, given)) {
+                    ++taken;
+                    firstTaken += row == rows[i] ? 1 : 0;
+                }
+            const int needed = fromDataFile ? n : std::max(1, firstTaken);
             if (needed >= 2) out.push_back({rows[i], needed});
         }
     }

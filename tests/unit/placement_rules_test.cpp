@@ -95,14 +95,29 @@ TEST(PlacementRules, RowsReadWholeGoByTheirMarks) {
 // read whole have theirs.
 TEST(PlacementRules, ADamagedRowsMarkCountsOnlyAsACaption) {
     Expect({
-        {"damaged: under its own caption", {"A", "A~", "A"}, {"A", "A", ""}, "110", {"A", "A", "A"}, "111", {0, 2, 1}},
+        {"damaged: under its own caption", {"A", "A~", "A"}, {"A", "A", ""}, "110", {"A", "A", "A"}, "111", {0, 1, 2}},
         {"damaged: under a caption no whole row carries", {"A", "C~", "0"}, {"A", "B", ""}, "110", {"A", "B", ""}, "110", {0, 1, 2}},
         {"damaged: a mark of another caption under a caption no whole row carries", {"A", "B~", "0"}, {"A", "C", "B"}, "111", {"A", "C", ""}, "110", {0, 1, 2}},
         {"damaged: its mark a caption left over, the slot it stands in taken", {"B~", "A", "0"}, {"A", "", "B"}, "101", {"A", "", "B"}, "101", {1, 2, 0}},
         {"damaged: under no caption in a file slot for slot", {"A", "B~", "0"}, {"A", "", ""}, "100", {"A", "", ""}, "100", {0, 1, 2}},
         {"damaged: its mark a caption left over", {"B~", "-", "A", "0"}, {"A", "B", ""}, "110", {"A", "B", ""}, "110", {2, 0, -1}},
-        {"damaged: a caption taken by a row read whole", {"A", "B~", "B", "-"}, {"A", "B", ""}, "110", {"A", "B", "B"}, "111", {0, 2, 1}},
+        {"damaged: a caption taken by a row read whole", {"A", "B~", "B", "-"}, {"A", "B", ""}, "110", {"A", "B", "B"}, "111", {0, 1, 2}},
         {"damaged: left over takes a free slot", {"A", "A", "A~", "-"}, {"A", "A", "A"}, "111", {"A", "A", "A"}, "111", {0, 1, 2}},
+        {"damaged: the very line of a row carried under another caption goes", {"F~", "F~", "F", "0", "0"}, {"S", "F", "", "", ""}, "11000",
+         {"S", "F", "", "", ""}, "11000", {0, 2, 3, 4, -1}},
+    });
+}
+
+// Rows under one caption stand in the order of their lines, so that the file, placed again against the index
+// this placement leads to, puts each row back under the same slot.
+TEST(PlacementRules, RowsUnderOneCaptionKeepTheirLinesOrder) {
+    Expect({
+        {"a damaged row before the element of its mark", {"A~", "A", "0", "0"}, {"A", "B", "C", "D"}, "1111", {"A", "A", "", ""}, "1100",
+         {0, 1, 3, -1}},
+        {"placed again against the index it led to", {"A~", "A", "0", "0"}, {"A", "A", "", ""}, "1100", {"A", "A", "", ""}, "1100",
+         {0, 1, 2, 3}},
+        {"copies read whole after a damaged one", {"B", "A'", "A~", "A"}, {"A", "B", "A", "A"}, "1111", {"A", "B", "A", "A"}, "1111",
+         {1, 0, 2, 3}},
     });
 }
 
