@@ -512,6 +512,13 @@ bool ACopyKeepsTheSlotItStandsIn(const Board& b, size_t i) {
     return k && !b.holdsRow(k) && !b.given[static_cast<size_t>(k - 1)].empty() && b.emptied[static_cast<size_t>(k - 1)];
 }
 
+// An element read whole left over that stands in front of a free slot takes that one: no row read whole moves,
+// and the file, unchanged, placed again against the index this placement leads to, puts it there again.
+bool ItTakesTheFreeSlotItStandsIn(const Board& b, size_t i) {
+    const int k = b.standsAt[i];
+    return k && b.free(k);
+}
+
 // An element read whole left over takes the first free slot; where there is none, the first slot still
 // waiting for a damaged row, or else one held by a row that names no element, which yields to it. A row left
 // over that repeats a placed one is the doubled line, and goes.
@@ -519,7 +526,7 @@ void AWholeRowLeftOverTakesASlot(Board& b) {
     for (size_t i = 0; i < b.rows.size(); ++i) {
         if (b.placed[i] || !b.rows[i].placedWhole() || b.mark(i).empty() || (b.repeatsPlacedRow(i) && !ACopyKeepsTheSlotItStandsIn(b, i)))
             continue;
-        int slot = b.repeatsPlacedRow(i) ? b.standsAt[i] : b.firstFreeSlot();
+        int slot = b.repeatsPlacedRow(i) ? b.standsAt[i] : ItTakesTheFreeSlotItStandsIn(b, i) ? b.standsAt[i] : b.firstFreeSlot();
         for (int k = 1; k <= b.slots() && !slot; ++k)
             if (!b.holdsRow(k)) slot = k;
         for (int k = 1; k <= b.slots() && !slot; ++k)

@@ -88,6 +88,8 @@ TEST(PlacementRules, RowsReadWholeGoByTheirMarks) {
         {"whole: where slots run short, a row whose mark does not read yields", {"A", "?", "C"}, {"A", "B", ""}, "110", {"A", "B", "C"}, "111", {0, 1, 2}},
         {"whole: where no slot is free, a row that names no element yields", {"A", "?", "C"}, {"A", "B"}, "11", {"A", "C"}, "11", {0, 2}},
         {"whole: where none is free, a slot waiting for a damaged row", {"A", "C", "B~"}, {"A", "B", ""}, "110", {"A", "C", ""}, "110", {0, 1, 2}},
+        {"whole: a row left over takes the free slot it stands in", {"X~", "0", "0", "B", "0"}, {"S", "T", "U", "V", "W"}, "11111",
+         {"S", "", "", "B", ""}, "10010", {0, 1, 2, 3, 4}},
     });
 }
 
