@@ -195,7 +195,7 @@ bool SlotPanel::Hyouji_1() {
     std::string err;
     // A file that will not go fails the delete as a write that fails does: the index would say the
     // check holds nothing while its file stands.
-    if (!keeping_ || !keeping_->Remove(path, err)) {
+    if (!change_ || !change_->Remove(path, err)) {
         ShowWriteError(app(), dataFileName(), err);
         return false;
     }
@@ -229,31 +229,31 @@ bool SlotPanel::beginChange() {
         ShowWriteError(app(), dataFileName(), err);
         return false;
     }
-    keeping_.emplace(app().programFolder);
+    change_.emplace(app().programFolder);
     FilesNotPutBack blocked;
-    if (!keeping_->Begin(changedFiles(), err, blocked)) {
-        keeping_.reset();
+    if (!change_->Begin(changedFiles(), err, blocked)) {
+        change_.reset();
         if (err.empty())
             ShowPutBackError(app(), blocked);
         else
             ShowWriteError(app(), dataFileName(), err);
         return false;
     }
-    app().fileChange = &*keeping_;
+    app().fileChange = &*change_;
     return true;
 }
 
 bool SlotPanel::settle() {
     std::vector<std::string> touched;
     for (const auto& file : changedFiles())
-        if (keeping_ && keeping_->Touched(file)) touched.push_back(file.string());
+        if (change_ && change_->Touched(file)) touched.push_back(file.string());
     std::string err;
-    if (keeping_ && !keeping_->Commit(err)) {
+    if (change_ && !change_->Commit(err)) {
         ShowWriteError(app(), dataFileName(), err);
         return false;
     }
     app().state.WrittenFiles.insert(touched.begin(), touched.end());
-    keeping_.reset();
+    change_.reset();
     app().fileChange = nullptr;
     return true;
 }
@@ -347,7 +347,7 @@ bool SlotPanel::writeTable(std::string& err) {
     std::filesystem::create_directories(app().dataFolder(), ec);
     app().currentFolder = app().dataFolder();
     const auto path = app().inCurrent(dataFileName());
-    if (!(keeping_ ? keeping_->Write(path, bytes, err) : WriteFileAtomic(path, bytes, err))) return false;
+    if (!(change_ ? change_->Write(path, bytes, err) : WriteFileAtomic(path, bytes, err))) return false;
     // The file holds the table as it stands, row for row; a row carried as read keeps it damaged.
     KnowFile(app(), path);
     app().state.PlacedFiles[path.string()] = {carried};
@@ -652,10 +652,10 @@ void SlotPanel::restore(const Undo& u) {
     if (u.asRead) table_.keepAsRead(u.slot, *u.asRead);
     mark().assign(u.mark);
     const auto path = app().dataFolder() / std::filesystem::u8path(dataFileName());
-    const bool written = keeping_ && keeping_->Touched(path);
+    const bool written = change_ && change_->Touched(path);
     FilesNotPutBack left;
-    const bool putBack = !keeping_ || keeping_->Undo(left);
-    keeping_.reset();
+    const bool putBack = !change_ || change_->Undo(left);
+    change_.reset();
     app().fileChange = nullptr;
     for (const auto& [file, known] : u.known) {
         if (known)

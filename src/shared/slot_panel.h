@@ -229,7 +229,7 @@ private:
     // that just failed is not read again.
     bool puttingBack_ = false;
     // During a save or delete: the change of the data file and the index, whole or not at all.
-    std::optional<FileChange> keeping_;
+    std::optional<FileChange> change_;
     // The data file and the index of the check, as the change names them.
     std::vector<std::filesystem::path> changedFiles() const;
     // The data file as read damaged, where no write of this instance has replaced it since: what its first

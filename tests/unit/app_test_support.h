@@ -41,6 +41,22 @@ protected:
     std::unique_ptr<App> app_;
 };
 
+// The program started on a folder that holds a project, every message it shows recorded and answered as a
+// user would (Yes to the delete's question).
+struct RecordingSession {
+    HeadlessPlatform platform;
+    std::vector<std::string> messages;
+    std::unique_ptr<App> app;
+    explicit RecordingSession(const std::filesystem::path& dir) {
+        platform.onMessage = [this](const std::string& text, int, const std::string&) {
+            messages.push_back(text);
+            return text == "削除しますか？" ? kYes : kOk;
+        };
+        app = std::make_unique<App>(platform, dir);
+        app->start();
+    }
+};
+
 // A file's bytes as they stand ("" where it cannot be read).
 inline std::string bytesOf(const std::filesystem::path& file) {
     std::string bytes;
@@ -57,6 +73,20 @@ inline std::vector<std::string> crlfLines(const std::string& bytes) {
         at = end == std::string::npos ? bytes.size() : end + 2;
     }
     return lines;
+}
+
+// Lines as the program writes them, each ended by CR LF.
+inline std::string crlfFile(const std::vector<std::string>& lines) {
+    std::string out;
+    for (const std::string& l : lines) out += l + "\r\n";
+    return out;
+}
+
+// Where field `field` (1-based) of a row begins, in a row whose texts hold no comma.
+inline size_t fieldStart(const std::string& line, int field) {
+    size_t at = 0;
+    for (int f = 1; f < field; ++f) at = line.find(',', at) + 1;
+    return at;
 }
 
 }  // namespace mv::test

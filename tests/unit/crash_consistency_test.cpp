@@ -42,23 +42,11 @@ Files contentsOf(const fs::path& dir) {
 std::string damagedContactFile() {
     std::vector<std::string> lines = test::crlfLines(test::bytesOf(test::kFixture / "DataFile" / "T_Beta_b1.text"));
     lines[1].erase(lines[1].find(',', lines[1].find("P2")), 1);
-    std::string out;
-    for (const std::string& l : lines) out += l + "\r\n";
-    return out;
+    return test::crlfFile(lines);
 }
 
-struct Session {
-    HeadlessPlatform platform;
-    std::vector<std::string> messages;
-    std::unique_ptr<App> app;
-    explicit Session(const fs::path& dir) {
-        platform.onMessage = [this](const std::string& text, int, const std::string&) {
-            messages.push_back(text);
-            return text == "削除しますか？" ? kYes : kOk;
-        };
-        app = std::make_unique<App>(platform, dir);
-        app->start();
-    }
+struct Session : test::RecordingSession {
+    using RecordingSession::RecordingSession;
     void click(Control& c) { ASSERT_TRUE(app->userClick(c)) << c.name(); }
 };
 

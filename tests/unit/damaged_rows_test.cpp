@@ -42,20 +42,10 @@ constexpr size_t kElementLines[] = {0, 1, 3};
 constexpr int kFreeSlot = 3;
 
 using test::bytesOf;
+using test::crlfFile;
 using test::crlfLines;
+using test::fieldStart;
 
-std::string crlfFile(const std::vector<std::string>& lines) {
-    std::string out;
-    for (const std::string& l : lines) out += l + "\r\n";
-    return out;
-}
-
-// Where field `field` (1-based) of a line of the fixture begins; the fixture's texts hold no comma.
-size_t fieldStart(const std::string& line, int field) {
-    size_t at = 0;
-    for (int f = 1; f < field; ++f) at = line.find(',', at) + 1;
-    return at;
-}
 
 class DamagedRows : public ::testing::Test {
 public:

@@ -240,18 +240,8 @@ TEST_F(KeptCopy, TheCopyHoldsTheBytesAsReadWhateverTheChangeMeets) {
 }
 
 // The opened project with every message recorded and answered as a user would (Yes to the delete).
-struct Session {
-    HeadlessPlatform platform;
-    std::vector<std::string> messages;
-    std::unique_ptr<App> app;
-    explicit Session(const fs::path& dir) {
-        platform.onMessage = [this](const std::string& text, int, const std::string&) {
-            messages.push_back(text);
-            return text == "削除しますか？" ? kYes : kOk;
-        };
-        app = std::make_unique<App>(platform, dir);
-        app->start();
-    }
+struct Session : test::RecordingSession {
+    using RecordingSession::RecordingSession;
     // The project delete of the start screen.
     void DeleteProject() {
         ASSERT_TRUE(app->userClick(app->form19().opt3));

@@ -28,21 +28,11 @@ namespace fs = std::filesystem;
 using test::bytesOf;
 using test::Check;
 using test::Checks;
+using test::crlfFile;
 using test::crlfLines;
+using test::fieldStart;
 using test::kFixture;
 
-std::string crlfFile(const std::vector<std::string>& lines) {
-    std::string out;
-    for (const std::string& l : lines) out += l + "\r\n";
-    return out;
-}
-
-// Where field `field` (1-based) of a line of the fixture begins; the fixture's texts hold no comma.
-size_t fieldStart(const std::string& line, int field) {
-    size_t at = 0;
-    for (int f = 1; f < field; ++f) at = line.find(',', at) + 1;
-    return at;
-}
 
 std::vector<std::string> fixtureLines(const Check& c) { return crlfLines(bytesOf(kFixture / "DataFile" / c.file)); }
 
