@@ -298,6 +298,26 @@ TEST_F(KeptCopy, TheProjectDeleteTakesTheKeptCopiesOrLeavesAll) {
     EXPECT_EQ(contentsOf(dir), (std::map<std::string, std::string>{}));
 }
 
+// A project index read damaged is kept as read, beside it, before its first replacement, and only then.
+TEST_F(KeptCopy, AnIndexReadDamagedIsKeptAsReadAtItsFirstReplacement) {
+    const Check& c = Checks().front();
+    const fs::path dir = Project(c, test::bytesOf(test::kFixture / "DataFile" / c.file));
+    const std::string damaged = test::bytesOf(dir / "T") + "\r\n";
+    std::string error;
+    ASSERT_TRUE(WriteFileAtomic(dir / "T", damaged, error)) << error;
+    auto o = test::OpenProject(dir, c);
+    EXPECT_EQ(o->reports["T"], 1);
+    ASSERT_EQ(KeptCopiesOf(dir / "T").size(), 0u);
+    for (int save = 0; save < 2; ++save) {
+        Click(*o->app, c.panel(*o->app).opt_h(1));
+        Click(*o->app, c.panel(*o->app).cmd_H);
+        const std::vector<fs::path> copies = KeptCopiesOf(dir / "T");
+        ASSERT_EQ(copies.size(), 1u) << "save " << save;
+        EXPECT_EQ(test::bytesOf(copies[0]), damaged);
+        EXPECT_NE(test::bytesOf(dir / "T"), damaged);
+    }
+}
+
 // A save where links fail keeps the data file by renaming it aside; where the new file cannot take its
 // place and the old one cannot go back, both are said, the file named, and the next start puts it back.
 TEST_F(KeptCopy, ASaveWhoseFileCannotGoBackSaysSoAndTheNextStartPutsItBack) {
