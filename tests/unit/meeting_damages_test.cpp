@@ -245,11 +245,12 @@ TEST_F(MeetingDamages, AMarkThatDoesNotReadKeepsItsCaptionWhenLinesShift) {
             } else {
                 row.insert(at + 1, 1, '\x80');
             }
+            // Taken before the empty line goes in, which moves the row `row` names.
+            const std::string damagedRow = row;
             if (s.emptyAbove)
                 lines.insert(lines.begin(), "");
             else
                 lines.insert(lines.begin() + 4, "");
-            const std::string damagedRow = row;
             const fs::path dir = Project(c, lines);
             std::vector<std::string> index;
             ASSERT_TRUE(ReadCp932Lines(dir / "T", index));
