@@ -259,6 +259,9 @@ bool SlotPanel::settle() {
 }
 
 void SlotPanel::MarkUnsaved() {
+    // A refused save leaves the slot as it stood: the box its message focuses for correction may clear
+    // the window's results as it gets the focus, but the element stored in the slot chosen is still there.
+    if (checkingSave_) return;
     cmd_I.setEnabled(false);
     cmd_P.setEnabled(false);
     cmd_P1.setEnabled(false);
@@ -696,7 +699,12 @@ bool SlotPanel::ResultsBelongToInputs(size_t stages) {
 }
 
 void SlotPanel::Save() {
-    if (saveChecks && !saveChecks()) return;
+    if (saveChecks) {
+        checkingSave_ = true;
+        const bool passed = saveChecks();
+        checkingSave_ = false;
+        if (!passed) return;
+    }
     if (!ResultsBelongToInputs()) return;
     if (refreshTables) refreshTables();
     const int n = setup_.slots;

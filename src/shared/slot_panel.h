@@ -228,6 +228,7 @@ private:
     // A failed save or delete is putting the window back from the rows this instance holds: the file
     // that just failed is not read again.
     bool puttingBack_ = false;
+    bool checkingSave_ = false;  // the save's checks run: what a refusal's focus clears is no change of the user's
     // During a save or delete: the change of the data file and the index, whole or not at all.
     std::optional<FileChange> change_;
     // The data file and the index of the check, as the change names them.

@@ -1160,6 +1160,12 @@ bool ProjectRun::requireNoVerdictInPrintAll(const CheckWindow& c) {
         for (const std::string& item : items) {
             const std::string v = VerdictIn(item);
             if (v.empty()) continue;
+            // The mat checks print in one run while each keeps its own current slot: a stored input of the
+            // sheet being drawn, echoed as read, is no verdict of the slot another check last stood on.
+            bool echoed = false;
+            for (const CheckWindow* d : printed)
+                echoed = echoed || (table(*d).asRead(currentSlot(d->tag)) && echoedVerdict(*d, currentSlot(d->tag), v));
+            if (echoed) continue;
             for (const CheckWindow* d : printed) {
                 if (!SheetsState(d->tag, v)) continue;
                 const int k = currentSlot(d->tag);
