@@ -486,10 +486,13 @@ void EachCaptionTakesItsFirstWholeRow(Board& b) {
 }
 
 // A row that holds something but names no element stays where it stands, where no element read whole took
-// that slot: nothing tells whose it is, so no element goes over it.
+// that slot: nothing tells whose it is, so no element goes over it. Where it lines up with no slot, it stands
+// in the slot of its line, the one its mark was judged under: a damaged element left over does not take that
+// slot from it under its own mark, so the file placed again against the index this placement leads to gives
+// the same slots.
 void AnUnmarkedRowKeepsTheSlotWhereItStands(Board& b) {
     for (size_t i = 0; i < b.rows.size(); ++i) {
-        const int k = b.standsAt[i];
+        const int k = StandsAt(b, i);
         if (b.unmarked(i) && k && !b.holdsRow(k) && !b.repeatsPlacedLine(i)) b.put(k, i);
     }
 }
