@@ -572,11 +572,12 @@ void AnUnmarkedRowLeftOverTakesAFreeSlot(Board& b) {
 }
 
 // A row that holds no element stays on its own line where that slot is left free: the file then reads the
-// same whichever captions it is read against.
+// same whichever captions it is read against. The very line of a row carried in another slot is the line
+// doubled, and goes, whichever slot it stands in front of.
 void ARowHoldingNothingStaysOnItsLine(Board& b) {
     for (size_t i = 0; i < b.rows.size(); ++i) {
         const int k = b.standsAt[i];
-        if (k && !b.placed[i] && b.free(k) && b.mark(i).empty()) b.put(k, i);
+        if (k && !b.placed[i] && b.free(k) && b.mark(i).empty() && !(b.unmarked(i) && b.repeatsPlacedLine(i))) b.put(k, i);
     }
 }
 
