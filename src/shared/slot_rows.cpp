@@ -552,7 +552,9 @@ void EachCaptionTakesItsFirstDamagedRow(Board& b) {
     }
 }
 
-// A damaged element left over takes the first free slot; where there is none, it yields. One that repeats a
+// A damaged element left over takes the first free slot the rows that name no element left (every caption of its
+// mark holds a row, so in a free slot it shows a caption the index did not give there, which the index this
+// placement leads to would count again); where there is none, it yields. One that repeats a
 // placed row, or the very line of one (whose mark may have counted there and not here), is the line doubled,
 // and goes.
 void ADamagedRowLeftOverTakesAFreeSlot(Board& b) {
@@ -563,7 +565,8 @@ void ADamagedRowLeftOverTakesAFreeSlot(Board& b) {
 }
 
 // A row that names no element, left without a slot (it yielded, or stands past the last slot), takes the
-// first free slot; where there is none, it yields.
+// first free slot, under the caption the index gave it, before a damaged element left over; where there is
+// none, it yields.
 void AnUnmarkedRowLeftOverTakesAFreeSlot(Board& b) {
     for (size_t i = 0; i < b.rows.size(); ++i) {
         if (b.placed[i] || !b.unmarked(i) || b.repeatsPlacedLine(i)) continue;
@@ -673,8 +676,8 @@ Placement PlaceRows(const std::vector<ReadRow>& read, std::vector<std::string> c
         ACaptionNoRowCarriesIsEmptied(b);
         AWholeRowLeftOverTakesASlot(b);
         EachCaptionTakesItsFirstDamagedRow(b);
-        ADamagedRowLeftOverTakesAFreeSlot(b);
         AnUnmarkedRowLeftOverTakesAFreeSlot(b);
+        ADamagedRowLeftOverTakesAFreeSlot(b);
         ARowHoldingNothingStaysOnItsLine(b);
         RowsUnderOneCaptionKeepTheirLinesOrder(b);
     }

@@ -152,6 +152,8 @@ TEST(PlacementRules, ARowThatNamesNoElementKeepsWhereItStands) {
          {"A", "C", "A"}, "111", {0, 1, 2}},
         {"unread: placed again against the index it led to", {"A~", "B~", "A"}, {"A", "C", "A"}, "111",
          {"A", "C", "A"}, "111", {0, 1, 2}},
+        {"unread: left over, takes the free slot before a damaged copy of an element shown", {"A~", "-", "A", "?", "B"}, {"A", "B", ""}, "110",
+         {"A", "B", ""}, "110", {2, 4, 3}},
         {"unread: the very line of a row carried in another slot goes, even in front of a free slot", {"X~", "X~", "0"}, {"A", "B"}, "11",
          {"A", ""}, "10", {0, -1}},
     });
