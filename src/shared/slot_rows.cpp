@@ -486,10 +486,13 @@ void EachCaptionTakesItsFirstWholeRow(Board& b) {
 }
 
 // A row that holds something but names no element stays where it stands, where no element read whole took
-// that slot: nothing tells whose it is, so no element goes over it.
+// that slot: nothing tells whose it is, so no element goes over it. Where it lines up with no slot, it stands
+// in the slot of its line, the one its mark was judged under: a damaged element left over does not take that
+// slot from it under its own mark, so the file placed again against the index this placement leads to gives
+// the same slots.
 void AnUnmarkedRowKeepsTheSlotWhereItStands(Board& b) {
     for (size_t i = 0; i < b.rows.size(); ++i) {
-        const int k = b.standsAt[i];
+        const int k = StandsAt(b, i);
         if (b.unmarked(i) && k && !b.holdsRow(k) && !b.repeatsPlacedLine(i)) b.put(k, i);
     }
 }
@@ -549,7 +552,9 @@ void EachCaptionTakesItsFirstDamagedRow(Board& b) {
     }
 }
 
-// A damaged element left over takes the first free slot; where there is none, it yields. One that repeats a
+// A damaged element left over takes the first free slot the rows that name no element left (every caption of its
+// mark holds a row, so in a free slot it shows a caption the index did not give there, which the index this
+// placement leads to would count again); where there is none, it yields. One that repeats a
 // placed row, or the very line of one (whose mark may have counted there and not here), is the line doubled,
 // and goes.
 void ADamagedRowLeftOverTakesAFreeSlot(Board& b) {
@@ -560,7 +565,8 @@ void ADamagedRowLeftOverTakesAFreeSlot(Board& b) {
 }
 
 // A row that names no element, left without a slot (it yielded, or stands past the last slot), takes the
-// first free slot; where there is none, it yields.
+// first free slot, under the caption the index gave it, before a damaged element left over; where there is
+// none, it yields.
 void AnUnmarkedRowLeftOverTakesAFreeSlot(Board& b) {
     for (size_t i = 0; i < b.rows.size(); ++i) {
         if (b.placed[i] || !b.unmarked(i) || b.repeatsPlacedLine(i)) continue;
@@ -569,11 +575,12 @@ void AnUnmarkedRowLeftOverTakesAFreeSlot(Board& b) {
 }
 
 // A row that holds no element stays on its own line where that slot is left free: the file then reads the
-// same whichever captions it is read against.
+// same whichever captions it is read against. The very line of a row carried in another slot is the line
+// doubled, and goes, whichever slot it stands in front of.
 void ARowHoldingNothingStaysOnItsLine(Board& b) {
     for (size_t i = 0; i < b.rows.size(); ++i) {
         const int k = b.standsAt[i];
-        if (k && !b.placed[i] && b.free(k) && b.mark(i).empty()) b.put(k, i);
+        if (k && !b.placed[i] && b.free(k) && b.mark(i).empty() && !(b.unmarked(i) && b.repeatsPlacedLine(i))) b.put(k, i);
     }
 }
 
@@ -669,8 +676,8 @@ Placement PlaceRows(const std::vector<ReadRow>& read, std::vector<std::string> c
         ACaptionNoRowCarriesIsEmptied(b);
         AWholeRowLeftOverTakesASlot(b);
         EachCaptionTakesItsFirstDamagedRow(b);
-        ADamagedRowLeftOverTakesAFreeSlot(b);
         AnUnmarkedRowLeftOverTakesAFreeSlot(b);
+        ADamagedRowLeftOverTakesAFreeSlot(b);
         ARowHoldingNothingStaysOnItsLine(b);
         RowsUnderOneCaptionKeepTheirLinesOrder(b);
     }

@@ -148,6 +148,14 @@ TEST(PlacementRules, ARowThatNamesNoElementKeepsWhereItStands) {
         {"unread: an empty line below", {"A", "?", "-", "B"}, {"A", "X", "", "B"}, "1101", {"A", "X", "", "B"}, "1101", {0, 1, 2, 3}},
         {"unread: past the last slot takes a free slot", {"A", "-", "B", "?"}, {"A", "", "B"}, "101", {"A", "", "B"}, "101", {0, 3, 2}},
         {"unread: a number where the mark belongs", {"A", "#", "B"}, {"A", "X", "B"}, "111", {"A", "X", "B"}, "111", {0, 1, 2}},
+        {"unread: keeps the slot of its line where it lines up with none", {"A~", "B~", "A"}, {"A", "C", "D"}, "111",
+         {"A", "C", "A"}, "111", {0, 1, 2}},
+        {"unread: placed again against the index it led to", {"A~", "B~", "A"}, {"A", "C", "A"}, "111",
+         {"A", "C", "A"}, "111", {0, 1, 2}},
+        {"unread: left over, takes the free slot before a damaged copy of an element shown", {"A~", "-", "A", "?", "B"}, {"A", "B", ""}, "110",
+         {"A", "B", ""}, "110", {2, 4, 3}},
+        {"unread: the very line of a row carried in another slot goes, even in front of a free slot", {"X~", "X~", "0"}, {"A", "B"}, "11",
+         {"A", ""}, "10", {0, -1}},
     });
 }
 
