@@ -319,17 +319,25 @@ bool SlotPanel::writeTable(std::string& err) {
     bool carried = false;
     // The file as this instance last read or wrote it.
     const auto known = app().state.KnownFiles.find((app().dataFolder() / std::filesystem::u8path(dataFileName())).string());
+    auto nothingAfter = [this](int k) {
+        if (k == setup_.slots) return true;
+        const std::vector<Value> cleared = clearedRow();
+        for (int j = k + 1; j <= setup_.slots; ++j)
+            if (!opt_h(j).Caption().empty() || !holdsNothing(j, cleared)) return false;
+        return true;
+    };
     for (int k = 1; k <= setup_.slots; ++k) {
         // A row that came through damaged goes back as it was read, until the user saves into its slot.
         if (const std::string* line = table_.asRead(k)) {
             bytes += *line;
             carried = true;
-            // The file's last line without its line end may have been cut: while it stays last, it stays so,
-            // in doubt as it was read, rather than read whole once ended.
-            const bool unendedLast = k == setup_.slots && known != app().state.KnownFiles.end() && !line->empty() &&
-                                     known->second.bytes.size() >= line->size() &&
-                                     known->second.bytes.compare(known->second.bytes.size() - line->size(), line->size(), *line) == 0;
-            if (!unendedLast) bytes += "\r\n";
+            // The file's last line without its line end may have been cut: while it stays last (the slots after
+            // it hold nothing, and the file ends with it), it stays so, in doubt as it was read, rather than read
+            // whole once ended.
+            const bool endedTheFile = known != app().state.KnownFiles.end() && !line->empty() && known->second.bytes.size() >= line->size() &&
+                                      known->second.bytes.compare(known->second.bytes.size() - line->size(), line->size(), *line) == 0;
+            if (endedTheFile && nothingAfter(k)) break;
+            bytes += "\r\n";
             continue;
         }
         auto row = table_.row(k);

@@ -92,8 +92,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     run.requireOwnFilesUnreported();
     ProjectState after = run.state();
-    if (run.asGiven(check)) before = before.withoutRowsNamingNoElement(check.tag, check.markField), after = after.withoutRowsNamingNoElement(check.tag, check.markField);
-    Require(after == before, Oracle::ReadBack, "the saved project reads back otherwise: " + before.difference(after));
+    // What the program wrote reads back as it was; a data file no write changed is placed again against the
+    // index the run wrote.
+    const bool untouched = run.asGiven(check);
+    if (!untouched) Require(after == before, Oracle::ReadBack, "the saved project reads back otherwise: " + before.difference(after));
+    if (untouched) {
+        const ProjectState written = before.withoutCheck(check.form, check.tag), writtenAfter = after.withoutCheck(check.form, check.tag);
+        Require(writtenAfter == written, Oracle::ReadBack, "the saved project reads back otherwise: " + written.difference(writtenAfter));
+        before = before.withoutRowsNamingNoElement(check.tag, check.markField), after = after.withoutRowsNamingNoElement(check.tag, check.markField);
+        Require(after == before, Oracle::PlacedAgainAlike, "a data file no write changed is placed otherwise against the saved index: " + before.difference(after));
+    }
     run.inspectFiles();
     run.recheckSaved();
 

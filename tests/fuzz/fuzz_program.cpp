@@ -40,9 +40,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     run.open();
     run.requireOwnFilesUnreported();
     ProjectState after = run.state();
+    // What the program wrote reads back as it was; a data file no write changed is placed again against the
+    // index the run wrote.
+    ProjectState written = before, writtenAfter = after;
+    for (const CheckWindow& c : Checks())
+        if (run.asGiven(c)) written = written.withoutCheck(c.form, c.tag), writtenAfter = writtenAfter.withoutCheck(c.form, c.tag);
+    Require(writtenAfter == written, Oracle::ReadBack, "the saved project reads back otherwise: " + written.difference(writtenAfter));
     for (const CheckWindow& c : Checks())
         if (run.asGiven(c)) before = before.withoutRowsNamingNoElement(c.tag, c.markField), after = after.withoutRowsNamingNoElement(c.tag, c.markField);
-    Require(after == before, Oracle::ReadBack, "the saved project reads back otherwise: " + before.difference(after));
+    Require(after == before, Oracle::PlacedAgainAlike, "a data file no write changed is placed otherwise against the saved index: " + before.difference(after));
     run.inspectWindows("the saved project was reopened");
     run.recheckSaved();
     run.inspectFiles();

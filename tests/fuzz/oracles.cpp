@@ -53,7 +53,7 @@ bool awaitsItsMend(Oracle o) {
 
 // How often each awaiting oracle was met in this run, told at the end of it. Nothing of it is allocated
 // while the run goes on: memory an input leaves allocated makes libFuzzer run it again to look for a leak.
-constexpr size_t kOracleCount = static_cast<size_t>(Oracle::OpenLastRow) + 1;
+constexpr size_t kOracleCount = static_cast<size_t>(Oracle::PlacedAgainAlike) + 1;
 std::array<long, kOracleCount>& awaitingCounts() {
     static std::array<long, kOracleCount> counts{};
     static const bool told = std::atexit([] {
@@ -103,6 +103,7 @@ const char* OracleName(Oracle o) {
     case Oracle::OtherFilesUntouched: return "other-files-untouched";
     case Oracle::NoQuestionMark: return "no-question-mark";
     case Oracle::OpenLastRow: return "open-last-row";
+    case Oracle::PlacedAgainAlike: return "placed-again-alike";
     }
     return "?";
 }

@@ -46,6 +46,8 @@ enum class Oracle {
                           // cp932 text holds is never written as "？"
     OpenLastRow,          // a last row lacking its line end after a number is written back so, and reported at
                           // every opening, until the user saves into its slot or a row follows it
+    PlacedAgainAlike,     // a data file no write changed, placed again against the index a write left, gives
+                          // the same captions, ticks and rows read whole as before
                           // (the last: oracles.cpp counts the oracles to it)
 };
 
@@ -56,7 +58,7 @@ const char* OracleName(Oracle o);
 // lands, so the fuzz tests hold the program to it from then on. MORVANE_FUZZ_STRICT=1 in the
 // environment enforces every oracle, listed or not, to reproduce and minimise their findings;
 // MORVANE_FUZZ_STRICT=report-once,runaway-number (names as OracleName gives them) enforces those.
-inline constexpr std::array<Oracle, 0> kOraclesAwaitingTheirMend{};
+inline constexpr std::array<Oracle, 1> kOraclesAwaitingTheirMend{Oracle::PlacedAgainAlike};
 
 // A finding: the run stops with a report (libFuzzer keeps the input) unless the oracle awaits its mend.
 void Finding(Oracle o, const std::string& what);

@@ -265,6 +265,14 @@ ProjectState ProjectRun::state() {
     return s;
 }
 
+ProjectState ProjectState::withoutCheck(const std::string& form, const std::string& tag) const {
+    ProjectState s = *this;
+    s.slots.erase(form);
+    s.rows.erase(tag);
+    s.carried.erase(tag);
+    return s;
+}
+
 ProjectState ProjectState::withoutRowsNamingNoElement(const std::string& tag, int markField) const {
     ProjectState s = *this;
     const auto carriedRows = s.carried.find(tag);

@@ -52,6 +52,8 @@ struct ProjectState {
     // which of them stands in which slot cannot be told again from a data file that no write changed, read
     // against the index a write left (the captions, the ticks and every element read whole still can).
     ProjectState withoutRowsNamingNoElement(const std::string& tag, int markField) const;
+    // Without what the windows show of one check: its slots and its rows.
+    ProjectState withoutCheck(const std::string& form, const std::string& tag) const;
     std::string difference(const ProjectState& other) const;
 };
 
