@@ -119,6 +119,30 @@ int RenameNoReplace(const path& from, const path& to) {
 
 std::string SystemReason(int err) { return reason(err); }
 
+bool AnotherProcessRuns(long long pid) {
+    if (pid == ::getpid() || pid <= 0 || pid > 0x7FFFFFFF) return false;
+    return !(::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH);
+}
+
+int WriteAndFlush(int fd, std::string_view bytes) {
+    for (size_t done = 0; done < bytes.size();) {
+        const ssize_t w = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (w < 0) {
+            if (errno == EINTR) continue;
+            return errno;
+        }
+        done += static_cast<size_t>(w);
+    }
+    return ::fsync(fd) != 0 ? errno : 0;
+}
+
+void FlushFolder(const path& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
 bool CanReplace(const path& file, std::string& error) {
     // Writing, making or removing a file changes its folder: a read-only folder keeps its files as they
     // are, and makes none.
@@ -222,9 +246,7 @@ void RemoveLeftoverTemporaries(const path& folder) {
         for (const path& p : leftovers) {
             TemporaryName t;
             parseTemporaryName(p.filename().string(), t);
-            const bool ours = t.pid == ::getpid();
-            const bool ended = t.pid <= 0 || t.pid > 0x7FFFFFFF || (::kill(static_cast<pid_t>(t.pid), 0) != 0 && errno == ESRCH);
-            if (!ours && !ended) continue;
+            if (AnotherProcessRuns(t.pid)) continue;
             struct stat st {};
             if (::lstat(p.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
             if (pass == 0) {
@@ -276,15 +298,7 @@ bool WriteFileAtomicKeeping(const path& file, std::string_view bytes, const std:
         return false;
     };
     if (replacing && ::fchmod(fd, old.st_mode & 07777) != 0) return fail(errno);
-    for (size_t done = 0; done < bytes.size();) {
-        const ssize_t w = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (w < 0) {
-            if (errno == EINTR) continue;
-            return fail(errno);
-        }
-        done += static_cast<size_t>(w);
-    }
-    if (::fsync(fd) != 0) return fail(errno);
+    if (const int err = WriteAndFlush(fd, bytes)) return fail(err);
     const int closed = ::close(fd);
     fd = -1;
     if (closed != 0) return fail(errno);
@@ -292,11 +306,7 @@ bool WriteFileAtomicKeeping(const path& file, std::string_view bytes, const std:
         if (const int err = keep()) return fail(err);
     if (::rename(temp.c_str(), file.c_str()) != 0) return fail(errno);
     // Make the rename itself durable; a failure here no longer loses data.
-    const int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dfd >= 0) {
-        ::fsync(dfd);
-        ::close(dfd);
-    }
+    FlushFolder(dir);
     error.clear();
     return true;
 }

@@ -26,6 +26,16 @@ bool WriteFileAtomicKeeping(const path& file, std::string_view bytes, const std:
 // Renames without ever taking the place of a file that stands under the new name: 0 or the errno.
 int RenameNoReplace(const path& from, const path& to);
 
+// Whether another process, still running, has this number: what it left half done it may still finish
+// or undo itself. This process's own number and one that is no process's are not.
+bool AnotherProcessRuns(long long pid);
+
+// Writes every byte into the open file and flushes it to the disk: 0 or the errno.
+int WriteAndFlush(int fd, std::string_view bytes);
+// Flushes a folder's entries (a file made, renamed or removed in it) to the disk; where the folder cannot
+// be opened, nothing more can be done, and nothing is said.
+void FlushFolder(const path& folder);
+
 // The system's reason for a failed write, removal or rename, in the words the user reads: the program's
 // own for the causes it knows, the system's text for the rest.
 std::string SystemReason(int err);

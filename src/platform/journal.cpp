@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
-#include <csignal>
 #include <map>
 #include <set>
 
@@ -55,20 +54,6 @@ bool parseName(std::string_view name, ChangeName& n) {
     n.journal = std::string(kPrefix) + std::string(parts[0]) + "-" + std::string(parts[1]);
     if (parts.size() == 3) n.entry = std::stoll(std::string(parts[2]));
     return parts.size() == 2 || n.entry > 0;
-}
-
-// Whether the change's process can still finish or undo it itself.
-bool running(long long pid) {
-    if (pid == ::getpid()) return false;
-    if (pid <= 0 || pid > 0x7FFFFFFF) return false;
-    return !(::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH);
-}
-
-void flushFolder(const path& folder) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
 }
 
 path folderOf(const path& file) { return file.has_parent_path() ? file.parent_path() : path("."); }
@@ -143,7 +128,7 @@ bool undoFiles(const path& journalName, const std::vector<std::pair<bool, path>>
         folders.insert(folderOf(file));
         left.named.insert(left.named.begin(), file);
     }
-    for (const path& f : folders) flushFolder(f);
+    for (const path& f : folders) FlushFolder(f);
     return left.files.empty();
 }
 
@@ -161,7 +146,7 @@ std::vector<FilesNotPutBack> RecoverChanges(const path& journalFolder, const std
     for (fs::directory_iterator it(journalFolder, ec), end; !ec && it != end; it.increment(ec)) {
         ChangeName n;
         std::error_code e2;
-        if (parseName(it->path().filename().string(), n) && n.entry == 0 && fs::is_regular_file(it->symlink_status(e2)) && !running(n.pid))
+        if (parseName(it->path().filename().string(), n) && n.entry == 0 && fs::is_regular_file(it->symlink_status(e2)) && !AnotherProcessRuns(n.pid))
             journals.push_back(it->path());
     }
     std::sort(journals.begin(), journals.end());
@@ -180,7 +165,7 @@ std::vector<FilesNotPutBack> RecoverChanges(const path& journalFolder, const std
             continue;
         }
         ::unlink(j.c_str());
-        flushFolder(journalFolder);
+        FlushFolder(journalFolder);
     }
     // What changes whose journal is gone kept aside belongs to no file any more.
     for (const path& folder : folders) {
@@ -261,30 +246,15 @@ bool FileChange::Begin(const std::vector<path>& files, std::string& error, Files
         error = SystemReason(err);
         return false;
     }
-    auto fail = [&](int e) {
-        ::close(fd);
+    err = WriteAndFlush(fd, text);
+    if (::close(fd) != 0 && err == 0) err = errno;
+    if (err != 0) {
         ::unlink(journal_.c_str());
         journal_.clear();
-        error = SystemReason(e);
-        return false;
-    };
-    for (size_t done = 0; done < text.size();) {
-        const ssize_t w = ::write(fd, text.data() + done, text.size() - done);
-        if (w < 0) {
-            if (errno == EINTR) continue;
-            return fail(errno);
-        }
-        done += static_cast<size_t>(w);
-    }
-    if (::fsync(fd) != 0) return fail(errno);
-    if (::close(fd) != 0) {
-        const int e = errno;
-        ::unlink(journal_.c_str());
-        journal_.clear();
-        error = SystemReason(e);
+        error = SystemReason(err);
         return false;
     }
-    flushFolder(journalFolder_);
+    FlushFolder(journalFolder_);
     return true;
 }
 
@@ -371,7 +341,7 @@ bool FileChange::Commit(std::string& error) {
         error = SystemReason(errno);
         return false;
     }
-    flushFolder(journalFolder_);
+    FlushFolder(journalFolder_);
     // What the change replaced or removed belongs to no file any more.
     for (size_t i = 0; i < entries_.size(); ++i)
         if (entries_[i].kept) ::unlink(keptName(i).c_str());
@@ -392,7 +362,7 @@ bool FileChange::Undo(FilesNotPutBack& left) {
         return false;
     }
     ::unlink(journal_.c_str());
-    flushFolder(journalFolder_);
+    FlushFolder(journalFolder_);
     journal_.clear();
     entries_.clear();
     return true;
