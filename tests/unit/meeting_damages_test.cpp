@@ -33,6 +33,12 @@ using test::crlfLines;
 using test::fieldStart;
 using test::kFixture;
 
+// A damage done to a row of the fixture, named for what it does.
+struct RowDamage {
+    const char* what;
+    std::string (*make)(const Check&, const std::string&);
+};
+
 
 std::vector<std::string> fixtureLines(const Check& c) { return crlfLines(bytesOf(kFixture / "DataFile" / c.file)); }
 
@@ -103,11 +109,7 @@ public:
 // slot 2 under the caption the index gives; no other slot shows a caption the index does not give, and the
 // save of a copy writes none into the index.
 TEST_F(MeetingDamages, APieceNeverTakesACaptionOfItsOwn) {
-    struct Damage {
-        const char* what;
-        std::string (*make)(const Check&, const std::string&);
-    };
-    const std::vector<Damage> damages = {
+    const std::vector<RowDamage> damages = {
         {"split after its mark, a comma lost after it",
          [](const Check& c, const std::string& row) {
              const size_t at = fieldStart(row, c.markField + 1), comma = fieldStart(row, c.markField + 3) - 1;
@@ -155,7 +157,7 @@ TEST_F(MeetingDamages, APieceNeverTakesACaptionOfItsOwn) {
          }},
     };
     for (const Check& c : Checks()) {
-        for (const Damage& d : damages) {
+        for (const RowDamage& d : damages) {
             SCOPED_TRACE(std::string(c.tag) + ": " + d.what);
             std::vector<std::string> lines = fixtureLines(c);
             lines[1] = d.make(c, lines[1]);
@@ -449,11 +451,7 @@ TEST_F(MeetingDamages, ADamagedIndexReportsOnlyItselfAndHidesNoCopy) {
 // A cut or shifted mark in a damaged row never becomes a caption where the index's own line for its slot
 // reads, however else the index is damaged: the row stays under that line's caption.
 TEST_F(MeetingDamages, ACutOrShiftedMarkNeverBecomesACaptionOfADamagedIndex) {
-    struct Damage {
-        const char* what;
-        std::string (*make)(const Check&, const std::string&);
-    };
-    const std::vector<Damage> damages = {
+    const std::vector<RowDamage> damages = {
         {"cut inside its mark",
          [](const Check& c, const std::string& row) { return row.substr(0, fieldStart(row, c.markField) + 2); }},
         {"a field added before its mark",
@@ -463,7 +461,7 @@ TEST_F(MeetingDamages, ACutOrShiftedMarkNeverBecomesACaptionOfADamagedIndex) {
          }},
     };
     for (const Check& c : Checks()) {
-        for (const Damage& d : damages) {
+        for (const RowDamage& d : damages) {
             SCOPED_TRACE(std::string(c.tag) + ": " + d.what);
             std::vector<std::string> lines = fixtureLines(c);
             lines[1] = d.make(c, lines[1]);
